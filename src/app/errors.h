@@ -1,0 +1,29 @@
+#pragma once
+// A calculation that cannot go on: the page restores its state and shows a critical message.
+#include <stdexcept>
+#include <string>
+
+namespace daimo {
+
+class CannotProceed : public std::runtime_error {
+public:
+    explicit CannotProceed(std::string text, std::string title = "无法计算")
+        : std::runtime_error(text), text_(std::move(text)), title_(std::move(title)) {}
+    const std::string& text() const { return text_; }
+    const std::string& title() const { return title_; }
+
+private:
+    std::string text_;
+    std::string title_;
+};
+
+[[noreturn]] inline void cannotProceed(std::string text, std::string title = "无法计算") {
+    throw CannotProceed(std::move(text), std::move(title));
+}
+
+// Guarded arithmetic: a zero divisor, a root of a negative or a non-finite result stops the run.
+double checkedDiv(double a, double b, const char* what);
+double checkedSqrt(double x, const char* what);
+double checkedFinite(double x, const char* what);
+
+} // namespace daimo

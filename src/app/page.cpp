@@ -1,0 +1,357 @@
+#include "app/page.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+
+#include <algorithm>
+
+namespace daimo {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Text:
+        return "text";
+    case Kind::Label:
+        return "label";
+    case Kind::Option:
+        return "option";
+    case Kind::Check:
+        return "check";
+    case Kind::List:
+        return "list";
+    case Kind::Button:
+        return "button";
+    case Kind::Frame:
+        return "frame";
+    case Kind::Picture:
+        return "picture";
+    }
+    return "?";
+}
+
+bool ControlState::operator==(const ControlState& o) const {
+    return text == o.text && value == o.value && visible == o.visible && enabled == o.enabled &&
+           locked == o.locked && fore == o.fore && back == o.back && fontSize == o.fontSize &&
+           items == o.items;
+}
+
+Control::Control(Page& page, std::string name, Kind kind)
+    : page_(page), name_(std::move(name)), kind_(kind) {
+    if (kind != Kind::Text && kind != Kind::List) state_.back = colors::face;
+}
+
+bool Control::focusable() const {
+    switch (kind_) {
+    case Kind::Text:
+    case Kind::Option:
+    case Kind::Check:
+    case Kind::List:
+    case Kind::Button:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TextBox::TextBox(Page& page, std::string name, std::string text, KeyRule keys)
+    : Control(page, std::move(name), Kind::Text), keys_(keys) {
+    state_.text = std::move(text);
+}
+
+Label::Label(Page& page, std::string name, std::string caption)
+    : Control(page, std::move(name), Kind::Label) {
+    state_.text = std::move(caption);
+}
+
+OptionButton::OptionButton(Page& page, std::string name, std::string caption, bool checked)
+    : Control(page, std::move(name), Kind::Option) {
+    state_.text = std::move(caption);
+    state_.value = checked;
+}
+
+void OptionButton::choose() {
+    for (const auto& c : page_.controls())
+        if (c->kind() == Kind::Option && c->container() == container_) c->state().value = false;
+    state_.value = true;
+}
+
+CheckBox::CheckBox(Page& page, std::string name, std::string caption, bool checked)
+    : Control(page, std::move(name), Kind::Check) {
+    state_.text = std::move(caption);
+    state_.value = checked;
+}
+
+ListBox::ListBox(Page& page, std::string name, std::string text, std::vector<std::string> items)
+    : Control(page, std::move(name), Kind::List) {
+    state_.text = std::move(text);
+    state_.items = std::move(items);
+}
+
+bool ListBox::hasItem(std::string_view item) const {
+    return std::find(state_.items.begin(), state_.items.end(), item) != state_.items.end();
+}
+
+CommandButton::CommandButton(Page& page, std::string name, std::string caption)
+    : Control(page, std::move(name), Kind::Button) {
+    state_.text = std::move(caption);
+}
+
+Frame::Frame(Page& page, std::string name, std::string caption)
+    : Control(page, std::move(name), Kind::Frame) {
+    state_.text = std::move(caption);
+}
+
+Picture::Picture(Page& page, std::string name, std::string resource, int w, int h)
+    : Control(page, std::move(name), Kind::Picture), resource_(std::move(resource)) {
+    width_ = w;
+    height_ = h;
+}
+
+Node column(std::vector<Node> children) {
+    Node n;
+    n.type = Node::Column;
+    n.children = std::move(children);
+    return n;
+}
+
+Node row(std::vector<Node> children) {
+    Node n = column(std::move(children));
+    n.type = Node::Row;
+    return n;
+}
+
+Node stack(std::vector<Node> children) {
+    Node n = column(std::move(children));
+    n.type = Node::Stack;
+    return n;
+}
+
+Node framed(Frame& frame, std::vector<Node> children) {
+    Node n = column(std::move(children));
+    n.control = &frame;
+    return n;
+}
+
+Node stretch() {
+    Node n;
+    n.type = Node::Stretch;
+    return n;
+}
+
+Page::Page(std::string name, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {}
+
+Page::~Page() = default;
+
+template <class T, class... A> T& Page::add(A&&... args) {
+    auto c = std::make_unique<T>(*this, std::forward<A>(args)...);
+    T& ref = *c;
+    controls_.push_back(std::move(c));
+    return ref;
+}
+
+TextBox& Page::text(std::string name, std::string text, KeyRule keys) {
+    return add<TextBox>(std::move(name), std::move(text), keys);
+}
+
+TextBox& Page::memo(std::string name) {
+    return text(std::move(name), "").multi();
+}
+
+Label& Page::label(std::string name, std::string caption) {
+    return add<Label>(std::move(name), std::move(caption));
+}
+
+OptionButton& Page::option(std::string name, std::string caption, bool checked) {
+    return add<OptionButton>(std::move(name), std::move(caption), checked);
+}
+
+CheckBox& Page::check(std::string name, std::string caption, bool checked) {
+    return add<CheckBox>(std::move(name), std::move(caption), checked);
+}
+
+ListBox& Page::list(std::string name, std::string text, std::vector<std::string> items) {
+    return add<ListBox>(std::move(name), std::move(text), std::move(items));
+}
+
+CommandButton& Page::button(std::string name, std::string caption) {
+    return add<CommandButton>(std::move(name), std::move(caption));
+}
+
+Frame& Page::frame(std::string name, std::string caption) {
+    return add<Frame>(std::move(name), std::move(caption));
+}
+
+Picture& Page::picture(std::string name, std::string resource, int w, int h) {
+    return add<Picture>(std::move(name), std::move(resource), w, h);
+}
+
+Picture& Page::panel(std::string name, int w, int h) {
+    return picture(std::move(name), "", w, h);
+}
+
+void Page::setLayout(Node root) {
+    layout_ = std::move(root);
+    // Containers come from the layout: the nearest enclosing frame.
+    std::function<void(const Node&, Control*)> walk = [&](const Node& n, Control* frame) {
+        if (n.type == Node::Item && n.control) n.control->container_ = frame;
+        Control* inner = frame;
+        if (n.control && n.type == Node::Column) {
+            n.control->container_ = frame;
+            inner = n.control;
+        }
+        for (const Node& c : n.children) walk(c, inner);
+    };
+    walk(layout_, nullptr);
+}
+
+Control* Page::find(std::string_view name) const {
+    for (const auto& c : controls_)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+std::vector<Control*> Page::tabOrder() const {
+    std::vector<Control*> order;
+    std::function<void(const Node&, bool)> walk = [&](const Node& n, bool shown) {
+        if (n.control && n.type == Node::Column)
+            shown = shown && n.control->visible() && n.control->enabled();
+        if (n.type == Node::Item && n.control && shown && n.control->focusable() &&
+            n.control->visible() && n.control->enabled())
+            order.push_back(n.control);
+        for (const Node& c : n.children) walk(c, shown);
+    };
+    walk(layout_, true);
+    return order;
+}
+
+void Page::focusNext() {
+    auto order = tabOrder();
+    if (order.empty()) return;
+    auto it = std::find(order.begin(), order.end(), focus_);
+    focus_ = (it == order.end() || std::next(it) == order.end()) ? order.front() : *std::next(it);
+}
+
+void Page::message(const std::string& text, const std::string& title, Icon icon) {
+    Message m{text, title, icon};
+    messages_.push_back(m);
+    if (port_) port_->show(m);
+}
+
+Page::Snapshot Page::snapshot() const {
+    Snapshot s;
+    s.states.reserve(controls_.size());
+    for (const auto& c : controls_) s.states.push_back(c->state());
+    s.focus = focus_;
+    return s;
+}
+
+void Page::restore(const Snapshot& s) {
+    for (std::size_t i = 0; i < controls_.size() && i < s.states.size(); ++i)
+        controls_[i]->state() = s.states[i];
+    focus_ = s.focus;
+}
+
+void Page::run(const std::function<void()>& handler) {
+    if (depth_ > 0) {
+        handler();
+        return;
+    }
+    Snapshot before = snapshot();
+    ++depth_;
+    try {
+        handler();
+        --depth_;
+    } catch (const CannotProceed& e) {
+        --depth_;
+        restore(before);
+        message(e.text(), e.title(), Icon::Critical);
+    } catch (const std::exception&) {
+        --depth_;
+        restore(before);
+        message("输入数据有误，无法计算", "无法计算", Icon::Critical);
+    }
+}
+
+void Page::click(Control& control) {
+    if (!control.enabled() || !control.visible()) return;
+    run([&] {
+        if (control.kind() == Kind::Option) static_cast<OptionButton&>(control).choose();
+        if (control.kind() == Kind::Check) control.state().value = !control.state().value;
+        if (control.focusable()) focus_ = &control;
+        if (control.onClick) control.onClick();
+    });
+}
+
+void Page::choose(ListBox& list, const std::string& item) {
+    if (!list.enabled() || !list.visible()) return;
+    run([&] {
+        list.setText(item);
+        focus_ = &list;
+        if (list.onClick) list.onClick();
+    });
+}
+
+void Page::typeKey(TextBox& box, char32_t key) {
+    if (!box.enabled() || !box.visible()) return;
+    focus_ = &box;
+    KeyOutcome out = applyKey(box.keys(), key);
+    if (out.action == KeyOutcome::Next) {
+        focusNext();
+        return;
+    }
+    if (out.action == KeyOutcome::Discard || box.locked()) return;
+    std::string& t = box.state().text;
+    if (out.key == keyBackspace) {
+        // Remove the last UTF-8 code point.
+        while (!t.empty()) {
+            unsigned char c = static_cast<unsigned char>(t.back());
+            t.pop_back();
+            if ((c & 0xC0) != 0x80) break;
+        }
+        return;
+    }
+    if (out.key == keyEnter) {
+        if (box.multiLine()) t += "\r\n";
+        return;
+    }
+    if (out.key < 32 || out.key == 127 || out.key > 0x10FFFF ||
+        (out.key >= 0xD800 && out.key <= 0xDFFF))
+        return;
+    char32_t k = out.key;
+    if (k < 0x80) {
+        t += static_cast<char>(k);
+    } else if (k < 0x800) {
+        t += static_cast<char>(0xC0 | (k >> 6));
+        t += static_cast<char>(0x80 | (k & 0x3F));
+    } else if (k < 0x10000) {
+        t += static_cast<char>(0xE0 | (k >> 12));
+        t += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (k & 0x3F));
+    } else {
+        t += static_cast<char>(0xF0 | (k >> 18));
+        t += static_cast<char>(0x80 | ((k >> 12) & 0x3F));
+        t += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
+        t += static_cast<char>(0x80 | (k & 0x3F));
+    }
+}
+
+void Page::leave(TextBox& box) {
+    if (!box.hasIntegerCheck()) return;
+    run([&] {
+        if (toInt16(box.text())) return;
+        message("警告,请输入一个数", "  !  !  !", Icon::None);
+        const LeaveRepair& r = box.repair();
+        if (r.kind == LeaveRepair::SetText) {
+            box.setText(r.textOrField);
+        } else if (Control* target = find(r.textOrField)) {
+            focus_ = target;
+        }
+    });
+}
+
+void Page::paste(Control& control, std::string text) {
+    control.state().text = std::move(text);
+}
+
+} // namespace daimo

@@ -1,0 +1,314 @@
+#pragma once
+// The toolkit-free page model: named controls with their state, a declared layout, handlers
+// that read and write the controls, focus and tab order, and the message port.
+#include "app/keys.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daimo {
+
+class Page;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+namespace colors {
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb face{240, 240, 240}; // the window's face colour behind labels, frames, buttons
+} // namespace colors
+
+enum class Kind { Text, Label, Option, Check, List, Button, Frame, Picture };
+
+const char* kindName(Kind kind);
+
+// Everything a control shows; a page's state is the states of its controls plus the focus.
+struct ControlState {
+    std::string text; // text of a text box or list; caption of the others
+    bool value = false;
+    bool visible = true;
+    bool enabled = true;
+    bool locked = false;
+    Rgb fore = colors::black;
+    Rgb back = colors::white;
+    int fontSize = 0; // points; 0 is the page's normal size
+    std::vector<std::string> items;
+    bool operator==(const ControlState& o) const;
+};
+
+enum class Icon { None, Critical };
+
+struct Message {
+    std::string text;
+    std::string title;
+    Icon icon = Icon::Critical;
+};
+
+// Where a page's message boxes go: a modal box in the program, a record in the tests and CLI.
+class MessagePort {
+public:
+    virtual ~MessagePort() = default;
+    virtual void show(const Message& message) = 0;
+};
+
+class Control {
+public:
+    Control(Page& page, std::string name, Kind kind);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    Page& page() const { return page_; }
+
+    const std::string& text() const { return state_.text; }
+    void setText(std::string text) { state_.text = std::move(text); }
+    const std::string& caption() const { return state_.text; }
+    void setCaption(std::string caption) { state_.text = std::move(caption); }
+    bool visible() const { return state_.visible; }
+    void setVisible(bool v) { state_.visible = v; }
+    bool enabled() const { return state_.enabled; }
+    void setEnabled(bool e) { state_.enabled = e; }
+    Rgb foreColor() const { return state_.fore; }
+    void setForeColor(Rgb c) { state_.fore = c; }
+    Rgb backColor() const { return state_.back; }
+    void setBackColor(Rgb c) { state_.back = c; }
+    int fontSize() const { return state_.fontSize; }
+    void setFontSize(int points) { state_.fontSize = points; }
+
+    // Frame (or page, when null) that holds the control; option buttons group by it.
+    Control* container() const { return container_; }
+    bool focusable() const;
+
+    // Layout hints for the renderer, in pixels; 0 lets the renderer choose.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    const ControlState& state() const { return state_; }
+    ControlState& state() { return state_; }
+
+    std::function<void()> onClick;
+
+protected:
+    friend class Page;
+    Page& page_;
+    std::string name_;
+    Kind kind_;
+    ControlState state_;
+    Control* container_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// What a field's leave check does after a failed reading.
+struct LeaveRepair {
+    enum Kind { SetText, FocusField } kind = SetText;
+    std::string textOrField = "200";
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Page& page, std::string name, std::string text, KeyRule keys);
+    KeyRule keys() const { return keys_; }
+    bool multiLine() const { return multiLine_; }
+    bool locked() const { return state_.locked; }
+    void setLocked(bool l) { state_.locked = l; }
+    TextBox& size(int w, int h = 0) {
+        width_ = w, height_ = h;
+        return *this;
+    }
+    TextBox& multi() {
+        multiLine_ = true;
+        return *this;
+    }
+    TextBox& lock() {
+        state_.locked = true;
+        return *this;
+    }
+    // A field the calculation writes (shown by daimo-cli's text output).
+    TextBox& result() {
+        result_ = true;
+        return *this;
+    }
+    bool isResult() const { return result_; }
+    // integerFieldCheck on leaving the field, with the repair the page names for it.
+    TextBox& integerCheck(LeaveRepair repair) {
+        leave_ = true, repair_ = std::move(repair);
+        return *this;
+    }
+    bool hasIntegerCheck() const { return leave_; }
+    const LeaveRepair& repair() const { return repair_; }
+
+private:
+    KeyRule keys_;
+    bool multiLine_ = false;
+    bool result_ = false;
+    bool leave_ = false;
+    LeaveRepair repair_;
+};
+
+class Label : public Control {
+public:
+    Label(Page& page, std::string name, std::string caption);
+    Label& size(int w, int h = 0) {
+        width_ = w, height_ = h;
+        return *this;
+    }
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Page& page, std::string name, std::string caption, bool checked);
+    bool checked() const { return state_.value; }
+    // Chooses this option and clears the others of its container (no click reaction).
+    void choose();
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Page& page, std::string name, std::string caption, bool checked);
+    bool checked() const { return state_.value; }
+    void setChecked(bool c) { state_.value = c; }
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Page& page, std::string name, std::string text, std::vector<std::string> items);
+    const std::vector<std::string>& items() const { return state_.items; }
+    bool hasItem(std::string_view item) const;
+    ListBox& size(int w) {
+        width_ = w;
+        return *this;
+    }
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Page& page, std::string name, std::string caption);
+    CommandButton& size(int w, int h = 0) {
+        width_ = w, height_ = h;
+        return *this;
+    }
+};
+
+class Frame : public Control {
+public:
+    Frame(Page& page, std::string name, std::string caption);
+};
+
+// A drawing (resource name of an SVG under resources/drawings) or, without one, a blank panel.
+class Picture : public Control {
+public:
+    Picture(Page& page, std::string name, std::string resource, int w, int h);
+    const std::string& resource() const { return resource_; }
+    bool blank() const { return resource_.empty(); }
+
+private:
+    std::string resource_;
+};
+
+// Layout, declared with the controls: columns, rows of literal captions and controls, stacks
+// of controls in one place, and frames holding a column.
+struct Node {
+    enum Type { Column, Row, Stack, Item, Literal, Stretch };
+    Type type = Column;
+    Control* control = nullptr; // Item, or the frame of a framed column
+    std::string literal;
+    std::vector<Node> children;
+
+    Node() = default;
+    Node(Control& c) : type(Item), control(&c) {}
+    Node(const char* text) : type(Literal), literal(text) {}
+    Node(std::string text) : type(Literal), literal(std::move(text)) {}
+};
+
+Node column(std::vector<Node> children);
+Node row(std::vector<Node> children);
+Node stack(std::vector<Node> children);
+Node framed(Frame& frame, std::vector<Node> children);
+Node stretch();
+
+class Page {
+public:
+    Page(std::string name, std::string caption);
+    virtual ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* find(std::string_view name) const;
+    const Node& layout() const { return layout_; }
+
+    // Events, as a user makes them. Each runs guarded: a run that cannot proceed leaves the
+    // page as it was and shows a critical message.
+    void click(Control& control);
+    void choose(ListBox& list, const std::string& item);
+    void typeKey(TextBox& box, char32_t key);
+    void leave(TextBox& box);
+    void paste(Control& control, std::string text); // sets a text; no event
+
+    // Focus and tab order (visible, enabled, focusable controls in layout order).
+    Control* focus() const { return focus_; }
+    void setFocus(Control* control) { focus_ = control; }
+    void setFocus(Control& control) { focus_ = &control; }
+    void focusNext();
+    std::vector<Control*> tabOrder() const;
+
+    void setMessagePort(MessagePort* port) { port_ = port; }
+    void message(const std::string& text, const std::string& title, Icon icon = Icon::Critical);
+    // Every message shown since the page was made, in order.
+    const std::vector<Message>& messages() const { return messages_; }
+
+    // Runs a handler against a snapshot of the page.
+    void run(const std::function<void()>& handler);
+
+    struct Snapshot {
+        std::vector<ControlState> states;
+        Control* focus = nullptr;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
+
+protected:
+    TextBox& text(std::string name, std::string text, KeyRule keys = keys::none);
+    TextBox& memo(std::string name); // multi-line report box with both scroll bars
+    Label& label(std::string name, std::string caption);
+    OptionButton& option(std::string name, std::string caption, bool checked = false);
+    CheckBox& check(std::string name, std::string caption, bool checked = false);
+    ListBox& list(std::string name, std::string text, std::vector<std::string> items);
+    CommandButton& button(std::string name, std::string caption);
+    Frame& frame(std::string name, std::string caption);
+    Picture& picture(std::string name, std::string resource, int w, int h);
+    Picture& panel(std::string name, int w = 0, int h = 0);
+    void setLayout(Node root);
+
+private:
+    template <class T, class... A> T& add(A&&... args);
+
+    std::string name_;
+    std::string caption_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Node layout_;
+    Control* focus_ = nullptr;
+    MessagePort* port_ = nullptr;
+    std::vector<Message> messages_;
+    int depth_ = 0;
+};
+
+// A page that is not built yet: its caption and nothing else.
+class EmptyPage : public Page {
+public:
+    EmptyPage(std::string name, std::string caption) : Page(std::move(name), std::move(caption)) {}
+};
+
+} // namespace daimo

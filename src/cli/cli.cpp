@@ -1,0 +1,119 @@
+#include "cli/cli.h"
+
+#include "app/driver.h"
+#include "app/menu.h"
+
+#include <ostream>
+
+namespace daimo {
+namespace {
+
+nlohmann::json rgb(Rgb c) {
+    return nlohmann::json::array({c.r, c.g, c.b});
+}
+
+const char* usage = "usage: daimo-cli [--json] PAGE [ACTION ...] | daimo-cli --list";
+
+bool isReportBox(const Control& c) {
+    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
+}
+
+} // namespace
+
+nlohmann::json pageJson(const Page& page) {
+    using nlohmann::json;
+    json controls = json::object();
+    for (const auto& c : page.controls()) {
+        const ControlState& s = c->state();
+        json j;
+        j["kind"] = kindName(c->kind());
+        switch (c->kind()) {
+        case Kind::Text:
+            j["text"] = s.text;
+            j["locked"] = s.locked;
+            break;
+        case Kind::List:
+            j["text"] = s.text;
+            j["items"] = s.items;
+            break;
+        case Kind::Option:
+        case Kind::Check:
+            j["caption"] = s.text;
+            j["value"] = s.value;
+            break;
+        case Kind::Picture:
+            break;
+        default:
+            j["caption"] = s.text;
+        }
+        j["visible"] = s.visible;
+        j["enabled"] = s.enabled;
+        j["foreColor"] = rgb(s.fore);
+        j["backColor"] = rgb(s.back);
+        if (s.fontSize) j["fontSize"] = s.fontSize;
+        controls[c->name()] = j;
+    }
+    json messages = json::array();
+    for (const Message& m : page.messages())
+        messages.push_back({{"text", m.text},
+                            {"title", m.title},
+                            {"icon", m.icon == Icon::Critical ? "critical" : "none"}});
+    json out;
+    out["page"] = page.name();
+    out["caption"] = page.caption();
+    out["messages"] = messages;
+    out["focus"] = page.focus() ? json(page.focus()->name()) : json(nullptr);
+    out["controls"] = controls;
+    return out;
+}
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool json = false;
+    std::size_t i = 0;
+    if (i < args.size() && args[i] == "--list") {
+        if (args.size() != 1) {
+            err << usage << "\n";
+            return 2;
+        }
+        for (const PageInfo& p : pageTable()) out << p.form << "\t" << p.caption << "\n";
+        return 0;
+    }
+    if (i < args.size() && args[i] == "--json") {
+        json = true;
+        ++i;
+    }
+    if (i >= args.size()) {
+        err << usage << "\n";
+        return 2;
+    }
+    for (const std::string& a : args) {
+        if (!validUtf8(a) || a.find('\0') != std::string::npos) {
+            err << "argument is not valid UTF-8 text\n";
+            return 2;
+        }
+    }
+    auto page = createPage(args[i]);
+    if (!page) {
+        err << "unknown page '" << args[i] << "' (daimo-cli --list shows the pages)\n";
+        return 2;
+    }
+    for (++i; i < args.size(); ++i) {
+        if (auto error = runAction(*page, args[i])) {
+            err << *error << "\n";
+            return 2;
+        }
+    }
+    if (json) {
+        out << pageJson(*page).dump(2) << "\n";
+        return 0;
+    }
+    for (const auto& c : page->controls())
+        if (isReportBox(*c)) out << c->text();
+    for (const auto& c : page->controls())
+        if (c->kind() == Kind::Text && static_cast<const TextBox&>(*c).isResult())
+            out << c->name() << ": " << c->text() << "\n";
+    for (const Message& m : page->messages()) err << m.title << ": " << m.text << "\n";
+    return 0;
+}
+
+} // namespace daimo
