@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Debian 12 packages for building, testing and running daimo (run as root).
+set -euo pipefail
+packages=(build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
+  fonts-noto-cjk)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
