@@ -28,6 +28,25 @@ std::string unknown(const Page& page, std::string_view name) {
     return "unknown control '" + std::string(name) + "' on " + page.name();
 }
 
+// As for the page's events: the control and every frame around it shown and enabled.
+bool reachable(const Control& control) {
+    for (const Control* c = &control; c; c = c->container())
+        if (!c->visible() || !c->enabled()) return false;
+    return true;
+}
+
+// NAME and click:NAME alike: buttons, option buttons, check boxes, and any other control
+// that has a click reaction.
+std::optional<std::string> click(Page& page, std::string_view name) {
+    Control* c = page.find(name);
+    if (!c) return unknown(page, name);
+    const bool clickable =
+        c->kind() == Kind::Button || c->kind() == Kind::Option || c->kind() == Kind::Check;
+    if (!clickable && !c->onClick) return "'" + c->name() + "' cannot be clicked";
+    page.click(*c);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool validUtf8(std::string_view text) {
@@ -73,12 +92,7 @@ std::optional<std::string> runAction(Page& page, std::string_view action) {
         return true;
     };
     std::string_view name, value;
-    if (prefixed("click:")) {
-        Control* c = page.find(action);
-        if (!c) return unknown(page, action);
-        page.click(*c);
-        return std::nullopt;
-    }
+    if (prefixed("click:")) return click(page, action);
     if (prefixed("leave:")) {
         Control* c = page.find(action);
         if (!c) return unknown(page, action);
@@ -104,7 +118,10 @@ std::optional<std::string> runAction(Page& page, std::string_view action) {
         if (c->kind() != Kind::Text) return "type: needs a text box, not '" + c->name() + "'";
         auto keys = decodeKeys(value);
         if (!keys) return std::string("keys are not valid UTF-8");
-        for (char32_t k : *keys) page.typeKey(static_cast<TextBox&>(*c), k);
+        auto& box = static_cast<TextBox&>(*c);
+        // The field takes the focus first, also when no key follows.
+        if (reachable(box)) page.setFocus(box);
+        for (char32_t k : *keys) page.typeKey(box, k);
         return std::nullopt;
     }
     if (split(name, value)) {
@@ -115,12 +132,7 @@ std::optional<std::string> runAction(Page& page, std::string_view action) {
         page.paste(*c, std::string(value));
         return std::nullopt;
     }
-    Control* c = page.find(action);
-    if (!c) return unknown(page, action);
-    if (c->kind() != Kind::Button && c->kind() != Kind::Option && c->kind() != Kind::Check)
-        return "'" + c->name() + "' cannot be clicked";
-    page.click(*c);
-    return std::nullopt;
+    return click(page, action);
 }
 
 } // namespace daimo

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <string>
 
 namespace daimo {
@@ -18,12 +20,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// s is a clean number with "." as the point. It is read in the "C" locale whatever locale the
+// process runs in: the Qt program takes the user's, where the point may be ",".
+double readNumber(const std::string& s) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(s.c_str(), nullptr, c);
+}
+
 double parseOrFail(const std::string& s) {
-    // s is a clean C-locale number; strtod is locale dependent only in the point, which
-    // the "C" locale of this program keeps as ".".
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
+    double v = readNumber(s);
     if (!std::isfinite(v)) cannotProceed("输入的数值超出范围", "数值溢出");
     return v;
 }
@@ -112,13 +117,9 @@ double valOf(std::string_view text) {
             if (j >= text.size() || !isDigit(text[j])) break;
             expDigits += text[j++];
         }
-        if (!expDigits.empty()) {
-            // Keep the exponent text short: beyond 5 digits it over- or underflows anyway.
-            std::size_t nz = expDigits.find_first_not_of('0');
-            expDigits = nz == std::string::npos ? "0" : expDigits.substr(nz);
-            if (expDigits.size() > 5) expDigits = "99999";
-            s += e + expDigits;
-        }
+        // The whole exponent counts: a long run of digits before it may bring a large
+        // exponent back into range.
+        if (!expDigits.empty()) s += e + expDigits;
     }
     return parseOrFail(s);
 }
@@ -151,13 +152,10 @@ std::optional<double> toNumber(std::string_view text) {
         std::string expDigits;
         for (; i < t.size() && isDigit(t[i]); ++i) expDigits += t[i];
         if (expDigits.empty()) return std::nullopt;
-        std::size_t nz = expDigits.find_first_not_of('0');
-        expDigits = nz == std::string::npos ? "0" : expDigits.substr(nz);
-        if (expDigits.size() > 5) expDigits = "99999";
         s += expDigits;
     }
     if (i != t.size()) return std::nullopt;
-    double v = std::strtod(s.c_str(), nullptr);
+    double v = readNumber(s);
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }

@@ -4,6 +4,7 @@
 #include "app/numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace daimo {
 
@@ -258,23 +259,39 @@ void Page::run(const std::function<void()>& handler) {
         return;
     }
     Snapshot before = snapshot();
-    ++depth_;
-    try {
-        handler();
-        --depth_;
-    } catch (const CannotProceed& e) {
-        --depth_;
-        restore(before);
-        message(e.text(), e.title(), Icon::Critical);
-    } catch (const std::exception&) {
-        --depth_;
-        restore(before);
-        message("输入数据有误，无法计算", "无法计算", Icon::Critical);
+    // The depth drops again however the handler ends.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    std::optional<Message> failure;
+    {
+        Depth guard(depth_);
+        try {
+            handler();
+        } catch (const CannotProceed& e) {
+            failure = Message{e.text(), e.title(), Icon::Critical};
+        } catch (...) {
+            failure = Message{"输入数据有误，无法计算", "无法计算", Icon::Critical};
+        }
     }
+    if (!failure) return;
+    restore(before);
+    message(failure->text, failure->title, failure->icon);
 }
 
+namespace {
+// A user reaches a control only when it and every frame around it are shown and enabled.
+bool reachable(const Control& control) {
+    for (const Control* c = &control; c; c = c->container())
+        if (!c->visible() || !c->enabled()) return false;
+    return true;
+}
+} // namespace
+
 void Page::click(Control& control) {
-    if (!control.enabled() || !control.visible()) return;
+    if (!reachable(control)) return;
     run([&] {
         if (control.kind() == Kind::Option) static_cast<OptionButton&>(control).choose();
         if (control.kind() == Kind::Check) control.state().value = !control.state().value;
@@ -284,7 +301,7 @@ void Page::click(Control& control) {
 }
 
 void Page::choose(ListBox& list, const std::string& item) {
-    if (!list.enabled() || !list.visible()) return;
+    if (!reachable(list)) return;
     run([&] {
         list.setText(item);
         focus_ = &list;
@@ -293,7 +310,7 @@ void Page::choose(ListBox& list, const std::string& item) {
 }
 
 void Page::typeKey(TextBox& box, char32_t key) {
-    if (!box.enabled() || !box.visible()) return;
+    if (!reachable(box)) return;
     focus_ = &box;
     KeyOutcome out = applyKey(box.keys(), key);
     if (out.action == KeyOutcome::Next) {
@@ -303,7 +320,11 @@ void Page::typeKey(TextBox& box, char32_t key) {
     if (out.action == KeyOutcome::Discard || box.locked()) return;
     std::string& t = box.state().text;
     if (out.key == keyBackspace) {
-        // Remove the last UTF-8 code point.
+        // Remove the last character: a line break CR LF, or one UTF-8 code point.
+        if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) {
+            t.resize(t.size() - 2);
+            return;
+        }
         while (!t.empty()) {
             unsigned char c = static_cast<unsigned char>(t.back());
             t.pop_back();

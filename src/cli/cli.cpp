@@ -14,6 +14,27 @@ nlohmann::json rgb(Rgb c) {
 
 const char* usage = "usage: daimo-cli [--json] PAGE [ACTION ...] | daimo-cli --list";
 
+// An error goes out as one line: control characters in a name are written as escapes.
+std::string oneLine(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 bool isReportBox(const Control& c) {
     return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
 }
@@ -94,17 +115,19 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     auto page = createPage(args[i]);
     if (!page) {
-        err << "unknown page '" << args[i] << "' (daimo-cli --list shows the pages)\n";
+        err << "unknown page '" << oneLine(args[i]) << "' (daimo-cli --list shows the pages)\n";
         return 2;
     }
     for (++i; i < args.size(); ++i) {
         if (auto error = runAction(*page, args[i])) {
-            err << *error << "\n";
+            err << oneLine(*error) << "\n";
             return 2;
         }
     }
     if (json) {
-        out << pageJson(*page).dump(2) << "\n";
+        // Replace, not throw, should a page ever hold a broken UTF-8 sequence.
+        out << pageJson(*page).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
         return 0;
     }
     for (const auto& c : page->controls())

@@ -1,0 +1,393 @@
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "app/page.h"
+#include "app/sample_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace daimo {
+namespace {
+
+using testing_pages::SamplePage;
+
+struct Recorder : MessagePort {
+    std::vector<Message> shown;
+    void show(const Message& m) override { shown.push_back(m); }
+};
+
+std::vector<std::string> names(const std::vector<Control*>& controls) {
+    std::vector<std::string> out;
+    for (const Control* c : controls) out.push_back(c->name());
+    return out;
+}
+
+std::vector<bool> optionValues(const SamplePage& p) {
+    return {p.optionA1.checked(), p.optionA2.checked(), p.optionB1.checked(), p.optionB2.checked(),
+            p.optionC1.checked(), p.optionC2.checked(), p.optionP1.checked(), p.optionP2.checked()};
+}
+
+TEST(PageOptions, ClickClearsOnlyItsOwnGroup) {
+    struct Case {
+        const char* click;
+        std::vector<bool> after;
+    };
+    const Case cases[] = {
+        {"Option2", {false, true, true, false, true, false, true, false}},
+        {"Option4", {true, false, false, true, true, false, true, false}},
+        {"Option6", {true, false, true, false, false, true, true, false}},
+        {"Option8", {true, false, true, false, true, false, false, true}},
+        {"Option1", {true, false, true, false, true, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.click);
+        SamplePage p;
+        p.click(*p.find(c.click));
+        EXPECT_EQ(optionValues(p), c.after);
+        EXPECT_EQ(p.focus(), p.find(c.click));
+    }
+}
+
+TEST(PageOptions, ClickReactionSeesTheNewChoice) {
+    SamplePage p;
+    bool seen = false;
+    p.optionA2.onClick = [&] { seen = p.optionA2.checked() && !p.optionA1.checked(); };
+    p.click(p.optionA2);
+    EXPECT_TRUE(seen);
+}
+
+TEST(PageCheckBoxes, ClickToggles) {
+    SamplePage p;
+    p.click(p.checkA);
+    EXPECT_FALSE(p.checkA.checked());
+    p.click(p.checkA);
+    EXPECT_TRUE(p.checkA.checked());
+    p.click(p.checkB);
+    EXPECT_TRUE(p.checkB.checked());
+    EXPECT_TRUE(p.checkA.checked());
+}
+
+TEST(PageEvents, DisabledOrHiddenControlsIgnoreClicks) {
+    SamplePage p;
+    int clicks = 0;
+    p.calculate.onClick = [&] { ++clicks; };
+    p.calculate.setEnabled(false);
+    p.click(p.calculate);
+    p.calculate.setEnabled(true);
+    p.calculate.setVisible(false);
+    p.click(p.calculate);
+    EXPECT_EQ(clicks, 0);
+    p.calculate.setVisible(true);
+    p.click(p.calculate);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PageEvents, ControlsInHiddenOrDisabledFramesTakeNoEvents) {
+    SamplePage p;
+    int clicks = 0;
+    p.optionC2.onClick = [&] { ++clicks; };
+    p.steel.onClick = [&] { ++clicks; };
+    p.frameB.setEnabled(false); // the nested frame inside it is out of reach too
+    p.click(p.optionC2);
+    p.frameA.setVisible(false);
+    p.typeKey(p.width, U'5');
+    p.click(p.optionA2);
+    EXPECT_TRUE(p.optionC1.checked());
+    EXPECT_FALSE(p.optionC2.checked());
+    EXPECT_TRUE(p.optionA1.checked());
+    EXPECT_EQ(p.width.text(), "300");
+    EXPECT_EQ(p.focus(), nullptr);
+    EXPECT_EQ(clicks, 0);
+
+    p.frameB.setEnabled(true);
+    p.frameA.setVisible(true);
+    p.click(p.optionC2);
+    p.typeKey(p.width, U'5');
+    EXPECT_TRUE(p.optionC2.checked());
+    EXPECT_EQ(p.width.text(), "3005");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PageList, ChooseSetsTextAndRunsTheReaction) {
+    SamplePage p;
+    std::string seen;
+    p.steel.onClick = [&] { seen = p.steel.text(); };
+    p.choose(p.steel, "HRB400");
+    EXPECT_EQ(p.steel.text(), "HRB400");
+    EXPECT_EQ(seen, "HRB400");
+    EXPECT_EQ(p.focus(), &p.steel);
+    EXPECT_TRUE(p.steel.hasItem("HPB235"));
+    EXPECT_FALSE(p.steel.hasItem("HRB500"));
+}
+
+TEST(PageFocus, TabOrderFollowsLayoutAndSkipsUnreachableControls) {
+    SamplePage p;
+    const std::vector<std::string> all = {
+        "Option1", "Option2", "Text1",  "Option3",  "Option4", "Option5", "Option6",
+        "Option7", "Option8", "Check1", "Check2",   "Combo1",  "Text2",   "Text3",
+        "Text4",   "Text5",   "Text6",  "Command1", "Text10",  "Text11",  "Text9"};
+    EXPECT_EQ(names(p.tabOrder()), all);
+
+    // A hidden frame takes its controls out; so do disabled and hidden controls.
+    p.frameB.setVisible(false);
+    p.checkB.setEnabled(false);
+    p.count.setVisible(false);
+    p.hiddenBox.setVisible(true);
+    const std::vector<std::string> some = {
+        "Option1", "Option2", "Text1", "Option7",  "Option8", "Check1", "Combo1", "Text3",
+        "Text4",   "Text5",   "Text6", "Command1", "Text7",   "Text10", "Text11", "Text9"};
+    EXPECT_EQ(names(p.tabOrder()), some);
+    p.frameB.setVisible(true);
+    p.frameC.setEnabled(false);
+    auto order = names(p.tabOrder());
+    EXPECT_NE(std::find(order.begin(), order.end(), "Option4"), order.end());
+    EXPECT_EQ(std::find(order.begin(), order.end(), "Option5"), order.end());
+}
+
+TEST(PageFocus, FocusNextWrapsAround) {
+    SamplePage p;
+    p.setFocus(p.report);
+    p.focusNext();
+    EXPECT_EQ(p.focus(), &p.optionA1);
+    p.setFocus(nullptr);
+    p.focusNext();
+    EXPECT_EQ(p.focus(), &p.optionA1);
+    p.setFocus(p.calculate);
+    p.focusNext();
+    EXPECT_EQ(p.focus(), &p.totalWidth); // the hidden and the disabled box are passed over
+}
+
+TEST(PageKeys, TypingGoesThroughTheFieldsRule) {
+    struct Case {
+        const char* field;
+        std::u32string keys;
+        const char* text;
+        const char* focus; // after the keys
+    };
+    const Case cases[] = {
+        {"Text1", U"a-1.5", "3001.5", "Text1"},
+        {"Text1", U"\b\b9", "39", "Text1"},
+        {"Text1", U"7\r", "3007", "Option3"}, // Enter moves on, types nothing
+        {"Text2", U".5\r", "45", "Text3"},
+        {"Text3", U"\r", "150", "Text4"},
+        {"Text4", U"\b25\b", "11211", "Text4"},
+        {"Text4", U"\r", "1", "Text5"},
+        {"Text5", U"bBc\r", "BBC", "Text5"},   // Enter is discarded, no move
+        {"Text6", U"中文\r", "中文", "Text6"}, // no rule: Enter does nothing
+        {"Text6", U"中\b", "", "Text6"},       // Backspace takes the whole character
+        {"Text9", U"ab\rc", "ab\r\nc", "Text9"},
+        {"Text9", U"ab\r\b", "ab", "Text9"}, // Backspace takes the line break whole
+        {"Text9", U"\b\b", "", "Text9"},
+        {"Text5", U"\b\b", "B", "Text5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        SamplePage p;
+        auto& box = static_cast<TextBox&>(*p.find(c.field));
+        for (char32_t k : c.keys) p.typeKey(box, k);
+        EXPECT_EQ(box.text(), c.text);
+        ASSERT_NE(p.focus(), nullptr);
+        EXPECT_EQ(p.focus()->name(), c.focus);
+    }
+}
+
+TEST(PageKeys, LockedAndDisabledFieldsTakeNoText) {
+    SamplePage p;
+    p.width.setLocked(true);
+    p.typeKey(p.width, U'5');
+    EXPECT_EQ(p.width.text(), "300");
+    p.typeKey(p.width, keyEnter); // Enter still moves on
+    EXPECT_EQ(p.focus(), &p.optionB1);
+    p.typeKey(p.disabledBox, U'5');
+    EXPECT_EQ(p.disabledBox.text(), "");
+    EXPECT_EQ(p.focus(), &p.optionB1);
+}
+
+TEST(PageLeave, IntegerFieldCheck) {
+    struct Case {
+        const char* field;
+        const char* text;
+        bool warned;
+        const char* textAfter;
+        const char* focusAfter;
+    };
+    const Case cases[] = {
+        {"Text2", "12", false, "12", "Text2"},         {"Text2", "200.4", false, "200.4", "Text2"},
+        {"Text2", "-32768", false, "-32768", "Text2"}, {"Text2", "", true, "200", "Text2"},
+        {"Text2", "1.2.3", true, "200", "Text2"},      {"Text2", "32768", true, "200", "Text2"},
+        {"Text2", "32767.5", true, "200", "Text2"},    {"Text3", "abc", true, "abc", "Text1"},
+        {"Text3", "99999", true, "99999", "Text1"},    {"Text3", "7", false, "7", "Text3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
+        SamplePage p;
+        Recorder port;
+        p.setMessagePort(&port);
+        auto& box = static_cast<TextBox&>(*p.find(c.field));
+        p.paste(box, c.text);
+        p.setFocus(box);
+        p.leave(box);
+        EXPECT_EQ(box.text(), c.textAfter);
+        ASSERT_NE(p.focus(), nullptr);
+        EXPECT_EQ(p.focus()->name(), c.focusAfter);
+        ASSERT_EQ(p.messages().size(), c.warned ? 1u : 0u);
+        ASSERT_EQ(port.shown.size(), p.messages().size());
+        if (c.warned) {
+            EXPECT_EQ(p.messages()[0].text, "警告,请输入一个数");
+            EXPECT_EQ(p.messages()[0].title, "  !  !  !");
+            EXPECT_EQ(p.messages()[0].icon, Icon::None);
+            EXPECT_EQ(port.shown[0].text, "警告,请输入一个数");
+        }
+    }
+}
+
+TEST(PageLeave, FieldWithoutCheckDoesNothing) {
+    SamplePage p;
+    p.paste(p.width, "abc");
+    p.leave(p.width);
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_EQ(p.width.text(), "abc");
+}
+
+TEST(PagePaste, SetsTextWithoutKeyRuleOrEvent) {
+    SamplePage p;
+    int clicks = 0;
+    p.steel.onClick = [&] { ++clicks; };
+    p.paste(p.width, "1,2a");
+    p.paste(p.steel, "C25");
+    EXPECT_EQ(p.width.text(), "1,2a");
+    EXPECT_EQ(p.steel.text(), "C25");
+    EXPECT_EQ(clicks, 0);
+}
+
+// A handler that writes fields part-way and then cannot proceed.
+class PageRun : public testing::Test {
+protected:
+    void SetUp() override {
+        page.setMessagePort(&port);
+        page.setFocus(page.spacing);
+        page.optionA2.onClick = [this] { page.paste(page.report, "half"); };
+        page.calculate.onClick = [this] {
+            page.paste(page.width, "999");
+            page.paste(page.report, "第一行\r\n");
+            page.paste(page.steel, "HRB400");
+            page.optionB2.choose();
+            page.checkA.setChecked(false);
+            page.count.setForeColor({255, 0, 0});
+            page.note.setBackColor({0, 255, 0});
+            page.spacing.setVisible(false);
+            page.storey.setEnabled(false);
+            page.terrain.setLocked(true);
+            page.report.setFontSize(12);
+            page.steel.state().items.push_back("HRB500");
+            page.setFocus(page.report);
+            page.message("已写一半", "提示");
+            if (fail) fail();
+        };
+    }
+    SamplePage page;
+    Recorder port;
+    std::function<void()> fail;
+};
+
+TEST_F(PageRun, CannotProceedRestoresEveryControlAndTheFocus) {
+    const auto before = page.snapshot();
+    fail = [] { cannotProceed("除数为零", "计算错误"); };
+    page.click(page.calculate);
+    const auto after = page.snapshot();
+    ASSERT_EQ(after.states.size(), before.states.size());
+    for (std::size_t i = 0; i < before.states.size(); ++i) {
+        SCOPED_TRACE(page.controls()[i]->name());
+        EXPECT_TRUE(after.states[i] == before.states[i]);
+    }
+    EXPECT_EQ(page.focus(), &page.spacing);
+    // The message shown before the failure stays; the critical one follows it.
+    ASSERT_EQ(page.messages().size(), 2u);
+    EXPECT_EQ(page.messages()[0].text, "已写一半");
+    EXPECT_EQ(page.messages()[1].text, "除数为零");
+    EXPECT_EQ(page.messages()[1].title, "计算错误");
+    EXPECT_EQ(page.messages()[1].icon, Icon::Critical);
+    EXPECT_EQ(port.shown.size(), 2u);
+}
+
+TEST_F(PageRun, OptionClickIsUndoneToo) {
+    page.optionA2.onClick = [this] {
+        page.paste(page.report, "half");
+        checkedDiv(1, 0, "除数为零");
+    };
+    page.click(page.optionA2);
+    EXPECT_TRUE(page.optionA1.checked());
+    EXPECT_FALSE(page.optionA2.checked());
+    EXPECT_EQ(page.report.text(), "");
+    EXPECT_EQ(page.focus(), &page.spacing);
+    ASSERT_EQ(page.messages().size(), 1u);
+    EXPECT_EQ(page.messages()[0].icon, Icon::Critical);
+}
+
+TEST_F(PageRun, OtherFailuresRestoreAndKeepThePageUsable) {
+    const auto before = page.snapshot();
+    for (auto thrower : std::vector<std::function<void()>>{[] { throw std::out_of_range("slot"); },
+                                                           [] { throw 42; }}) {
+        fail = thrower;
+        page.click(page.calculate);
+        EXPECT_EQ(page.width.text(), "300");
+        EXPECT_EQ(page.focus(), &page.spacing);
+        ASSERT_FALSE(page.messages().empty());
+        EXPECT_EQ(page.messages().back().icon, Icon::Critical);
+    }
+    // Later runs are still guarded.
+    fail = [] { cannotProceed("再次失败"); };
+    page.click(page.calculate);
+    EXPECT_EQ(page.width.text(), "300");
+    EXPECT_EQ(page.messages().back().text, "再次失败");
+    EXPECT_TRUE(page.snapshot().states == before.states);
+}
+
+TEST_F(PageRun, SuccessKeepsWhatTheHandlerWrote) {
+    page.click(page.calculate);
+    EXPECT_EQ(page.width.text(), "999");
+    EXPECT_TRUE(page.optionB2.checked());
+    EXPECT_FALSE(page.optionB1.checked());
+    EXPECT_EQ(page.focus(), &page.report);
+    ASSERT_EQ(page.messages().size(), 1u);
+}
+
+TEST_F(PageRun, NestedRunLeavesRestoringToTheOuterOne) {
+    bool innerThrew = false;
+    page.click(page.calculate); // succeeds: width 999
+    page.run([&] {
+        page.paste(page.width, "1");
+        try {
+            page.run([&] {
+                page.paste(page.width, "2");
+                cannotProceed("内层");
+            });
+        } catch (const CannotProceed&) {
+            innerThrew = true;
+        }
+        // The inner run restored nothing and showed nothing.
+        EXPECT_EQ(page.width.text(), "2");
+        EXPECT_EQ(page.messages().size(), 1u);
+        page.paste(page.spacing, "3");
+    });
+    EXPECT_TRUE(innerThrew);
+    EXPECT_EQ(page.width.text(), "2");
+    EXPECT_EQ(page.spacing.text(), "3");
+
+    // A failure inside the nested run, let through, is restored by the outer one.
+    page.run([&] {
+        page.paste(page.width, "4");
+        page.run([&] { cannotProceed("内层失败"); });
+    });
+    EXPECT_EQ(page.width.text(), "2");
+    EXPECT_EQ(page.messages().back().text, "内层失败");
+    EXPECT_EQ(page.messages().size(), 2u);
+}
+
+} // namespace
+} // namespace daimo
