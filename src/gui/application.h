@@ -1,0 +1,17 @@
+#pragma once
+// Start-up of the Qt side: resources, the symbol font and the application font.
+#include <QFont>
+
+namespace daimo::gui {
+
+// Registers the compiled-in resources (the library is static, so once by hand).
+void initResources();
+
+// Loads the symbol font and makes {CJK font, symbol font} the application font at 9 pt, so the
+// private-use signs (mm², the ribbed-bar sign ...) show in every label and field.
+void loadFonts();
+
+// Font of the report boxes: a fixed-pitch CJK face with the symbol font behind it.
+QFont reportFont();
+
+} // namespace daimo::gui

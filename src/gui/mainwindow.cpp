@@ -1,0 +1,108 @@
+#include "gui/mainwindow.h"
+
+#include "gui/pagewindow.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace daimo::gui {
+
+namespace {
+const QSize outerSize(777, 636); // 11655 x 9540 twips
+} // namespace
+
+Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent), picture_(":/background.png") {
+    setObjectName("background");
+    setBackground(Qt::black);
+}
+
+void Backdrop::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), Qt::black);
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+MainWindow::MainWindow(PageMaker pages, QWidget* parent)
+    : QMainWindow(parent), makePage_(std::move(pages)) {
+    if (!makePage_) makePage_ = [](std::string_view form) { return createPage(form); };
+    setObjectName("MDIForm1");
+    setWindowTitle("岱墨.第四版2006.9.(daimo@example.com)");
+    setWindowIcon(QIcon(":/icon.png"));
+    area_ = new Backdrop(this);
+    setCentralWidget(area_);
+    buildMenu();
+    resize(outerSize);
+}
+
+void MainWindow::buildMenu() {
+    for (const MenuBarEntry& head : daimo::menuBar()) {
+        if (head.form) {
+            // A command on the bar itself.
+            QAction* action = menuBar()->addAction(QString::fromUtf8(head.caption));
+            action->setObjectName(head.name);
+            const QString form = head.form;
+            connect(action, &QAction::triggered, this, [this, form] { showPage(form); });
+            continue;
+        }
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(head.caption));
+        menu->setObjectName(head.name);
+        menu->menuAction()->setObjectName(head.name);
+        for (const MenuEntry& entry : head.entries) {
+            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            action->setObjectName(entry.name);
+            const QString form = entry.form;
+            connect(action, &QAction::triggered, this, [this, form] { showPage(form); });
+        }
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (sized_) return;
+    sized_ = true;
+    // The size is the outer one: take off the frame once the window system has put it on.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.width() > 0 || frame.height() > 0) resize(outerSize - frame);
+    });
+}
+
+PageWindow* MainWindow::pageWindow(const QString& form) const {
+    auto it = pages_.find(form.toStdString());
+    if (it == pages_.end() || !it->second || it->second->discarded()) return nullptr;
+    return it->second;
+}
+
+Page* MainWindow::page(const QString& form) const {
+    PageWindow* w = pageWindow(form);
+    return w ? &w->page() : nullptr;
+}
+
+PageWindow* MainWindow::ensurePage(const PageInfo& info) {
+    if (PageWindow* w = pageWindow(info.form)) return w;
+    std::unique_ptr<Page> model = makePage_(info.form);
+    if (!model) return nullptr;
+    auto* w = new PageWindow(std::move(model));
+    area_->addSubWindow(w);
+    w->hide();
+    pages_[info.form] = w;
+    return w;
+}
+
+void MainWindow::showPage(const QString& form) {
+    const PageInfo* info = pageInfo(form.toStdString());
+    if (!info) return;
+    PageWindow* shown = ensurePage(*info);
+    if (!shown) return;
+    shown->show();
+    shown->setWindowState(Qt::WindowMaximized);
+    for (const PageInfo& other : pageTable()) {
+        if (other.number == info->number) continue;
+        if (PageWindow* w = ensurePage(other)) w->hide();
+    }
+}
+
+} // namespace daimo::gui

@@ -1,0 +1,79 @@
+#pragma once
+// The generic page renderer: builds widgets from a page's declared layout and keeps them and
+// the page model in step (model -> widgets after every event, widgets -> model as the user
+// types, clicks and moves the focus). Key rules and leave-field checks run here too.
+#include "app/page.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QKeyEvent;
+class QLayout;
+
+namespace daimo::gui {
+
+// The key press as the key rules see it: a character code (Enter 13, Backspace 8, Ctrl+V 22 ...),
+// or nothing for a key that types no character (arrows, Delete, Tab, function keys).
+std::optional<char32_t> keyCode(const QKeyEvent& event);
+
+class PageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageView(Page& page, QWidget* parent = nullptr);
+    ~PageView() override;
+
+    Page& page() const { return page_; }
+    QWidget* widgetOf(const Control* control) const;
+    QWidget* widgetOf(std::string_view name) const;
+    // The control whose widget is widget or holds it (a combo box's line edit, say).
+    Control* controlOf(const QWidget* widget) const;
+
+    // Pushes every control's state to its widget where it changed since the last push.
+    void sync();
+    // Runs a model event, then syncs and moves the widget focus if the event moved the model's.
+    void dispatch(const std::function<void()>& event);
+    // Gives the widget focus to the model's focus control.
+    void applyFocus(Qt::FocusReason reason = Qt::OtherFocusReason, bool checkLeave = false);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Binding {
+        Control* control = nullptr;
+        QWidget* widget = nullptr;
+        ControlState shown; // what the widget shows, as last pushed or typed
+        bool pushed = false;
+    };
+    struct Built {
+        QWidget* widget = nullptr;
+        QLayout* layout = nullptr;
+    };
+
+    Built build(const Node& node, QWidget* parent);
+    void addTo(QLayout* layout, const Node& child, QWidget* parent);
+    QWidget* createWidget(Control& control, QWidget* parent);
+    void bind(Control& control, QWidget* widget);
+    Binding* bindingOf(const Control* control);
+    void push(Binding& binding);
+    void pasted(Control& control, std::string text);
+    bool keyPress(TextBox& box, QWidget* widget, QKeyEvent* event);
+    bool inputMethod(TextBox& box, QWidget* widget, QEvent* event);
+    void insertTyped(QWidget* widget, char32_t key);
+    void leaveLater(TextBox& box);
+
+    Page& page_;
+    std::vector<Binding> bindings_;
+    std::unordered_map<const Control*, std::size_t> byControl_;
+    QHash<const QWidget*, std::size_t> byWidget_;
+    QMetaObject::Connection focusTracking_;
+    bool programFocus_ = false; // a focus move of ours: no leave-field check
+};
+
+} // namespace daimo::gui

@@ -1,0 +1,54 @@
+#include "gui/pagewindow.h"
+
+#include "gui/pageview.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QScrollArea>
+
+namespace daimo::gui {
+
+PageWindow::PageWindow(std::unique_ptr<Page> page, QWidget* parent)
+    : QMdiSubWindow(parent), page_(std::move(page)) {
+    setObjectName(QString::fromStdString(page_->name()));
+    setWindowTitle(QString::fromStdString(page_->caption()));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // A page taller or wider than the window scrolls.
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(objectName() + "Scroll");
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    view_ = new PageView(*page_);
+    scroll_->setWidget(view_);
+    setWidget(scroll_);
+
+    page_->setMessagePort(&port_);
+}
+
+PageWindow::~PageWindow() {
+    // The widgets refer to the page: they go first.
+    page_->setMessagePort(nullptr);
+    setWidget(nullptr);
+    delete scroll_;
+}
+
+void PageWindow::closeEvent(QCloseEvent* event) {
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted()) discarded_ = true;
+}
+
+void PageWindow::BoxPort::show(const Message& message) {
+    window_.view().sync();
+    QMessageBox box(message.icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    QString::fromStdString(message.title), QString::fromStdString(message.text),
+                    QMessageBox::Ok, &window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    // Without a window manager nobody hands the focus back to the main window.
+    if (!QApplication::activeWindow()) window_.window()->activateWindow();
+}
+
+} // namespace daimo::gui

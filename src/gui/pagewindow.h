@@ -1,0 +1,48 @@
+#pragma once
+// One calculator page inside the main window: a sub-window holding the rendered page in a
+// scroll area, owning the page model, and showing the model's messages as modal boxes.
+#include "app/page.h"
+
+#include <QMdiSubWindow>
+
+#include <memory>
+
+class QScrollArea;
+
+namespace daimo::gui {
+
+class PageView;
+
+class PageWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit PageWindow(std::unique_ptr<Page> page, QWidget* parent = nullptr);
+    ~PageWindow() override;
+
+    Page& page() const { return *page_; }
+    PageView& view() const { return *view_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    // Closed with its own close box: the page and its contents are gone.
+    bool discarded() const { return discarded_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class BoxPort : public MessagePort {
+    public:
+        explicit BoxPort(PageWindow& window) : window_(window) {}
+        void show(const Message& message) override;
+
+    private:
+        PageWindow& window_;
+    };
+
+    std::unique_ptr<Page> page_;
+    BoxPort port_{*this};
+    QScrollArea* scroll_ = nullptr;
+    PageView* view_ = nullptr;
+    bool discarded_ = false;
+};
+
+} // namespace daimo::gui

@@ -1,0 +1,69 @@
+#include "gui/screenshots.h"
+
+#include "gui/mainwindow.h"
+#include "gui/pageview.h"
+#include "gui/pagewindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+
+namespace daimo::gui {
+
+namespace {
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int saveScreenshots(MainWindow& window, const QString& dir) {
+    QTextStream err(stderr);
+    QDir().mkpath(dir);
+
+    // Message boxes are answered at once, and named on stderr.
+    QString current;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            err << current << ": message \"" << box->text() << "\" (" << box->windowTitle()
+                << ")\n";
+        modal->close();
+    });
+    closer.start();
+
+    int failures = 0;
+    for (const PageInfo& info : pageTable()) {
+        current = info.form;
+        window.showPage(current);
+        settle(50);
+        PageWindow* page = window.pageWindow(current);
+        if (!page) continue;
+        const Control* command = page->page().find("Command1");
+        if (command && command->kind() == Kind::Button && command->visible() && command->enabled())
+            if (auto* button = qobject_cast<QAbstractButton*>(page->view().widgetOf(command))) {
+                button->click();
+                settle(50);
+            }
+        const QString file = QDir(dir).filePath(current + ".png");
+        if (!window.grab().save(file)) {
+            err << "cannot write " << file << "\n";
+            ++failures;
+        }
+        page->view().grab().save(QDir(dir).filePath(current + "_page.png"));
+    }
+    return failures;
+}
+
+} // namespace daimo::gui

@@ -1,0 +1,266 @@
+// The main window: caption, background, menu bar, and the page switch with its hidden, closed
+// and recreated pages.
+#include "support.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <string>
+#include <vector>
+
+using namespace daimo;
+using daimo::gui::MainWindow;
+using daimo::gui::PageWindow;
+
+namespace {
+
+// Stands in for every page: one field with a default text, so a reset shows.
+class FieldPage : public Page {
+public:
+    static inline int alive = 0;
+    static inline std::vector<std::string> made; // forms in the order they were created
+
+    explicit FieldPage(std::string_view form) : Page(std::string(form), pageInfo(form)->caption) {
+        ++alive;
+        made.push_back(std::string(form));
+        setLayout(column({row({"容重γ=", gamma, "kN/m\uE011"})}));
+    }
+    ~FieldPage() override { --alive; }
+
+    TextBox& gamma = text("Text1", "18", keys::decimal);
+};
+
+// A page much taller than the window.
+class TallPage : public Page {
+public:
+    TallPage() : Page("Form2", "两层地下室侧墙计算") {
+        setLayout(column({row({"上", top}), tall, row({"下", bottom})}));
+    }
+    TextBox& top = text("Text1", "1");
+    Picture& tall = panel("Picture1", 300, 2000);
+    TextBox& bottom = text("Text2", "2");
+};
+
+std::unique_ptr<Page> makeTestPage(std::string_view form) {
+    if (form == "Form2") return std::make_unique<TallPage>();
+    return std::make_unique<FieldPage>(form);
+}
+
+QAction* findAction(QWidget& window, const char* name) {
+    return window.findChild<QAction*>(name);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ModalWatch> watch;
+
+    // Every one of the nineteen pages exists; only form is visible, and it is maximised.
+    void verifyOnlyShown(const QString& form) {
+        QCOMPARE(window->area()->subWindowList().size(), 19);
+        for (const PageInfo& info : pageTable()) {
+            PageWindow* w = window->pageWindow(info.form);
+            QVERIFY2(w, info.form);
+            QCOMPARE(w->objectName(), QString(info.form));
+            QCOMPARE(w->windowTitle(), QString::fromUtf8(info.caption));
+            if (form == info.form) {
+                QVERIFY2(w->isVisible(), info.form);
+                QVERIFY2(w->isMaximized(), info.form);
+                QCOMPARE(window->area()->activeSubWindow(), w);
+            } else {
+                QVERIFY2(w->isHidden(), info.form);
+            }
+        }
+    }
+
+private slots:
+    void initTestCase() { initGuiTests(); }
+
+    void init() {
+        FieldPage::made.clear();
+        watch = std::make_unique<ModalWatch>();
+        window = std::make_unique<MainWindow>(makeTestPage);
+        QVERIFY(showActive(*window));
+    }
+
+    void cleanup() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(watch->unexpected().isEmpty(), qPrintable(watch->unexpected().join("; ")));
+        watch.reset();
+        QCOMPARE(FieldPage::alive, 0);
+    }
+
+    void startsWithoutPages() {
+        QCOMPARE(window->objectName(), QString("MDIForm1"));
+        QCOMPARE(window->windowTitle(), QString("岱墨.第四版2006.9.(daimo@example.com)"));
+        QTRY_COMPARE(window->frameGeometry().size(), QSize(777, 636)); // outer size
+        QVERIFY(window->area()->subWindowList().isEmpty());
+        QVERIFY(FieldPage::made.empty());
+        if (QFile::exists(":/icon.png")) QVERIFY(!window->windowIcon().isNull());
+    }
+
+    void backgroundIsBlackWithPictureAtTopLeft() {
+        window->resize(1100, 800); // wider and taller than the picture
+        QTest::qWait(20);
+        const QImage shot = window->area()->viewport()->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(850, 10), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(10, 650), QColor(Qt::black));
+        const QImage picture(":/background.png");
+        if (picture.isNull()) QSKIP("background picture not there yet");
+        QCOMPARE(picture.size(), QSize(800, 600));
+        for (QPoint p : {QPoint(0, 0), QPoint(400, 300), QPoint(799, 599), QPoint(123, 456)})
+            QCOMPARE(shot.pixelColor(p), picture.pixelColor(p));
+    }
+
+    void menuBarInBarOrder() {
+        struct Entry {
+            const char* name;
+            const char* caption;
+        };
+        struct Head {
+            const char* name;
+            const char* caption;
+            std::vector<Entry> entries; // empty: a command on the bar
+        };
+        const std::vector<Head> expected = {
+            {"f1",
+             "地下室",
+             {{"f11", "单层地下室侧墙计算"},
+              {"f12", "两层地下室侧墙计算"},
+              {"f13", "三层地下室侧墙计算"},
+              {"f14", "地下室抗浮计算"}}},
+            {"z", "柱", {{"f3", "柱配筋率"}, {"f4", "柱单偏压"}, {"f9", "异型柱形心"}}},
+            {"j", "基础", {{"f7", "独立基础"}}},
+            {"f2", "水箱", {}},
+            {"f6", "风荷载", {}},
+            {"lou", "楼板", {{"f21", "局部荷载验算"}}},
+            {"g", "工具", {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
+            {"r", "人防", {{"f17", "侧墙"}, {"f15", "隔墙"}, {"f16", "顶板"}}},
+            {"liang", "梁", {{"f18", "单筋梁"}, {"f20", "双筋梁"}}},
+        };
+        const QList<QAction*> bar = window->menuBar()->actions();
+        QCOMPARE(bar.size(), static_cast<qsizetype>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Head& head = expected[i];
+            QAction* action = bar[static_cast<qsizetype>(i)];
+            QCOMPARE(action->objectName(), QString(head.name));
+            QCOMPARE(action->text(), QString::fromUtf8(head.caption));
+            QMenu* menu = action->menu();
+            if (head.entries.empty()) {
+                QVERIFY2(!menu, head.name);
+                continue;
+            }
+            QVERIFY2(menu, head.name);
+            QCOMPARE(menu->objectName(), QString(head.name));
+            const QList<QAction*> items = menu->actions();
+            QCOMPARE(items.size(), static_cast<qsizetype>(head.entries.size()));
+            for (std::size_t k = 0; k < head.entries.size(); ++k) {
+                QCOMPARE(items[static_cast<qsizetype>(k)]->objectName(),
+                         QString(head.entries[k].name));
+                QCOMPARE(items[static_cast<qsizetype>(k)]->text(),
+                         QString::fromUtf8(head.entries[k].caption));
+            }
+        }
+    }
+
+    void menuEntryShowsItsPage_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("form");
+        for (const MenuBarEntry& head : daimo::menuBar()) {
+            if (head.form) QTest::newRow(head.name) << QString(head.name) << QString(head.form);
+            for (const MenuEntry& e : head.entries)
+                QTest::newRow(e.name) << QString(e.name) << QString(e.form);
+        }
+    }
+
+    void menuEntryShowsItsPage() {
+        QFETCH(QString, entry);
+        QFETCH(QString, form);
+        QAction* action = findAction(*window, qPrintable(entry));
+        QVERIFY(action);
+        action->trigger();
+        verifyOnlyShown(form);
+        // The first choice creates the chosen page, then the others in ascending form order.
+        std::vector<std::string> order{form.toStdString()};
+        for (const PageInfo& info : pageTable())
+            if (form != info.form && std::string(info.form) != "Form2") order.push_back(info.form);
+        if (form == "Form2") order.erase(order.begin());
+        QCOMPARE(FieldPage::made, order);
+    }
+
+    void switchingAmongPages() {
+        // Every entry after another, then one of them again and the one already shown.
+        for (const char* form : {"Form14", "Form4", "Form1", "Form20", "Form4", "Form4"}) {
+            window->showPage(form);
+            verifyOnlyShown(form);
+        }
+        QCOMPARE(FieldPage::made.size(), std::size_t(18)); // nothing created twice
+    }
+
+    void hiddenPageKeepsTypedText() {
+        window->showPage("Form1");
+        auto* field = window->pageWindow("Form1")->findChild<QLineEdit*>("Text1");
+        QVERIFY(field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "20.5");
+        QCOMPARE(window->page("Form1")->find("Text1")->text(), std::string("20.5"));
+        window->showPage("Form6");
+        window->showPage("Form1");
+        QCOMPARE(field, window->pageWindow("Form1")->findChild<QLineEdit*>("Text1"));
+        QCOMPARE(field->text(), QString("20.5"));
+        QCOMPARE(window->page("Form1")->find("Text1")->text(), std::string("20.5"));
+    }
+
+    void closedPageIsRecreatedWithDefaults_data() {
+        QTest::addColumn<QString>("next"); // the showPage after the close
+        QTest::newRow("own entry") << "Form5";
+        QTest::newRow("other entry") << "Form9";
+    }
+
+    void closedPageIsRecreatedWithDefaults() {
+        QFETCH(QString, next);
+        window->showPage("Form5");
+        PageWindow* old = window->pageWindow("Form5");
+        Page* oldModel = window->page("Form5");
+        oldModel->paste(*oldModel->find("Text1"), "99");
+        QPointer<PageWindow> closed = old;
+        QVERIFY(old->close()); // its own close box
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
+        QCOMPARE(FieldPage::alive, 17); // the model went with it (Form2 is no FieldPage)
+        QVERIFY(!window->pageWindow("Form5"));
+        QVERIFY(!window->page("Form5"));
+        QCOMPARE(window->area()->subWindowList().size(), 18);
+
+        window->showPage(next);
+        verifyOnlyShown(next);
+        QCOMPARE(FieldPage::alive, 18);
+        auto* field = window->pageWindow("Form5")->findChild<QLineEdit*>("Text1");
+        QCOMPARE(field->text(), QString("18"));
+        QCOMPARE(window->page("Form5")->find("Text1")->text(), std::string("18"));
+    }
+
+    void tallPageScrolls() {
+        window->showPage("Form2");
+        QTest::qWait(20);
+        QScrollArea* scroll = window->pageWindow("Form2")->scrollArea();
+        QVERIFY(scroll->widgetResizable());
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 1000);
+        QVERIFY(scroll->widget()->height() > 2000);
+        QVERIFY(scroll->viewport()->height() < 636);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
