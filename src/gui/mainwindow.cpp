@@ -86,6 +86,7 @@ PageWindow* MainWindow::ensurePage(const PageInfo& info) {
     std::unique_ptr<Page> model = makePage_(info.form);
     if (!model) return nullptr;
     auto* w = new PageWindow(std::move(model));
+    w->setWindowIcon(windowIcon());
     area_->addSubWindow(w);
     w->hide();
     pages_[info.form] = w;

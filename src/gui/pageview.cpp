@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace daimo::gui {
 
 namespace {
@@ -462,6 +464,7 @@ void PageView::push(Binding& b) {
 }
 
 void PageView::dispatch(const std::function<void()>& event) {
+    if (runPendingLeaves()) return;
     Control* before = page_.focus();
     event();
     sync();
@@ -469,8 +472,9 @@ void PageView::dispatch(const std::function<void()>& event) {
 }
 
 void PageView::applyFocus(Qt::FocusReason reason, bool checkLeave) {
-    QWidget* w = widgetOf(page_.focus());
-    if (!w || !w->isVisibleTo(this) || !w->isEnabled()) return;
+    Control* c = page_.focus();
+    QWidget* w = widgetOf(c);
+    if (!w || !c->focusable() || !w->isVisibleTo(this) || !w->isEnabled()) return;
     const QScopedValueRollback<bool> ours(programFocus_, !checkLeave);
     w->setFocus(reason);
 }
@@ -544,13 +548,24 @@ void PageView::insertTyped(QWidget* widget, char32_t key) {
 
 void PageView::leaveLater(TextBox& box) {
     // Deferred: a message box from the check must not fight the focus change in progress.
-    QTimer::singleShot(0, this, [this, &box] {
-        if (!isVisible()) return;
+    if (std::find(pendingLeaves_.begin(), pendingLeaves_.end(), &box) == pendingLeaves_.end())
+        pendingLeaves_.push_back(&box);
+    QTimer::singleShot(0, this, [this] { runPendingLeaves(); });
+}
+
+bool PageView::runPendingLeaves() {
+    if (pendingLeaves_.empty()) return false;
+    const std::vector<TextBox*> boxes = std::move(pendingLeaves_);
+    pendingLeaves_.clear();
+    if (!isVisible()) return false; // the page went away meanwhile
+    const std::size_t shown = page_.messages().size();
+    for (TextBox* box : boxes) {
         Control* before = page_.focus();
-        page_.leave(box);
+        page_.leave(*box);
         sync();
         if (page_.focus() != before) applyFocus();
-    });
+    }
+    return page_.messages().size() != shown;
 }
 
 } // namespace daimo::gui

@@ -2,6 +2,9 @@
 // The generic page renderer: builds widgets from a page's declared layout and keeps them and
 // the page model in step (model -> widgets after every event, widgets -> model as the user
 // types, clicks and moves the focus). Key rules and leave-field checks run here too.
+//
+// Layout: a column stacks its items, a row lines them up from the left, a framed column is a
+// group box, and a stack puts its items in one place, the later ones on top.
 #include "app/page.h"
 
 #include <QHash>
@@ -37,6 +40,8 @@ public:
     // Pushes every control's state to its widget where it changed since the last push.
     void sync();
     // Runs a model event, then syncs and moves the widget focus if the event moved the model's.
+    // A leave-field check still pending runs first; when it shows a message, the event is lost
+    // to the message box, as a click is.
     void dispatch(const std::function<void()>& event);
     // Gives the widget focus to the model's focus control.
     void applyFocus(Qt::FocusReason reason = Qt::OtherFocusReason, bool checkLeave = false);
@@ -67,11 +72,13 @@ private:
     bool inputMethod(TextBox& box, QWidget* widget, QEvent* event);
     void insertTyped(QWidget* widget, char32_t key);
     void leaveLater(TextBox& box);
+    bool runPendingLeaves();
 
     Page& page_;
     std::vector<Binding> bindings_;
     std::unordered_map<const Control*, std::size_t> byControl_;
     QHash<const QWidget*, std::size_t> byWidget_;
+    std::vector<TextBox*> pendingLeaves_;
     QMetaObject::Connection focusTracking_;
     bool programFocus_ = false; // a focus move of ours: no leave-field check
 };

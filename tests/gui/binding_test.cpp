@@ -516,6 +516,24 @@ private slots:
         QCOMPARE(watch->seen().size(), 1);
     }
 
+    void leaveCheckComesBeforeTheClick() {
+        auto* field = widget<QLineEdit>("Text5");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, "1a");
+        // Press and release at once: the check is still pending when the click arrives.
+        watch->expect(1);
+        click("Command1");
+        QCOMPARE(watch->seen().size(), 1);
+        QCOMPARE(watch->seen()[0].text, QString("警告,请输入一个数"));
+        QCOMPARE(field->text(), QString("200"));
+        // The click went to the message box; the calculation did not run.
+        QCOMPARE(widget<QLineEdit>("Text4")->text(), QString(""));
+        click("Command1");
+        QCOMPARE(widget<QLineEdit>("Text4")->text(), QString("结果mm\uE010"));
+    }
+
     void leaveCheckPassesNumbers() {
         auto* field = widget<QLineEdit>("Text5");
         field->setFocus();
