@@ -34,8 +34,8 @@ Form1::Form1() : Page("Form1", "单层地下室侧墙计算") {
     for (TextBox* box :
          {&gamma, &gammaBuoyant, &depthH2, &depthH3, &depthH4, &thickness, &cover, &surcharge,
           &grade, &steelFy, &redistribution, &airLoad, &barDiameter, &barSpacing, &ratio, &crack})
-        box->size(56);
-    levelH1.size(56);
+        box->size(50);
+    levelH1.size(50);
     verdict.size(96);
     requiredAs.size(96);
     providedAs.size(80);
@@ -49,7 +49,7 @@ Form1::Form1() : Page("Form1", "单层地下室侧墙计算") {
     setLayout(column({
         framed(pageFrame,
                {row({
-                   stack({drawingAbove, drawingBelow}),
+                   stack({drawingBelow, drawingAbove}),
                    column({
                        row({"设防水位：", waterAbove, waterBelow}),
                        framed(conditions,
@@ -57,21 +57,21 @@ Form1::Form1() : Page("Form1", "单层地下室侧墙计算") {
                                   row({"土参数：容重γ=", gamma,
                                        "kN/m\uE011，浮容重γ =", gammaBuoyant, "kN/m\uE011"}),
                                   row({"静止土压力系数K=", earthK}),
-                                  row({"墙参数：H1=", levelH1, "m；H2=-", depthH2, "m；H3=-",
-                                       depthH3, "m；H4=-", depthH4, "m"}),
-                                  row({"d=", thickness, "mm；保护层厚", cover,
-                                       "mm；堆载q=", surcharge, "kN/m\uE010"}),
-                                  row({"其它参数：混凝土强度等级为Ｃ", grade,
-                                       "钢筋强度fy=", steelFy, "N/mm\uE010"}),
+                                  row({"墙参数：H1=", levelH1, "m；H2=-", depthH2, "m；"}),
+                                  row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
+                                  row({"d=", thickness, "mm；保护层厚", cover, "mm；"}),
+                                  row({"堆载q=", surcharge, "kN/m\uE010"}),
+                                  row({"其它参数：混凝土强度等级为Ｃ", grade}),
+                                  row({"钢筋强度fy=", steelFy, "N/mm\uE010"}),
                                   row({"弯矩调幅系数=", redistribution}),
-                                  row({"人防参数：", ordinary, airDefence, airLoadLabel, airLoad,
-                                       airLoadUnit}),
+                                  row({"人防参数：", ordinary, airDefence}),
+                                  row({airLoadLabel, airLoad, airLoadUnit}),
                               }),
                        framed(strengthOut, {row({"计算配筋面积As=", requiredAs, "mm\uE010"})}),
-                       framed(crackOut,
-                              {row({"实配钢筋为φ", barDiameter, "@", barSpacing,
-                                    "，配筋面积As=", providedAs, "mm\uE010"}),
-                               row({"配筋率ρ=", ratio, "%", "裂缝宽度ω=", crack, "mm", verdict})}),
+                       framed(crackOut, {row({"实配钢筋为φ", barDiameter, "@", barSpacing}),
+                                         row({"，配筋面积As=", providedAs, "mm\uE010"}),
+                                         row({"配筋率ρ=", ratio, "%"}),
+                                         row({"裂缝宽度ω=", crack, "mm", verdict})}),
                        row({calc}),
                        stretch(),
                    }),
