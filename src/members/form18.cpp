@@ -76,13 +76,8 @@ Form18::Form18() : Page("Form18", "梁配筋") {
     seismicGrade.size(56);
     bending.setEnabled(false);
     shear.setEnabled(false);
-    drawingTee.setVisible(false);
-    for (Control* c : {static_cast<Control*>(&flangeB), static_cast<Control*>(&flangeWidth),
-                       static_cast<Control*>(&flangeHw), static_cast<Control*>(&webHeight),
-                       static_cast<Control*>(&flangeMm), static_cast<Control*>(&torqueT),
-                       static_cast<Control*>(&torque), static_cast<Control*>(&torqueN),
-                       static_cast<Control*>(&axial), static_cast<Control*>(&torqueKn)})
-        c->setVisible(false);
+    chooseSection();
+    toggleTorsion();
 
     rectangular.onClick = [this] { chooseSection(); };
     tee.onClick = [this] { chooseSection(); };
@@ -122,20 +117,13 @@ Form18::Form18() : Page("Form18", "梁配筋") {
 
 void Form18::chooseSection() {
     const bool isTee = tee.checked();
-    for (Control* c : {static_cast<Control*>(&flangeB), static_cast<Control*>(&flangeWidth),
-                       static_cast<Control*>(&flangeHw), static_cast<Control*>(&webHeight),
-                       static_cast<Control*>(&flangeMm)})
-        c->setVisible(isTee);
+    for (Control* c : flangeRow) c->setVisible(isTee);
     drawingTee.setVisible(isTee);
     drawingRect.setVisible(!isTee);
 }
 
 void Form18::toggleTorsion() {
-    const bool on = torsion.checked();
-    for (Control* c : {static_cast<Control*>(&torqueT), static_cast<Control*>(&torque),
-                       static_cast<Control*>(&torqueN), static_cast<Control*>(&axial),
-                       static_cast<Control*>(&torqueKn)})
-        c->setVisible(on);
+    for (Control* c : torsionRow) c->setVisible(torsion.checked());
 }
 
 void Form18::calculate() {

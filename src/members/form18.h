@@ -3,6 +3,8 @@
 // action, seismic detailing minimums and the combined shear-torsion checks.
 #include "app/page.h"
 
+#include <vector>
+
 namespace daimo {
 
 class Form18 : public Page {
@@ -42,6 +44,9 @@ private:
     Label& torqueN = label("Label11", "kN.m，设计轴力N=");
     TextBox& axial = text("Text21", "100", keys::decimal); // N with the torque, kN
     Label& torqueKn = label("Label12", "kN");
+    // The flange row shows with the T section, the torque row while torsion is ticked.
+    const std::vector<Control*> flangeRow{&flangeB, &flangeWidth, &flangeHw, &webHeight, &flangeMm};
+    const std::vector<Control*> torsionRow{&torqueT, &torque, &torqueN, &axial, &torqueKn};
 
     Frame& results = frame("Frame2", "计算结果");
     TextBox& depthX = text("Text7", "").result();
