@@ -5,11 +5,7 @@
 namespace daimo {
 namespace {
 
-struct Refusal {
-    const char* name;
-    std::vector<std::string> inputs;
-    const char* text;
-};
+using test::Refusal;
 
 class Form14Refuses : public ::testing::TestWithParam<Refusal> {};
 
@@ -17,7 +13,7 @@ TEST_P(Form14Refuses, AndLeavesThePageAsItWas) {
     // A failing verdict and a report first, so both must survive.
     std::vector<std::string> setup{"Text10=0", "Command1", "Text10=-0.500"};
     setup.insert(setup.end(), GetParam().inputs.begin(), GetParam().inputs.end());
-    test::expectRefused("Form14", setup, "Command1", GetParam().text, "输入有误");
+    test::expectRefused("Form14", setup, "Command1", GetParam().text, GetParam().title);
 }
 
 const char* plan = "地下室长度A和宽度B应大于0";
@@ -25,13 +21,14 @@ const char* noUplift = "底板标高H3与设防水位Hw相同，水浮力为0，
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form14Refuses,
-    ::testing::Values(Refusal{"zeroLength", {"Text7=0"}, plan},
-                      Refusal{"zeroWidth", {"Text8=0"}, plan},
-                      Refusal{"emptyWidth", {"Text8="}, plan},
-                      Refusal{"waterAtBottomSlab", {"Text10=-4.5"}, noUplift},
-                      // the elevation message would come after the calculation: not shown
-                      Refusal{"noUpliftAndBadElevations", {"Text10=-4.5", "Text2=-4.5"}, noUplift}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        Refusal{"zeroLength", {"Text7=0"}, plan, "输入有误"},
+        Refusal{"zeroWidth", {"Text8=0"}, plan, "输入有误"},
+        Refusal{"emptyWidth", {"Text8="}, plan, "输入有误"},
+        Refusal{"waterAtBottomSlab", {"Text10=-4.5"}, noUplift, "输入有误"},
+        // the elevation message would come after the calculation: not shown
+        Refusal{"noUpliftAndBadElevations", {"Text10=-4.5", "Text2=-4.5"}, noUplift, "输入有误"}),
+    test::refusalName);
 
 TEST(Form14, StartsWithABlankReportAndNoVerdict) {
     auto page = test::pageAfter("Form14", {});

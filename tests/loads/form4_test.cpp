@@ -33,12 +33,7 @@ TEST(Form4Plate, SquarePlateIsSymmetric) {
     EXPECT_EQ(row->k[1], row->k[3]);
 }
 
-struct Refusal {
-    const char* name;
-    std::vector<std::string> inputs;
-    const char* text;
-    const char* title;
-};
+using test::Refusal;
 
 class Form4Refuses : public ::testing::TestWithParam<Refusal> {};
 
@@ -86,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Text1=1000"},
                 "计算结果超出整数范围（-32768～32767）",
                 "数值溢出"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::refusalName);
 
 TEST(Form4, FailedCheckKeepsTheCrackWidthsOfThisRun) {
     // A run with thin Y bars after a good one: new widths, empty report.

@@ -71,12 +71,7 @@ TEST(Form6Tables, HeightBandsIncludeTheirUpperBound) {
     EXPECT_DOUBLE_EQ(wind::heightFactor(400.01, D), 3.12);
 }
 
-struct Refusal {
-    const char* name;
-    std::vector<std::string> inputs;
-    const char* text;
-    const char* title;
-};
+using test::Refusal;
 
 class Form6Refuses : public ::testing::TestWithParam<Refusal> {};
 
@@ -114,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Text1=0.1", "Text3=400", "Text4=200"},
                 "H大于350m，超出表7.4.4-3的范围（H≤350m），查不到脉动影响系数ν",
                 "超出规范表格范围"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::refusalName);
 
 TEST(Form6, RefusalComesBeforeTheHeightMessage) {
     // z > H would warn first; an unusable width must not leave that warning behind.

@@ -29,12 +29,7 @@ TEST(Form8SpreadAngle, MiddleRowIsHeldInSinglePrecision) {
     EXPECT_NE(footing::spreadAngle(0.3, 3), 9.4);
 }
 
-struct Refusal {
-    const char* name;
-    std::vector<std::string> inputs;
-    const char* text;
-    const char* title;
-};
+using test::Refusal;
 
 class Form8Refuses : public ::testing::TestWithParam<Refusal> {};
 
@@ -54,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"noVerticalLoad", {"Text2=0", "Text16=0"}, "Fk+Gk为0，无法计算偏心距", "无法计算"},
         Refusal{"upliftCancelsWeight", {"Text2=-150"}, "Fk+Gk为0，无法计算偏心距", "无法计算"},
         Refusal{"zeroEs2", {"Text10=0"}, "软卧层压缩模量Es2不能为0", "无法计算"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::refusalName);
 
 TEST(Form8, MessagesComeInTheOrderOfTheChecks) {
     // pk > f1, then e >= b/2, then pkmax > 1.2 f1, then pz + pcz > f2.

@@ -49,4 +49,16 @@ inline void expectRefused(const std::string& form, const std::vector<std::string
     EXPECT_EQ(m.icon, Icon::Critical);
 }
 
+// A run that must be refused: the inputs that lead to it and the message it shows.
+struct Refusal {
+    const char* name;
+    std::vector<std::string> inputs;
+    const char* text;
+    const char* title;
+};
+
+inline std::string refusalName(const ::testing::TestParamInfo<Refusal>& info) {
+    return info.param.name;
+}
+
 } // namespace daimo::test
