@@ -1,0 +1,59 @@
+#pragma once
+// Rectangular water tank: bottom slab as a plate fixed on four edges, side wall as a one-metre
+// strip under triangular water pressure; ultimate moments and crack widths of the given bars.
+#include "app/page.h"
+
+#include <array>
+#include <optional>
+
+namespace daimo {
+
+namespace tank {
+// Plate coefficients Mxt, Mxd, Myt, Myd of the span ratio t = Ly/Lx, rounded to the table's
+// ratios r; each band includes its lower bound (0.5 <= t < 0.53 gives 0.5, ..., 0.93 <= t <= 1
+// gives 1). Nothing below 0.5 or above 1.
+struct PlateRow {
+    double r;
+    std::array<double, 4> k;
+};
+std::optional<PlateRow> plateCoefficients(double t);
+} // namespace tank
+
+class Form4 : public Page {
+public:
+    Form4();
+
+private:
+    void calculate();
+
+    Frame& pageFrame = frame("Frame1", "");
+    Picture& drawing = picture("OLE1", "form4_tank.svg", 420, 400);
+    TextBox& xSupportD = text("Text1", "10", keys::integer); // bottom slab bars, mm
+    TextBox& xSupportS = text("Text2", "120", keys::integer);
+    TextBox& xSpanD = text("Text3", "8", keys::integer);
+    TextBox& xSpanS = text("Text4", "120", keys::integer);
+    TextBox& ySupportD = text("Text5", "10", keys::integer);
+    TextBox& ySupportS = text("Text6", "100", keys::integer);
+    TextBox& ySpanD = text("Text7", "8", keys::decimal);
+    TextBox& ySpanS = text("Text8", "100", keys::integer);
+    TextBox& spanX = text("Text9", "4000", keys::integer);  // the longer span, mm
+    TextBox& spanY = text("Text10", "3000", keys::integer); // the shorter span l, mm
+    TextBox& wallThickness = text("Text11", "150", keys::integer);
+    TextBox& waterDepth = text("Text12", "2000", keys::integer); // on the bottom slab, mm
+    TextBox& slabThickness = text("Text13", "160", keys::integer);
+    TextBox& wallD = text("Text17", "10", keys::integer);
+    TextBox& wallS = text("Text18", "120", keys::integer);
+    TextBox& wallHeight = text("Text19", "2500", keys::integer); // also the head on the wall
+
+    Frame& conditions = frame("Frame2", "条件");
+    TextBox& grade = text("Text14", "25", keys::decimal);
+    ListBox& wallSteel = list("Combo2", "HPB235", {"HPB235", "HRB335", "HRB400"});
+    ListBox& slabSteel = list("Combo1", "HPB235", {"HPB235", "HRB335", "HRB400"});
+
+    CommandButton& calc = button("Command1", "计算");
+    TextBox& slabCrack = text("Text16", "").result();
+    TextBox& wallCrack = text("Text20", "").result();
+    TextBox& report = memo("Text15");
+};
+
+} // namespace daimo

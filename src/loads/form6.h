@@ -1,0 +1,49 @@
+#pragma once
+// Characteristic wind load at one height with the along-wind vibration factor (GB 50009-2001).
+#include "app/page.h"
+
+#include <optional>
+
+namespace daimo {
+
+// The code's tables as the page reads them; cls is the roughness class A..D as 0..3.
+namespace wind {
+// Table 7.2.1, μz of the band z <= bound (no interpolation; above 400 m the last row).
+double heightFactor(double z, int cls);
+// Table 7.4.3, ξ interpolated in x_i < x <= x_(i+1); x up to the first point takes its value;
+// nothing above the last point (30).
+std::optional<double> amplification(double x);
+// Table 7.4.4-3, ν of the first row H/B <= bound and column H <= bound; nothing beyond 3 or 350.
+std::optional<double> influence(double slenderness, double height, int cls);
+// Table F.1.2, ψz interpolated in u_i < u <= u_(i+1); 0 for u <= 0.1 and u > 1.
+double modeShape(double u);
+} // namespace wind
+
+class Form6 : public Page {
+public:
+    Form6();
+
+private:
+    void calculate();
+
+    Frame& inputs = frame("Frame1", "输入条件");
+    TextBox& basicPressure = text("Text1", "0.75", keys::decimal); // w0, kN/m²
+    TextBox& shapeFactor = text("Text2", "1.3", keys::decimal);    // μs
+    TextBox& totalHeight = text("Text3", "50", keys::decimal);     // H, m
+    TextBox& totalWidth = text("Text4", "20", keys::decimal);      // B, m
+    TextBox& pointHeight = text("Text5", "10", keys::decimal);     // z, m
+    TextBox& terrain = text("Text6", "A", keys::terrainLetter);    // roughness class A..D
+    OptionButton& frameStructure = option("Option1", "框架、框--剪结构", true);
+    OptionButton& shearWall = option("Option2", "剪力墙结构");
+
+    Frame& outputs = frame("Frame2", "输出结果");
+    TextBox& heightFactor = text("Text7", "").result();     // μz
+    TextBox& vibrationFactor = text("Text10", "").result(); // βz
+    TextBox& windLoad = text("Text8", "").result();         // wk, kN/m²
+    Label& windLoadSquare = label("Label9", "\uE010");
+
+    CommandButton& calc = button("Command1", "计算");
+    TextBox& report = memo("Text9");
+};
+
+} // namespace daimo

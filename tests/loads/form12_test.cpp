@@ -1,0 +1,65 @@
+#include "loads/form12.h"
+#include "loads/page_check.h"
+
+#include <gtest/gtest.h>
+
+namespace daimo {
+namespace {
+
+struct CoverCase {
+    const char* type;
+    const char* cls;
+    double grade;
+    std::optional<double> cover;
+    bool needsC25;
+};
+
+TEST(Form12Cover, BandsClassesAndTypes) {
+    const CoverCase cases[] = {
+        {"板、墙", "一", 20, 20, false},       {"板、墙", "一", 20.5, 15, false},
+        {"板、墙", "一", 45, 15, false},       {"板、墙", "二b", 45, 25, false},
+        {"板、墙", "二b", 46, 20, false},      {"板、墙", "二b", 49.9, 20, false}, // above 45
+        {"板、墙", "二b", 50, 20, false},      {"板、墙", "三", 80, 25, false},
+        {"梁", "一", 15, 30, false},           {"梁", "二a", 20, std::nullopt, true},
+        {"梁", "三", 47, 35, false},           {"柱", "二b", 60, 30, false},
+        {"柱", "三", 30, 40, false},           {"柱", "二a", 10, std::nullopt, true},
+        {"基础", "三", 10, 40, false},         {"基础", "", 30, 40, false},
+        {"地下工程", "二a", 20, 50, false},    {"板、墙", "四", 30, std::nullopt, false},
+        {"板", "一", 30, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const auto found = reference::minimumCover(c.type, c.cls, c.grade, true);
+        EXPECT_EQ(found.c, c.cover) << c.type << " " << c.cls << " " << c.grade;
+        EXPECT_EQ(found.needsC25, c.needsC25) << c.type << " " << c.cls << " " << c.grade;
+    }
+}
+
+TEST(Form12Cover, FoundationWithoutBlinding) {
+    EXPECT_EQ(reference::minimumCover("基础", "一", 30, false).c, 70.0);
+}
+
+TEST(Form12, LookupRefusesAZeroEffectiveDepth) {
+    // t = 25 with the cover 15: t - c - 10 = 0.
+    test::expectRefused("Form12", {"Command5", "Text33=25"}, "Command5",
+                        "构件厚-保护层厚-10为0，无法计算配筋率", "无法计算");
+    // Without a cover the depth is t - 10.
+    test::expectRefused("Form12", {"Command5", "Text33=10", "Combo1=四"}, "Command5",
+                        "构件厚-保护层厚-10为0，无法计算配筋率", "无法计算");
+}
+
+TEST(Form12, CentroidRefusesLoadsThatSumToZero) {
+    test::expectRefused("Form12", {"Command2", "Text6=0", "Text7=0", "Text8=0"}, "Command2",
+                        "N1+N2+N3为0，无法计算形心", "无法计算");
+    test::expectRefused("Form12", {"Command2", "Text6=-2000"}, "Command2",
+                        "N1+N2+N3为0，无法计算形心", "无法计算");
+}
+
+TEST(Form12, ToolsAreIndependent) {
+    auto page = test::pageAfter("Form12", {"Command2"});
+    EXPECT_EQ(test::textOf(*page, "Text28"), "");
+    page = test::pageAfter("Form12", {"Command5"});
+    EXPECT_EQ(test::textOf(*page, "Text13"), "");
+}
+
+} // namespace
+} // namespace daimo

@@ -1,0 +1,94 @@
+#include "loads/form4.h"
+#include "loads/page_check.h"
+
+#include <gtest/gtest.h>
+
+namespace daimo {
+namespace {
+
+TEST(Form4Plate, EachBandIncludesItsLowerBound) {
+    const std::pair<double, double> cases[] = {
+        {0.5, 0.5},  {0.5299, 0.5}, {0.53, 0.55}, {0.5799, 0.55}, {0.58, 0.6},  {0.63, 0.65},
+        {0.68, 0.7}, {0.73, 0.75},  {0.75, 0.75}, {0.78, 0.8},    {0.83, 0.85}, {0.88, 0.9},
+        {0.9, 0.9},  {0.9299, 0.9}, {0.93, 1},    {0.99, 1},      {1, 1},
+    };
+    for (const auto& [t, r] : cases) {
+        auto row = tank::plateCoefficients(t);
+        ASSERT_TRUE(row) << t;
+        EXPECT_DOUBLE_EQ(row->r, r) << t;
+    }
+    // Span ratios computed from whole spans land exactly on the bounds as well.
+    EXPECT_DOUBLE_EQ(tank::plateCoefficients(5300.0 / 10000.0)->r, 0.55);
+    EXPECT_DOUBLE_EQ(tank::plateCoefficients(9300.0 / 10000.0)->r, 1);
+}
+
+TEST(Form4Plate, NoRowOutsideTheTable) {
+    for (double t : {0.0, 0.25, 0.4999, 1.0001, -0.7})
+        EXPECT_FALSE(tank::plateCoefficients(t)) << t;
+}
+
+TEST(Form4Plate, SquarePlateIsSymmetric) {
+    const auto row = tank::plateCoefficients(1);
+    EXPECT_EQ(row->k[0], row->k[2]);
+    EXPECT_EQ(row->k[1], row->k[3]);
+}
+
+using test::Refusal;
+
+class Form4Refuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Form4Refuses, AndLeavesThePageAsItWas) {
+    std::vector<std::string> setup{"Command1"};
+    setup.insert(setup.end(), GetParam().inputs.begin(), GetParam().inputs.end());
+    test::expectRefused("Form4", setup, "Command1", GetParam().text, GetParam().title);
+}
+
+const char* ratioText = "短边与长边之比小于0.5，静力手册表中查不到弯矩系数";
+const char* ratioTitle = "跨度比超出表格范围";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4Refuses,
+    ::testing::Values(
+        Refusal{"gradeNotInTable",
+                {"Text14=22"},
+                "混凝土强度等级应为C15～C80中5的倍数",
+                "混凝土强度等级输入有误"},
+        Refusal{"slabSteelNotInList",
+                {"Combo1=HRB500"},
+                "钢筋等级应为HPB235、HRB335、HRB400之一",
+                "钢筋等级输入有误"},
+        Refusal{"wallSteelEmpty",
+                {"Combo2="},
+                "钢筋等级应为HPB235、HRB335、HRB400之一",
+                "钢筋等级输入有误"},
+        Refusal{"ratioBelowHalf", {"Text10=1900"}, ratioText, ratioTitle},
+        Refusal{"noShortSpan", {"Text10=0"}, ratioText, ratioTitle},
+        Refusal{"noSpans", {"Text9=0", "Text10=0"}, "底板跨度应大于0", "跨度输入有误"},
+        Refusal{"zeroSpacing", {"Text4=0"}, "钢筋间距不能为0", "无法计算"},
+        Refusal{"zeroWallSpacing", {"Text18="}, "钢筋间距不能为0", "无法计算"},
+        Refusal{"slabWithoutDepth", {"Text13=25"}, "底板厚度应大于25mm", "底板厚度输入有误"},
+        Refusal{"wallWithoutDepth", {"Text11=20"}, "侧墙厚度应大于25mm", "侧墙厚度输入有误"},
+        Refusal{"noCrackBars", {"Text5=0"}, "钢筋面积为0，无法计算裂缝宽度", "无法计算"},
+        Refusal{"noCrackMoment",
+                {"Text9=500", "Text10=500"},
+                "弯矩标准值为0，无法计算裂缝宽度",
+                "无法计算"},
+        Refusal{"momentBeyond16Bits",
+                {"Text12=99999999"},
+                "计算结果超出整数范围（-32768～32767）",
+                "数值溢出"},
+        Refusal{"barAreaBeyond16Bits",
+                {"Text1=1000"},
+                "计算结果超出整数范围（-32768～32767）",
+                "数值溢出"}),
+    test::refusalName);
+
+TEST(Form4, FailedCheckKeepsTheCrackWidthsOfThisRun) {
+    // A run with thin Y bars after a good one: new widths, empty report.
+    auto page = test::pageAfter("Form4", {"Command1", "Text5=8", "Command1"});
+    EXPECT_EQ(test::textOf(*page, "Text16"), "0.151");
+    EXPECT_EQ(test::textOf(*page, "Text15"), "");
+}
+
+} // namespace
+} // namespace daimo
