@@ -12,7 +12,7 @@ namespace {
 
 constexpr Rgb resultGreen{192, 255, 192};
 constexpr Rgb buttonGreen{0, 192, 0};
-constexpr Rgb lockedGrey{192, 192, 192};
+constexpr Rgb lockedGrey{128, 128, 128}; // the greyed text stays legible on it
 
 // The verdict judges the width as shown, read back from its two-decimal text.
 std::string verdictOf(const std::string& shown) {
