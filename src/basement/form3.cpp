@@ -67,7 +67,7 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
             row({std::string(storey) + "\uE001", dia, "@", spacing,
                  std::string("钢筋面积As") + n + "=", area,
                  std::string("mm\uE010；配筋率ρ") + n + "=", ratio, "%"}),
-            row({"      裂缝宽度=", crack, "mm；", verdict}),
+            row({"裂缝宽度=", crack, "mm；", verdict}),
         });
     };
 
