@@ -5,6 +5,7 @@
 #include "app/numbers.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace daimo {
 namespace {
@@ -54,32 +55,37 @@ Form10::Form10() : Page("Form10", "异型柱形心计算") {
     calcCross.onClick = [this] { centroidCross(); };
     calcZ.onClick = [this] { centroidZ(); };
 
+    auto fields = [](std::vector<Node> rows) {
+        rows.push_back(stretch());
+        return column(std::move(rows));
+    };
     setLayout(column({
         row({
-            framed(frameL, {row({drawingL, column({row({"x1=", lX1, "mm;x2=", lX2, "mm"}),
-                                                   row({"y1=", lY1, "mm;y2=", lY2, "mm"}),
-                                                   row({calcL}), row({"xc=", lXc, "mm"}),
-                                                   row({"yc=", lYc, "mm"}), stretch()})})}),
+            framed(frameL,
+                   {row({drawingL,
+                         fields({row({"x1=", lX1, "mm;"}), row({"x2=", lX2, "mm"}),
+                                 row({"y1=", lY1, "mm;"}), row({"y2=", lY2, "mm"}), row({calcL}),
+                                 row({"xc=", lXc, "mm"}), row({"yc=", lYc, "mm"})})})}),
             framed(frameCross,
-                   {row({drawingCross, column({row({"x1=", crossX1, "mm;x2=", crossX2, "mm"}),
-                                               row({"x3=", crossX3, "mm"}),
-                                               row({"y1=", crossY1, "mm;y2=", crossY2, "mm;"}),
-                                               row({"y3=", crossY3, "mm"}), row({calcCross}),
-                                               row({"xc=", crossXc, "mm"}),
-                                               row({"yc=", crossYc, "mm"}), stretch()})})}),
+                   {row({drawingCross,
+                         fields({row({"x1=", crossX1, "mm;"}), row({"x2=", crossX2, "mm"}),
+                                 row({"x3=", crossX3, "mm"}), row({"y1=", crossY1, "mm;"}),
+                                 row({"y2=", crossY2, "mm;"}), row({"y3=", crossY3, "mm"}),
+                                 row({calcCross}), row({"xc=", crossXc, "mm"}),
+                                 row({"yc=", crossYc, "mm"})})})}),
         }),
         row({
-            framed(frameT, {row({drawingT, column({row({"x1=", tX1, "mm;x2=", tX2, "mm"}),
-                                                   row({"y1=", tY1, "mm;y2=", tY2, "mm;"}),
-                                                   row({"y3=", tY3, "mm"}), row({calcT}),
-                                                   row({"xc=", tXc, "mm"}), row({"yc=", tYc, "mm"}),
-                                                   stretch()})})}),
+            framed(frameT,
+                   {row({drawingT, fields({row({"x1=", tX1, "mm;"}), row({"x2=", tX2, "mm"}),
+                                           row({"y1=", tY1, "mm;"}), row({"y2=", tY2, "mm;"}),
+                                           row({"y3=", tY3, "mm"}), row({calcT}),
+                                           row({"xc=", tXc, "mm"}), row({"yc=", tYc, "mm"})})})}),
             framed(frameZ,
                    {row({drawingZ,
-                         column({row({"x1=", zX1, "mm;x2=", zX2, "mm"}), row({"x3=", zX3, "mm"}),
-                                 row({"y1=", zY1, "mm;y2=", zY2, "mm;"}), row({"y3=", zY3, "mm"}),
-                                 row({calcZ}), row({"xc=", zXc, "mm"}), row({"yc=", zYc, "mm"}),
-                                 stretch()})})}),
+                         fields({row({"x1=", zX1, "mm;"}), row({"x2=", zX2, "mm"}),
+                                 row({"x3=", zX3, "mm"}), row({"y1=", zY1, "mm;"}),
+                                 row({"y2=", zY2, "mm;"}), row({"y3=", zY3, "mm"}), row({calcZ}),
+                                 row({"xc=", zXc, "mm"}), row({"yc=", zYc, "mm"})})})}),
         }),
         stretch(),
     }));

@@ -19,7 +19,7 @@ private:
     TextBox& dimensionFocusT(std::string name, std::string text);
 
     Frame& frameL = frame("Frame2", "L 形柱");
-    Picture& drawingL = picture("Picture2", "form10_l.svg", 260, 240);
+    Picture& drawingL = picture("Picture2", "form10_l.svg", 200, 185);
     TextBox& lX1 = dimension("Text14", "200");
     TextBox& lX2 = dimension("Text13", "400");
     TextBox& lY1 = dimension("Text11", "200");
@@ -29,7 +29,7 @@ private:
     TextBox& lYc = text("Text9", "").result();
 
     Frame& frameCross = frame("Frame3", "+ 形柱");
-    Picture& drawingCross = picture("Picture3", "form10_cross.svg", 260, 240);
+    Picture& drawingCross = picture("Picture3", "form10_cross.svg", 200, 185);
     TextBox& crossX1 = dimension("Text20", "200");
     TextBox& crossX2 = dimensionFocusT("Text19", "200");
     TextBox& crossX3 = dimension("Text28", "300");
@@ -41,7 +41,7 @@ private:
     TextBox& crossYc = text("Text15", "").result();
 
     Frame& frameT = frame("Frame1", "T 形柱");
-    Picture& drawingT = picture("Picture1", "form10_t.svg", 260, 240);
+    Picture& drawingT = picture("Picture1", "form10_t.svg", 200, 185);
     TextBox& tX1 = dimension("Text1", "200");
     TextBox& tX2 = dimension("Text2", "300");
     TextBox& tY1 = dimension("Text4", "200");
@@ -52,7 +52,7 @@ private:
     TextBox& tYc = text("Text6", "").result();
 
     Frame& frameZ = frame("Frame4", "Z 形柱");
-    Picture& drawingZ = picture("Picture4", "form10_z.svg", 260, 240);
+    Picture& drawingZ = picture("Picture4", "form10_z.svg", 200, 185);
     TextBox& zX1 = dimension("Text21", "200");
     TextBox& zX2 = dimension("Text22", "200");
     TextBox& zX3 = dimension("Text29", "300");

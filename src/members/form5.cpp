@@ -192,7 +192,7 @@ Form5::Form5() : Page("Form5", "柱配筋率计算") {
     for (TextBox* box : {&dimB,   &dimH,   &dimB1,  &dimH1,    &dimB2,    &dimH2,        &legsN1,
                          &legsN2, &legsN3, &legsN4, &legsN5,   &legsN6,   &cover,        &barsN1,
                          &barsD1, &barsN2, &barsD2, &stirrupD, &stirrupS, &concreteGrade})
-        box->size(48);
+        box->size(42);
     for (TextBox* box :
          {&longRatio, &volRatio1, &volRatio2, &minLongRatio, &minSideRatio, &lambdaV, &minVolRatio})
         box->size(64);

@@ -15,11 +15,11 @@ private:
 
     Frame& pageFrame = frame("Frame1", "柱配筋率计算程序");
     ListBox& shape = list("Combo1", "矩型柱", {"矩型柱", "L型柱", "T型柱", "Z型柱", "十型柱"});
-    Picture& drawingRect = picture("OLE1", "form5_rect.svg", 300, 300);
-    Picture& drawingL = picture("OLE2", "form5_l.svg", 300, 300);
-    Picture& drawingT = picture("OLE3", "form5_t.svg", 300, 300);
-    Picture& drawingZ = picture("OLE4", "form5_z.svg", 300, 300);
-    Picture& drawingCross = picture("OLE5", "form5_cross.svg", 300, 300);
+    Picture& drawingRect = picture("OLE1", "form5_rect.svg", 240, 240);
+    Picture& drawingL = picture("OLE2", "form5_l.svg", 240, 240);
+    Picture& drawingT = picture("OLE3", "form5_t.svg", 240, 240);
+    Picture& drawingZ = picture("OLE4", "form5_z.svg", 240, 240);
+    Picture& drawingCross = picture("OLE5", "form5_cross.svg", 240, 240);
 
     Frame& sizes = frame("Frame2", "截面尺寸（mm）");
     TextBox& dimB = text("Text1", "400", keys::integer);

@@ -37,7 +37,7 @@ Form9::Form9() : Page("Form9", "其它") {
           &x1,      &y1,          &x2,           &y2,       &xc,          &yc})
         box->size(56);
     for (TextBox* box : {&rampH1, &rampH2, &rampL, &rampX, &rampHx}) box->size(72);
-    capacity.size(140);
+    capacity.size(130);
     stirrupGrade.size(56);
     hangerGrade.size(56);
 
@@ -51,11 +51,11 @@ Form9::Form9() : Page("Form9", "其它") {
         row({
             column({
                 framed(beamFrame,
-                       {row({beamSketch, column({row({"b=", beamB, "mm；"}),
-                                                 row({"c=", beamCover, "mm；d=", beamD, "mm"}),
-                                                 row({"梁面筋可排根数n1=", topBars}),
-                                                 row({"梁底筋可排根数n2=", bottomBars}),
-                                                 row({topSpacing, calcBeam}), stretch()})})}),
+                       {row({beamSketch,
+                             column({row({"b=", beamB, "mm；"}), row({"c=", beamCover, "mm；"}),
+                                     row({"d=", beamD, "mm"}), row({"梁面筋可排根数n1=", topBars}),
+                                     row({"梁底筋可排根数n2=", bottomBars}),
+                                     row({topSpacing, calcBeam}), stretch()})})}),
                 framed(columnFrame,
                        {row({columnDrawing, column({row({"柱宽度b=", columnB, "mm"}),
                                                     row({"保护层c=", columnCover, "mm"}),
@@ -71,7 +71,7 @@ Form9::Form9() : Page("Form9", "其它") {
                                                   row({"吊筋为", hangerCount, "φ", hangerD,
                                                        ",   钢筋等级", hangerGrade, "级"}),
                                                   row({"α=", hangerAngle})}),
-                        row({"集中荷载承载力F=", capacity, "kN", calcTransverse})}),
+                        row({"集中荷载承载力F=", capacity, "kN"}), row({calcTransverse})}),
                 framed(interpolationFrame,
                        {row({"X1=", x1, ";Y1=", y1}), row({"X2=", x2, ";Y2=", y2}),
                         row({"XC=", xc, ";YC=", yc}), row({calcInterpolation})}),

@@ -17,7 +17,7 @@ private:
     void interpolate();
 
     Frame& beamFrame = frame("Frame3", "纵钢筋排布");
-    Picture& beamSketch = picture("Picture1", "form9_beam.svg", 240, 150);
+    Picture& beamSketch = picture("Picture1", "form9_beam.svg", 180, 113);
     TextBox& beamB = text("Text17", "600", keys::decimal);    // b, mm
     TextBox& beamCover = text("Text16", "25", keys::decimal); // c, mm
     TextBox& beamD = text("Text15", "28", keys::decimal);     // bar diameter d, mm
@@ -27,7 +27,7 @@ private:
     CommandButton& calcBeam = button("Command3", "计        算");
 
     Frame& columnFrame = frame("Frame6", "柱纵钢筋布置");
-    Picture& columnDrawing = picture("OLE3", "form9_column.svg", 200, 200);
+    Picture& columnDrawing = picture("OLE3", "form9_column.svg", 170, 170);
     TextBox& columnB = text("Text21", "600", keys::decimal);
     TextBox& columnCover = text("Text22", "30", keys::decimal);
     TextBox& columnD = text("Text23", "25", keys::decimal);
