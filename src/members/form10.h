@@ -1,0 +1,67 @@
+#pragma once
+// Centroids of special-shaped column sections made of rectangles: L, T, cross and Z.
+#include "app/page.h"
+
+namespace daimo {
+
+class Form10 : public Page {
+public:
+    Form10();
+
+private:
+    void centroidL();
+    void centroidT();
+    void centroidCross();
+    void centroidZ();
+
+    // Every dimension field is checked as a 16-bit integer when it loses the focus.
+    TextBox& dimension(std::string name, std::string text);
+    TextBox& dimensionFocusT(std::string name, std::string text);
+
+    Frame& frameL = frame("Frame2", "L 形柱");
+    Picture& drawingL = picture("Picture2", "form10_l.svg", 200, 185);
+    TextBox& lX1 = dimension("Text14", "200");
+    TextBox& lX2 = dimension("Text13", "400");
+    TextBox& lY1 = dimension("Text11", "200");
+    TextBox& lY2 = dimensionFocusT("Text10", "200");
+    CommandButton& calcL = button("Command2", "形心计算");
+    TextBox& lXc = text("Text12", "").result();
+    TextBox& lYc = text("Text9", "").result();
+
+    Frame& frameCross = frame("Frame3", "+ 形柱");
+    Picture& drawingCross = picture("Picture3", "form10_cross.svg", 200, 185);
+    TextBox& crossX1 = dimension("Text20", "200");
+    TextBox& crossX2 = dimensionFocusT("Text19", "200");
+    TextBox& crossX3 = dimension("Text28", "300");
+    TextBox& crossY1 = dimension("Text17", "200");
+    TextBox& crossY2 = dimension("Text16", "200");
+    TextBox& crossY3 = dimension("Text8", "400");
+    CommandButton& calcCross = button("Command3", "形心计算");
+    TextBox& crossXc = text("Text18", "").result();
+    TextBox& crossYc = text("Text15", "").result();
+
+    Frame& frameT = frame("Frame1", "T 形柱");
+    Picture& drawingT = picture("Picture1", "form10_t.svg", 200, 185);
+    TextBox& tX1 = dimension("Text1", "200");
+    TextBox& tX2 = dimension("Text2", "300");
+    TextBox& tY1 = dimension("Text4", "200");
+    TextBox& tY2 = dimension("Text5", "200");
+    TextBox& tY3 = dimension("Text7", "300");
+    CommandButton& calcT = button("Command1", "形心计算");
+    TextBox& tXc = text("Text3", "").result();
+    TextBox& tYc = text("Text6", "").result();
+
+    Frame& frameZ = frame("Frame4", "Z 形柱");
+    Picture& drawingZ = picture("Picture4", "form10_z.svg", 200, 185);
+    TextBox& zX1 = dimension("Text21", "200");
+    TextBox& zX2 = dimension("Text22", "200");
+    TextBox& zX3 = dimension("Text29", "300");
+    TextBox& zY1 = dimension("Text24", "200");
+    TextBox& zY2 = dimension("Text25", "200");
+    TextBox& zY3 = dimension("Text27", "400");
+    CommandButton& calcZ = button("Command4", "形心计算");
+    TextBox& zXc = text("Text23", "").result();
+    TextBox& zYc = text("Text26", "").result();
+};
+
+} // namespace daimo

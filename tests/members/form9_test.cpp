@@ -1,0 +1,126 @@
+// Detailing tools page: the failures of each tool and how the grade lists are read.
+#include "app/driver.h"
+#include "app/menu.h"
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Form9Test : public ::testing::Test {
+protected:
+    std::unique_ptr<daimo::Page> page = daimo::createPage("Form9");
+
+    void act(const std::vector<std::string>& actions) {
+        for (const std::string& a : actions) {
+            auto error = daimo::runAction(*page, a);
+            ASSERT_FALSE(error) << *error;
+        }
+    }
+    std::string text(const std::string& name) { return page->find(name)->text(); }
+
+    // Runs every tool once, then the inputs, then the button, which must change nothing.
+    void expectUnchanged(const std::vector<std::string>& inputs, const std::string& button,
+                         const std::string& messageText) {
+        page = daimo::createPage("Form9");
+        act({"Command3", "Command4", "Command1", "Command6", "Command2"});
+        act(inputs);
+        const auto before = daimo::pageJson(*page)["controls"];
+        act({button});
+        EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
+        ASSERT_EQ(page->messages().size(), 1u);
+        EXPECT_EQ(page->messages()[0].icon, daimo::Icon::Critical);
+        if (!messageText.empty()) {
+            EXPECT_EQ(page->messages()[0].text, messageText);
+            EXPECT_EQ(page->messages()[0].title, "输入数据有误");
+        }
+    }
+};
+
+TEST_F(Form9Test, FailuresLeaveTheResultsAsTheyWere) {
+    struct Case {
+        std::vector<std::string> inputs;
+        const char* button;
+        const char* message; // empty: the page's own cannot-proceed message
+    };
+    const Case cases[] = {
+        {{"Text15=-30"}, "Command3", "请正确输入"}, // d + st = 0 (pasted)
+        {{"Text15=-25"}, "Command3", "请正确输入"}, // d + sb = 0 (pasted)
+        {{"Text9=1.2.3"}, "Command2", "请正确输入"},
+        {{"Text18=."}, "Command2", "请正确输入"},
+        {{"Text11=abc"}, "Command2", "请正确输入"},
+        {{"Text25=150mm"}, "Command2", "请正确输入"},
+        {{"Text10="}, "Command2", "请正确输入"},
+        {{"Text10=100"}, "Command2", "请正确输入"},                   // X2 = X1
+        {{"Text11=1e300", "Text25=1e300"}, "Command2", "请正确输入"}, // beyond single range
+        {{"Text23=-50"}, "Command4", ""},                             // d + 50 = 0 (pasted)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inputs.front());
+        expectUnchanged(c.inputs, c.button, c.message);
+    }
+}
+
+TEST_F(Form9Test, InterpolationReadsTheWholeText) {
+    act({"Text9= 100 ", "Text25=1.5e2", "Command2"});
+    EXPECT_EQ(text("Text26"), "65");
+    EXPECT_TRUE(page->messages().empty());
+}
+
+TEST_F(Form9Test, RampNeedsARisingRampAndPositiveLengths) {
+    struct Case {
+        std::vector<std::string> inputs;
+        const char* hx;
+    };
+    const Case cases[] = {
+        {{"Text19=12.5"}, "20.625"}, // beyond L extrapolates
+        {{"Text7=19.5"}, "笨蛋"},    {{"Text8=0"}, "笨蛋"},
+        {{"Text8=-10"}, "笨蛋"},     {{"Text19=-1"}, "笨蛋"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inputs.front());
+        page = daimo::createPage("Form9");
+        act(c.inputs);
+        act({"Command6"});
+        EXPECT_EQ(text("Text34"), c.hx);
+        EXPECT_EQ(page->messages().size(), std::string(c.hx) == "笨蛋" ? 1u : 0u);
+    }
+}
+
+TEST_F(Form9Test, GradeListTextsIgnoreLeadingBlanksOnly) {
+    act({"Combo1=II", "Command1"});
+    const std::string grade2 = text("Text5");
+    act({"Combo1=   II", "Command1"});
+    EXPECT_EQ(text("Text5"), grade2);
+    act({"Combo1=II ", "Command1"}); // no grade: 8 mm stirrups keep 210
+    EXPECT_EQ(text("Text5"), "193.955261219721");
+    act({"Combo1=", "Command1"});
+    EXPECT_EQ(text("Text5"), "193.955261219721");
+}
+
+TEST_F(Form9Test, StirrupStrengthByDiameterWithoutGrade) {
+    // 10 mm is still the lower strength, 10.5 mm the higher.
+    act({"Combo1=", "Combo2=", "Text2=10", "Command1"});
+    const double at10 = std::stod(text("Text5"));
+    EXPECT_NEAR(at10, 210 * 2 * 3 * 3.1415926 * 100 / 4 / 1000, 1e-9);
+    act({"Text2=10.5", "Command1"});
+    EXPECT_NEAR(std::stod(text("Text5")), 300 * 2 * 3 * 3.1415926 * 110.25 / 4 / 1000, 1e-9);
+}
+
+TEST_F(Form9Test, EveryFieldTakesDecimalKeys) {
+    for (const char* name : {"Text17", "Text14", "Text24", "Text5", "Text20", "Text34", "Text26"}) {
+        SCOPED_TRACE(name);
+        auto& box = static_cast<daimo::TextBox&>(*page->find(name));
+        box.setText("");
+        for (char32_t k : U"1.5a-") page->typeKey(box, k);
+        EXPECT_EQ(box.text(), "1.5");
+        page->typeKey(box, daimo::keyEnter);
+        EXPECT_NE(page->focus(), &box);
+    }
+}
+
+} // namespace
