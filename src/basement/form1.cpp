@@ -55,7 +55,7 @@ Form1::Form1() : Page("Form1", "单层地下室侧墙计算") {
                        framed(conditions,
                               {
                                   row({"土参数：容重γ=", gamma,
-                                       "kN/m\uE011，浮容重γ =", gammaBuoyant, "kN/m\uE011"}),
+                                       "kg/m\uE011，浮容重γ =", gammaBuoyant, "kg/m\uE011"}),
                                   row({"静止土压力系数K=", earthK}),
                                   row({"墙参数：H1=", levelH1, "m；H2=-", depthH2, "m；"}),
                                   row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),

@@ -28,6 +28,8 @@ namespace daimo::gui {
 namespace {
 
 constexpr int defaultFieldWidth = 70;
+constexpr int longLabelChars = 24; // longer captions wrap
+constexpr int longLabelWidth = 360;
 constexpr int reportMinimumWidth = 240;
 constexpr int reportMinimumHeight = 160;
 constexpr int spacing = 4;
@@ -264,6 +266,11 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         if (control.width() > 0) label->setMinimumWidth(control.width());
         if (control.height() > 0) label->setMinimumHeight(control.height());
+        // A long note wraps instead of widening the page past the window.
+        if (qs(control.caption()).size() > longLabelChars) {
+            label->setWordWrap(true);
+            if (control.width() <= 0) label->setMaximumWidth(longLabelWidth);
+        }
         w = label;
         break;
     }

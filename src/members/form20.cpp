@@ -67,9 +67,9 @@ Form20::Form20() : Page("Form20", "双筋截面") {
                                   }),
                               }),
                           })}),
-            note,
             stretch(),
         }),
+        row({note}),
         report,
     }));
 }
