@@ -1,35 +1,14 @@
 // Air-defence side wall: inputs the calculation cannot go on with leave the page as it was.
-#include "app/driver.h"
-#include "app/menu.h"
-#include "cli/cli.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "unchanged.h"
 
 namespace {
 
-struct Blocked {
-    const char* what;
-    std::vector<std::string> inputs;
-};
+using airdefence_test::Blocked;
 
 class Form17Blocked : public ::testing::TestWithParam<Blocked> {};
 
 TEST_P(Form17Blocked, PageUnchanged) {
-    auto page = daimo::createPage("Form17");
-    ASSERT_TRUE(page);
-    // A first run fills the results, so a restored page differs from a fresh one.
-    ASSERT_FALSE(daimo::runAction(*page, "Command1"));
-    for (const std::string& a : GetParam().inputs) ASSERT_FALSE(daimo::runAction(*page, a)) << a;
-    const auto before = daimo::pageJson(*page);
-    ASSERT_FALSE(daimo::runAction(*page, "Command1"));
-    const auto after = daimo::pageJson(*page);
-    EXPECT_EQ(before["controls"], after["controls"]);
-    EXPECT_EQ(before["focus"], after["focus"]);
-    ASSERT_EQ(after["messages"].size(), before["messages"].size() + 1);
-    EXPECT_EQ(after["messages"].back()["icon"], "critical");
+    airdefence_test::expectUnchanged("Form17", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Blocked{"gradeNotInTable", {"Text6=32"}},
                       Blocked{"steelNoItem", {"Combo2=HRB500"}},
                       Blocked{"waterNoItem", {"Combo1=高于地面"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    airdefence_test::blockedName);
 
 TEST(Form17, HingedWarningComesBeforeAStoppedRun) {
     // The hinged-roof warning is shown first; a run that then cannot go on still restores.
@@ -51,8 +30,8 @@ TEST(Form17, HingedWarningComesBeforeAStoppedRun) {
     const auto& shown = page->messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "你搞错了，应该L≥Lw ！");
-    EXPECT_EQ(page->find("Text17")->text(), "");
     EXPECT_EQ(page->find("Text16")->text(), "");
+    EXPECT_EQ(page->find("Text17")->text(), "");
 }
 
 } // namespace
