@@ -20,7 +20,15 @@ struct CoefficientRow {
     double ratio, kx, kxp, ky, kyp;
 };
 
-const std::array<const char*, 4> supports{"四边固定", "单边长向简支", "单边短向简支", "相邻边简支"};
+const std::array<std::string_view, 4> supports{"四边固定", "单边长向简支", "单边短向简支",
+                                               "相邻边简支"};
+
+// The support condition by its exact list text: the index of its table and drawing.
+std::optional<std::size_t> supportIndex(std::string_view text) {
+    for (std::size_t i = 0; i < supports.size(); ++i)
+        if (text == supports[i]) return i;
+    return std::nullopt;
+}
 
 // Static calculation handbook, two-way slabs under uniform load, Poisson ratio 0; the span
 // values are the maxima of the tables.
@@ -98,7 +106,7 @@ std::string f(double x, int k) {
     return formatNumber(x, k);
 }
 
-// One section design of a metre strip; no x when the discriminant is not positive.
+// The steel of one row; no x when the section cannot carry its moment.
 struct Section {
     bool has = false;
     double x = 0, as = 0, rho = 0;
@@ -110,6 +118,8 @@ struct Strength {
     double discriminant(double m, double fcUsed) const {
         return ho * ho - 2 * m * 1000000 / (alpha1 * fcUsed * 1000);
     }
+    // Unlike rectFlexure, a zero discriminant gives no x: the section counts as unable to
+    // carry M.
     Section design(double m) const {
         Section r;
         const double d = discriminant(m, f);
@@ -131,12 +141,10 @@ void showRow(TextBox& as, TextBox& rho, const Section& row, double asMin, double
 } // namespace
 
 std::optional<SlabCoefficients> slabMomentCoefficients(std::string_view support, double ratio) {
-    for (std::size_t i = 0; i < supports.size(); ++i) {
-        if (support != supports[i]) continue;
-        for (const CoefficientRow& row : coefficientTable[i])
-            if (row.ratio == ratio)
-                return SlabCoefficients{row.kx, row.kxp, row.ky, single(row.kyp)};
-    }
+    const auto table = supportIndex(support);
+    if (!table) return std::nullopt;
+    for (const CoefficientRow& row : coefficientTable[*table])
+        if (row.ratio == ratio) return SlabCoefficients{row.kx, row.kxp, row.ky, single(row.kyp)};
     return std::nullopt;
 }
 
@@ -255,12 +263,9 @@ void Form16::chooseMode() {
 void Form16::chooseSupport() {
     const std::array<Picture*, 4> drawings{&drawingFixed, &drawingLongHinged, &drawingShortHinged,
                                            &drawingAdjacentHinged};
-    const std::string& chosen = support.text();
-    bool known = false;
-    for (const char* name : supports) known = known || chosen == name;
-    if (!known) return;
-    for (std::size_t i = 0; i < drawings.size(); ++i)
-        drawings[i]->setVisible(chosen == supports[i]);
+    const auto chosen = supportIndex(support.text());
+    if (!chosen) return;
+    for (std::size_t i = 0; i < drawings.size(); ++i) drawings[i]->setVisible(i == *chosen);
 }
 
 void Form16::calculate() {
@@ -364,9 +369,7 @@ void Form16::calculate() {
         // Loads mode. 5. Span ratio and the handbook coefficients of its row; a ratio outside
         // 0.5 to 1 has no row, carries no moment and is stopped by the checks below.
         const double A = tabulatedRatio(checkedDiv(Ly, Lx, "长边Lx不能为0"));
-        bool knownSupport = false;
-        for (const char* name : supports) knownSupport = knownSupport || support.text() == name;
-        if (!knownSupport)
+        if (!supportIndex(support.text()))
             cannotProceed("支座条件应为四边固定、单边长向简支、单边短向简支或相邻边简支之一",
                           "支座条件输入有误");
         const SlabCoefficients k =
