@@ -1,5 +1,6 @@
 #include "airdefence/form15.h"
 
+#include "airdefence/materials_input.h"
 #include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
@@ -86,14 +87,12 @@ void Form15::calculate() {
         checkInputs(C, d, c); // no material values: only the messages, the report emptied
         return;
     }
-    const auto concrete = design::concreteTable(C);
-    if (!concrete) cannotProceed("混凝土强度等级应为C20～C80中的一级", "混凝土强度等级输入有误");
-    const auto steelProps = design::steelTable(steel.text());
-    if (!steelProps) cannotProceed("钢筋类别应为HPB235、HRB335或HRB400", "钢筋类别输入有误");
-    const double fc = concrete->fc, alpha1 = concrete->alpha1, beta1 = concrete->beta1;
-    const double gammaC = concrete->gammad, gammaS = steelProps->gammad;
-    const double fy = steelProps->fy;
-    const double Es = single(steelProps->es);
+    const design::ConcreteProps concrete = airdefence::concreteRow(C);
+    const design::SteelProps steelProps = airdefence::steelRow(steel.text());
+    const double fc = concrete.fc, alpha1 = concrete.alpha1, beta1 = concrete.beta1;
+    const double gammaC = concrete.gammad, gammaS = steelProps.gammad;
+    const double fy = steelProps.fy;
+    const double Es = single(steelProps.es);
     const double fcr = gammaC * fc;
     const double fyr = single(gammaS * fy);
     const double a = c + 5; // face to bar centre

@@ -1,5 +1,6 @@
 #include "airdefence/form16.h"
 
+#include "airdefence/materials_input.h"
 #include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
@@ -287,20 +288,18 @@ void Form16::calculate() {
         report.setText("");
         return;
     }
-    const auto concrete = design::concreteTable(C);
-    if (!concrete) cannotProceed("混凝土强度等级应为C20～C80中的一级", "混凝土强度等级输入有误");
-    const auto steelProps = design::steelTable(steel.text());
-    if (!steelProps) cannotProceed("钢筋类别应为HPB235、HRB335或HRB400", "钢筋类别输入有误");
-    const double fc = concrete->fc, alpha1 = concrete->alpha1, gammaC = concrete->gammad;
-    const double fy = steelProps->fy, Es = steelProps->es;
-    const double gammaS = single(steelProps->gammad);
+    const design::ConcreteProps concrete = airdefence::concreteRow(C);
+    const design::SteelProps steelProps = airdefence::steelRow(steel.text());
+    const double fc = concrete.fc, alpha1 = concrete.alpha1, gammaC = concrete.gammad;
+    const double fy = steelProps.fy, Es = steelProps.es;
+    const double gammaS = single(steelProps.gammad);
 
     // 2.-4. Effective depth, design strengths (adjusted for blast loading) and ξb.
     const double ho = single(h - c - 5);
     const double fyr = single(gammaS * fy);
     const Strength st{ho, alpha1, air ? gammaC * fc : fc, air ? fyr : fy};
     const double xib =
-        design::limitCompressionRatio(concrete->beta1, st.fyp, C, Es, design::Strain::Uncapped);
+        design::limitCompressionRatio(concrete.beta1, st.fyp, C, Es, design::Strain::Uncapped);
     const double xibHo = xib * ho;
 
     // Minimum ratio: GB 50038-2005 4.11.7 for the air-defence slab, GB 50010-2002 9.5.1 else.
@@ -308,7 +307,7 @@ void Form16::calculate() {
     if (air)
         rhoMin = C < 40 ? 0.25 : C < 60 ? 0.30 : 0.35;
     else
-        rhoMin = std::max(45 * concrete->ft / fy, 0.2);
+        rhoMin = std::max(45 * concrete.ft / fy, 0.2);
     const double asMin = rhoMin / 100 * 1000 * ho;
 
     // The section check uses the unadjusted fc for both slab kinds; a zero discriminant fails.
@@ -442,10 +441,10 @@ void Form16::calculate() {
         r.line(21, "3、强度计算：");
         r.line(22, "   受压区高度");
         if (air)
-            r.line(23, "   ξb=", f(concrete->beta1, 2), "÷{1+", n(fy), "×", s(gammaS), "÷[", n(Es),
+            r.line(23, "   ξb=", f(concrete.beta1, 2), "÷{1+", n(fy), "×", s(gammaS), "÷[", n(Es),
                    "×(0.0033-<", n(C), "-50>×0.00001)]}=", f(xib, 4));
         else
-            r.line(23, "   ξb=", f(concrete->beta1, 2), "÷{1+", n(fy), "÷[", n(Es), "×(0.0033-<",
+            r.line(23, "   ξb=", f(concrete.beta1, 2), "÷{1+", n(fy), "÷[", n(Es), "×(0.0033-<",
                    n(C), "-50>×0.00001)]}=", f(xib, 4));
         r.line(24, air ? "     x=ho-√(ho\uE010-2M/α/fcr/b)" : "     x=ho-√(ho\uE010-2M/α/fc/b)");
         r.line(29, air ? "     As=α×fcr×b×x/fyr ；ρ=As/b/ho "

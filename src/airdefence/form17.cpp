@@ -1,5 +1,6 @@
 #include "airdefence/form17.h"
 
+#include "airdefence/materials_input.h"
 #include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
@@ -173,15 +174,13 @@ void Form17::calculate() {
         report.setText("");
         return;
     }
-    const auto concrete = design::concreteTable(C);
-    if (!concrete) cannotProceed("混凝土强度等级应为C20～C80中的一级", "混凝土强度等级输入有误");
-    const auto steelProps = design::steelTable(steel.text());
-    if (!steelProps) cannotProceed("钢筋类别应为HPB235、HRB335或HRB400", "钢筋类别输入有误");
+    const design::ConcreteProps concrete = airdefence::concreteRow(C);
+    const design::SteelProps steelProps = airdefence::steelRow(steel.text());
     if (!water) cannotProceed("计算水位应为高于顶板、高于底板或低于底板", "计算水位输入有误");
-    const double fc = concrete->fc, ftk = concrete->ftk, alpha1 = concrete->alpha1;
-    const double gammaC = concrete->gammad;
-    const double fy = steelProps->fy, gammaS = steelProps->gammad, nu = steelProps->nu;
-    const double Es = single(steelProps->es);
+    const double fc = concrete.fc, ftk = concrete.ftk, alpha1 = concrete.alpha1;
+    const double gammaC = concrete.gammad;
+    const double fy = steelProps.fy, gammaS = steelProps.gammad, nu = steelProps.nu;
+    const double Es = single(steelProps.es);
     const bool wet = *water != Water::C;
 
     // 2.-3. Pressures, kN/m²: surcharge, earth at the roof, the water level and the foot, water.
@@ -241,7 +240,7 @@ void Form17::calculate() {
     const double fcr = gammaC * fc;
     const double fyr = single(gammaS * fy);
     const double xib =
-        single(design::limitCompressionRatio(concrete->beta1, fy, C, Es, design::Strain::Uncapped));
+        single(design::limitCompressionRatio(concrete.beta1, fy, C, Es, design::Strain::Uncapped));
     const double x = fyr * As / (alpha1 * fcr * 1000);
     const double xi = checkedDiv(x, ho, "截面有效高度ho不能为0");
     const double muMq = single(mu * Mq);
