@@ -1,0 +1,98 @@
+// Roof slab: handbook coefficients, span-ratio bands, and inputs the calculation cannot go on
+// with.
+#include "airdefence/form16.h"
+#include "unchanged.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using airdefence_test::Blocked;
+using daimo::slabMomentCoefficients;
+using daimo::tabulatedRatio;
+
+const std::array<const char*, 4> supports{"四边固定", "单边长向简支", "单边短向简支", "相邻边简支"};
+
+TEST(SlabMomentCoefficients, RowsAsTabulated) {
+    struct Row {
+        const char* support;
+        double ratio, kx, kxp, ky, kyp;
+    };
+    const Row rows[] = {
+        {"四边固定", 0.75, 0.0296, 0.0701, 0.0130, 0.0565},
+        {"四边固定", 1.00, 0.0176, 0.0513, 0.0176, 0.0513},
+        {"单边长向简支", 0.50, 0.0103, 0.0784, 0.0588, 0.1146},
+        {"单边短向简支", 0.95, 0.0172, 0.0558, 0.0252, 0.0631},
+        {"相邻边简支", 0.55, 0.0530, 0.1140, 0.0153, 0.0785},
+        {"相邻边简支", 1.00, 0.0240, 0.0677, 0.0249, 0.0677},
+    };
+    for (const Row& r : rows) {
+        auto k = slabMomentCoefficients(r.support, r.ratio);
+        ASSERT_TRUE(k) << r.support << " " << r.ratio;
+        EXPECT_EQ(k->kx, r.kx);
+        EXPECT_EQ(k->kxp, r.kxp);
+        EXPECT_EQ(k->ky, r.ky);
+        // The long-direction support coefficient is held in single precision.
+        EXPECT_EQ(k->kyp, static_cast<double>(static_cast<float>(r.kyp)));
+    }
+}
+
+TEST(SlabMomentCoefficients, ExactRatioAndSupportOnly) {
+    EXPECT_FALSE(slabMomentCoefficients("四边固定", 0.53));
+    EXPECT_FALSE(slabMomentCoefficients("四边固定", 0.7500001));
+    EXPECT_FALSE(slabMomentCoefficients("四边固定", 1.05));
+    EXPECT_FALSE(slabMomentCoefficients("两边简支", 0.75));
+}
+
+TEST(TabulatedRatio, BandsTakeTheirLowerBound) {
+    const std::array<std::array<double, 2>, 14> cases{{{0.5, 0.5},
+                                                       {0.52, 0.5},
+                                                       {0.53, 0.55},
+                                                       {0.5799, 0.55},
+                                                       {0.58, 0.6},
+                                                       {0.68, 0.7},
+                                                       {0.75, 0.75},
+                                                       {0.88, 0.9},
+                                                       {0.9, 0.9},
+                                                       {0.93, 1.0},
+                                                       {0.95, 1.0},
+                                                       {1.0, 1.0},
+                                                       {0.49, 0.49},
+                                                       {1.2, 1.2}}};
+    for (const auto& c : cases) EXPECT_EQ(tabulatedRatio(c[0]), c[1]) << c[0];
+}
+
+TEST(TabulatedRatio, EveryRatioOfATwoWaySlabFindsItsRow) {
+    for (int lx = 4000, ly = 2000; ly <= lx; ly += 7) {
+        const double a = tabulatedRatio(static_cast<double>(ly) / lx);
+        for (const char* s : supports) EXPECT_TRUE(slabMomentCoefficients(s, a)) << ly << " " << s;
+    }
+}
+
+class Form16Blocked : public ::testing::TestWithParam<Blocked> {};
+
+TEST_P(Form16Blocked, PageUnchanged) {
+    airdefence_test::expectUnchanged("Form16", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Form16Blocked,
+                         ::testing::Values(Blocked{"longSpan0", {"Text1=0"}},
+                                           Blocked{"mu0", {"Text11=0"}},
+                                           Blocked{"gradeNotInTable", {"Text10=42"}},
+                                           Blocked{"steelNoItem", {"Combo2=HRB500"}},
+                                           Blocked{"modeNoItem", {"Combo1=已知配筋"}},
+                                           Blocked{"supportNoItem", {"Combo3=三边简支"}}),
+                         airdefence_test::blockedName);
+
+TEST(Form16, MomentModeIgnoresSpansAndMu) {
+    // Lx, μ and the support condition take no part in the moment mode.
+    auto page = daimo::createPage("Form16");
+    for (const char* a :
+         {"choose:Combo1=已知弯矩求配筋", "Text1=0", "Text11=0", "Combo3=三边简支", "Command1"})
+        ASSERT_FALSE(daimo::runAction(*page, a));
+    EXPECT_TRUE(page->messages().empty());
+    EXPECT_EQ(page->find("Text12")->text(), "735");
+}
+
+} // namespace
