@@ -48,7 +48,9 @@ void PageWindow::BoxPort::show(const Message& message) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
     // Without a window manager nobody hands the focus back to the main window.
-    if (!QApplication::activeWindow()) window_.window()->activateWindow();
+    // The box may still count as the active window until its hiding has been processed.
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == &box) window_.window()->activateWindow();
 }
 
 } // namespace daimo::gui
