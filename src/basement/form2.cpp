@@ -62,6 +62,7 @@ Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
                          &ratio1,       &ratio2,       &crack1,       &crack2,      &airRatio})
         box->size(52);
     airStorey.size(32);
+    grade.size(32); // two digits of the grade
     for (TextBox* box : {&requiredAs1, &requiredAs2, &providedAs1, &providedAs2}) box->size(120);
     for (TextBox* box : {&verdict1, &verdict2}) box->size(88);
     airSteel.size(64);
@@ -96,8 +97,8 @@ Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
                 framed(
                     wallFrame,
                     {
-                        row({"H1=", levelH1, "m；H2=-", depthH2, "m；H3=-", depthH3, "m；H4=-",
-                             depthH4, "m"}),
+                        row({"H1=", levelH1, "m；H2=-", depthH2, "m；"}),
+                        row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
                         row({"H5=-", depthH5, "m；d1=", thickness1, "mm；d2=", thickness2, "mm；"}),
                         row({"保护层厚度C=", cover, "mm；；地面堆载p=", surcharge, "kN/m\uE010"}),
                     }),
@@ -114,11 +115,13 @@ Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
                        }),
                 framed(barsFrame,
                        {
-                           row({"一层\uE001", barDiameter1, "@", barSpacing1,
-                                "钢筋面积As1=", providedAs1, "mm\uE010；配筋率ρ1=", ratio1, "%"}),
+                           row({"一层\uE001", barDiameter1, "@", barSpacing1}),
+                           row({"钢筋面积As1=", providedAs1, "mm\uE010；"}),
+                           row({"配筋率ρ1=", ratio1, "%"}),
                            row({"裂缝宽度ω1=", crack1, "mm；", verdict1}),
-                           row({"二层\uE001", barDiameter2, "@", barSpacing2,
-                                "钢筋面积As2=", providedAs2, "mm\uE010；配筋率ρ2=", ratio2, "%"}),
+                           row({"二层\uE001", barDiameter2, "@", barSpacing2}),
+                           row({"钢筋面积As2=", providedAs2, "mm\uE010；"}),
+                           row({"配筋率ρ2=", ratio2, "%"}),
                            row({"裂缝宽度ω2=", crack2, "mm；", verdict2}),
                        }),
                 stretch(),

@@ -54,6 +54,7 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
           &airRatioTop,    &airSteelBottom, &airRatioBottom})
         box->size(52);
     airStorey.size(32);
+    grade.size(32); // two digits of the grade
     for (TextBox* box : {&providedAs1, &providedAs2, &providedAs3}) box->size(120);
     for (TextBox* box : {&verdict1, &verdict2, &verdict3}) box->size(88);
 
@@ -64,9 +65,9 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
     auto bars = [](const char* storey, TextBox& dia, TextBox& spacing, TextBox& area,
                    TextBox& ratio, const char* n, TextBox& crack, TextBox& verdict) {
         return column({
-            row({std::string(storey) + "\uE001", dia, "@", spacing,
-                 std::string("钢筋面积As") + n + "=", area,
-                 std::string("mm\uE010；配筋率ρ") + n + "=", ratio, "%"}),
+            row({std::string(storey) + "\uE001", dia, "@", spacing}),
+            row({std::string("钢筋面积As") + n + "=", area, "mm\uE010；"}),
+            row({std::string("配筋率ρ") + n + "=", ratio, "%"}),
             row({"裂缝宽度=", crack, "mm；", verdict}),
         });
     };
@@ -98,12 +99,12 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
                               }),
                        framed(wallFrame,
                               {
-                                  row({"Lo=", soilCover, "mm；L1=", storey1, "mm；L2=", storey2,
-                                       "mm；L3=", storey3, "mm；"}),
+                                  row({"Lo=", soilCover, "mm；L1=", storey1, "mm；"}),
+                                  row({"L2=", storey2, "mm；L3=", storey3, "mm；"}),
                                   row({"d1=", thickness1, "mm；d2=", thickness2,
                                        "mm；d3=", thickness3, "mm；"}),
-                                  row({"H1=", waterDepth, "mm；H2=", waterHead,
-                                       "mm；地面堆载p=", surcharge, "kN/m\uE010"}),
+                                  row({"H1=", waterDepth, "mm；H2=", waterHead, "mm；"}),
+                                  row({"地面堆载p=", surcharge, "kN/m\uE010"}),
                               }),
                        framed(materialFrame,
                               {

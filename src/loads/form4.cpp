@@ -110,29 +110,30 @@ Form4::Form4() : Page("Form4", "水箱计算") {
     calc.onClick = [this] { calculate(); };
 
     setLayout(column(
-        {framed(pageFrame,
-                {row({
-                    column({
-                        drawing,
-                        row({"底板X向支座 Asxt：φ", xSupportD, "@", xSupportS}),
-                        row({"底板X向跨中 Asxd：φ", xSpanD, "@", xSpanS}),
-                        row({"底板Y向支座 Asyt：φ", ySupportD, "@", ySupportS}),
-                        row({"底板Y向跨中 Asyd：φ", ySpanD, "@", ySpanS}),
-                        row({"侧墙 As：φ", wallD, "@", wallS}),
-                        row({"Lx=", spanX, "Ly=", spanY, "t=", wallThickness}),
-                        row({"Hw=", waterDepth, "h=", slabThickness, "L=", wallHeight}),
-                    }),
-                    column({
-                        framed(conditions,
-                               {
-                                   row({"混凝土强度等级为C", grade}),
-                                   row({"钢筋等级为:侧墙用", wallSteel, "底板用", slabSteel}),
+        {framed(pageFrame, {row({
+                               column({
+                                   drawing,
+                                   row({"底板X向支座 Asxt：φ", xSupportD, "@", xSupportS}),
+                                   row({"底板X向跨中 Asxd：φ", xSpanD, "@", xSpanS}),
+                                   row({"底板Y向支座 Asyt：φ", ySupportD, "@", ySupportS}),
+                                   row({"底板Y向跨中 Asyd：φ", ySpanD, "@", ySpanS}),
+                                   row({"侧墙 As：φ", wallD, "@", wallS}),
+                                   row({"Lx=", spanX, "Ly=", spanY, "t=", wallThickness}),
+                                   row({"Hw=", waterDepth, "h=", slabThickness, "L=", wallHeight}),
                                }),
-                        row({calc}),
-                        row({"最大裂缝宽度：底板为", slabCrack, "mm", "侧墙为", wallCrack, "mm"}),
-                        report,
-                    }),
-                })})}));
+                               column({
+                                   framed(conditions,
+                                          {
+                                              row({"混凝土强度等级为C", grade}),
+                                              row({"钢筋等级为:侧墙用", wallSteel}),
+                                              row({"底板用", slabSteel}),
+                                          }),
+                                   row({calc}),
+                                   row({"最大裂缝宽度：底板为", slabCrack, "mm"}),
+                                   row({"侧墙为", wallCrack, "mm"}),
+                                   report,
+                               }),
+                           })})}));
 }
 
 void Form4::calculate() {
