@@ -129,6 +129,12 @@ public:
         multiLine_ = true;
         return *this;
     }
+    // Multi-line with a vertical scroll bar only: long lines wrap.
+    TextBox& wrapped() {
+        multiLine_ = wraps_ = true;
+        return *this;
+    }
+    bool wraps() const { return wraps_; }
     TextBox& lock() {
         state_.locked = true;
         return *this;
@@ -150,6 +156,7 @@ public:
 private:
     KeyRule keys_;
     bool multiLine_ = false;
+    bool wraps_ = false;
     bool result_ = false;
     bool leave_ = false;
     LeaveRepair repair_;

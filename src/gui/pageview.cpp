@@ -246,8 +246,10 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
         auto& box = static_cast<TextBox&>(control);
         if (box.multiLine()) {
             auto* edit = new QPlainTextEdit(parent);
-            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            edit->setLineWrapMode(box.wraps() ? QPlainTextEdit::WidgetWidth
+                                              : QPlainTextEdit::NoWrap);
+            edit->setHorizontalScrollBarPolicy(box.wraps() ? Qt::ScrollBarAlwaysOff
+                                                           : Qt::ScrollBarAlwaysOn);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->setTabChangesFocus(true);
             edit->setMinimumSize(box.width() > 0 ? box.width() : reportMinimumWidth,

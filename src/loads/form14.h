@@ -44,7 +44,7 @@ private:
     TextBox& verdict = text("Text19", "").result();
 
     CommandButton& calc = button("Command1", "抗浮验算");
-    TextBox& report = text("Text12", " ", keys::decimal).multi();
+    TextBox& report = text("Text12", " ", keys::decimal).wrapped();
 };
 
 } // namespace daimo
