@@ -43,23 +43,23 @@ Form13::Form13() : Page("Form13", "Form13") {
     calc.onClick = [this] { check(); };
 
     setLayout(column(
-        {framed(pageFrame,
-                {row({
-                    drawing,
-                    column({
-                        row({
-                            framed(conditions,
-                                   {
-                                       row({"a=", lengthA, "mm,b=", widthB, "mm,ho=", depth, "mm"}),
-                                       row({"混凝土强度等级C", grade}),
-                                       row({"集中力F=", force, "kN"}),
+        {framed(pageFrame, {row({
+                               drawing,
+                               column({
+                                   row({
+                                       framed(conditions,
+                                              {
+                                                  row({"a=", lengthA, "mm,b=", widthB, "mm,"}),
+                                                  row({"ho=", depth, "mm"}),
+                                                  row({"混凝土强度等级C", grade}),
+                                                  row({"集中力F=", force, "kN"}),
+                                              }),
+                                       framed(results, {bearingVerdict, punchingVerdict}),
                                    }),
-                            framed(results, {bearingVerdict, punchingVerdict}),
-                        }),
-                        row({calc}),
-                        report,
-                    }),
-                })})}));
+                                   row({calc}),
+                                   report,
+                               }),
+                           })})}));
 }
 
 void Form13::check() {
