@@ -35,158 +35,50 @@ namespace {
 
 // Whole texts that break naive readers and writers.
 const std::vector<std::string>& specialTexts() {
+    // clang-format off
     static const std::vector<std::string> texts = {
-        "",
-        " ",
-        "  ",
-        "\t",
-        "\n",
-        "\r\n",
-        ".",
-        "-",
-        "+",
-        "-.",
-        "+.",
-        "-0",
-        "0",
-        "00",
-        "0.0",
-        "-0.0",
-        ".0",
-        "0.",
-        "1e400",
-        "-1e400",
-        "1e-400",
-        "-1e-400",
-        "1e308",
-        "-1e308",
-        "2e308",
-        "1.7976931348623157e308",
-        "1.7976931348623159e308",
-        "4.9e-324",
-        "2.2250738585072014e-308",
-        "3.4028235e38",
-        "3.5e38",
-        "1.5e-45",
-        "1e-46",
-        "1d5",
-        "1D-3",
-        "1E+",
-        "1e",
-        "e5",
-        ".e1",
-        "1e-",
-        "1.2.3",
-        "12mm",
-        "12 mm",
-        "1 2",
-        " 12 ",
-        "\n5",
-        "5\r\n",
-        "1,234.5",
-        "1,5",
-        "１２３",
-        "１．５",
-        "−3",
-        "3−",
-        "－5",
-        "NaN",
-        "nan",
-        "-nan",
-        "inf",
-        "-inf",
-        "Infinity",
-        "1.#INF",
-        "1.#IND",
-        "0x10",
-        "0x1p3",
-        "32767",
-        "32767.5",
-        "32766.5",
-        "32768",
-        "-32768",
-        "-32768.5",
-        "-32767.5",
-        "-32769",
-        "65535",
-        "65536",
-        "2147483647",
-        "2147483648",
-        "-2147483649",
-        "9223372036854775808",
-        "1e15",
-        "999999999999999",
-        "9999999999999999",
-        "0.0000001",
-        "1e-5",
-        "0.00001",
-        "0.5",
-        ".5",
-        "2.5",
-        "3.5",
-        "-2.5",
-        "0.125",
-        "2.675",
-        "1e10",
-        "-1e10",
-        "1e20",
-        "C30",
-        "C",
-        "c25",
-        "HRB400",
-        "HPB235",
-        "HRB335",
-        "混凝土",
-        "一级",
-        "二级",
-        "三级",
-        "四级",
-        "abc",
-        "A",
-        "b",
-        "D",
-        "Ｃ３０",
-        "中文123",
-        "１",
-        "％",
-        "😀",
-        "\u00A0",
-        "\u3000",
-        "'",
-        "\"",
-        "\\",
-        "=",
-        "a=b",
-        ";",
-        "0/0",
-        "1/0",
-        "1/3",
-        "3/8",
-        "5/0",
-        "/",
-        "//",
-        "8/200",
-        "10/",
-        "/5",
-        "1/2/3",
-        "-1/2",
-        "1e400/1",
-        "\x01",
-        "\x7f",
-        "\u200B",
-        "\uE010",
-        "\uFEFF5",
-        "5\u0301",
+        "", " ", "  ", "\t", "\n", "\r\n", ".", "-", "+", "-.", "+.", "-0", "0", "00", "0.0",
+        "-0.0", ".0", "0.", "1e400", "-1e400", "1e-400", "-1e-400", "1e308", "-1e308", "2e308",
+        "1.7976931348623157e308", "1.7976931348623159e308", "4.9e-324", "2.2250738585072014e-308",
+        "3.4028235e38", "3.5e38", "1.5e-45", "1e-46", "1d5", "1D-3", "1E+", "1e", "e5", ".e1",
+        "1e-", "1.2.3", "12mm", "12 mm", "1 2", " 12 ", "\n5", "5\r\n", "1,234.5", "1,5", "１２３",
+        "１．５", "−3", "3−", "－5", "NaN", "nan", "-nan", "inf", "-inf", "Infinity", "1.#INF",
+        "1.#IND", "0x10", "0x1p3", "32767", "32767.5", "32766.5", "32768", "-32768", "-32768.5",
+        "-32767.5", "-32769", "65535", "65536", "2147483647", "2147483648", "-2147483649",
+        "9223372036854775808", "1e15", "999999999999999", "9999999999999999", "0.0000001", "1e-5",
+        "0.00001", "0.5", ".5", "2.5", "3.5", "-2.5", "0.125", "2.675", "1e10", "-1e10", "1e20",
+        "C30", "C", "c25", "HRB400", "HPB235", "HRB335", "混凝土", "一级", "二级", "三级", "四级", "abc", "A",
+        "b", "D", "Ｃ３０", "中文123", "１", "％", "😀", "\u00A0", "\u3000", "'", "\"", "\\", "=", "a=b",
+        ";", "0/0", "1/0", "1/3", "3/8", "5/0", "/", "//", "8/200", "10/", "/5", "1/2/3", "-1/2",
+        "1e400/1", "\x01", "\x7f", "\u200B", "\uE010", "\uFEFF5", "5\u0301",
     };
+    // clang-format on
+    return texts;
+}
+
+// Values the tables and branches of the pages turn on: steel strengths, grades, bar
+// diameters, spacings, dimensions, factors and the bounds between bands.
+const std::vector<std::string>& typicalTexts() {
+    // clang-format off
+    static const std::vector<std::string> texts = {
+        "210", "270", "300", "360", "435", "15", "20", "25", "30", "35", "40", "45", "50", "55",
+        "60", "65", "70", "75", "80", "0.25", "0.5", "0.75", "1", "1.05", "1.2", "1.35", "1.5",
+        "2", "3", "5", "6", "10", "17.5", "100", "200", "250", "400", "500", "1000", "1500",
+        "2000", "3000", "3600", "4500", "6000", "8", "12", "14", "16", "18", "22", "28", "32",
+        "150", "180", "0.2", "0.3", "0.8", "0.85", "0.9", "1.1", "1.4", "0.01", "0.1", "0.001",
+    };
+    // clang-format on
     return texts;
 }
 
 const std::vector<std::string>& alphabet() {
+    // clang-format off
     static const std::vector<std::string> a = {
         "0", "1",  "2",  "3",  "4",  "5",  "6",  "7", "8", "9",  "0", "1",  "5", "9",
         ".", ".",  "-",  "+",  "e",  "E",  "d",  "D", " ", "\t", "/", ",",  "a", "x",
         "C", "中", "级", "１", "．", "－", "　", "#", "%", "\\", "∞", "Ｅ",
     };
+    // clang-format on
     return a;
 }
 
@@ -261,7 +153,8 @@ std::string onePiece(Rng& rng, const std::vector<std::string>& seen) {
     const std::size_t r = rng.below(100);
     if (r < 28 && !seen.empty())
         return rng.percent(50) ? rng.pick(seen) : nearby(rng, rng.pick(seen));
-    if (r < 50) return randomNumber(rng);
+    if (r < 42) return randomNumber(rng);
+    if (r < 54) return rng.pick(typicalTexts());
     if (r < 75) return rng.pick(specialTexts());
     if (r < 80) return longText(rng);
     return randomChars(rng);
@@ -317,11 +210,13 @@ std::string nastyText(Rng& rng, const std::vector<std::string>& seen) {
 }
 
 std::string nastyKeys(Rng& rng) {
+    // clang-format off
     static const std::vector<std::string> keys = {
         "0",  "1",  "2",   "3",   "4",   "5",   "6",   "7",    "8",    "9",    ".",    "-",    "+",
         "/",  "a",  "b",   "c",   "d",   "A",   "B",   "D",    "e",    "E",    "x",    " ",    ",",
         "中", "１", "\\r", "\\r", "\\b", "\\b", "\\t", "\\\\", "\x16", "\x03", "\x18", "\x01",
     };
+    // clang-format on
     std::string s;
     for (std::size_t i = 0, n = rng.below(rng.percent(90) ? 8 : 60); i < n; ++i)
         s += rng.pick(keys);
@@ -337,15 +232,14 @@ bool showsNonsense(std::string_view text) {
 
 bool showsNonsense(std::string_view text, const std::vector<std::string>& userTexts) {
     if (!showsNonsense(text)) return false;
-    std::string masked(text);
     std::vector<std::string> quoted;
     for (const std::string& u : userTexts)
         if (!u.empty() && showsNonsense(u)) quoted.push_back(u);
     std::sort(quoted.begin(), quoted.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    // A quoted text of the user's is blanked where it stands (case as typed); also in lower
-    // case, since the test above ignores case anyway.
-    std::string low = lower(masked);
+    // Each quoted text of the user's is blanked where it stands, the longest first; the test
+    // ignores case, so the blanking does too.
+    std::string low = lower(text);
     for (const std::string& u : quoted) {
         const std::string lu = lower(u);
         for (std::size_t at = low.find(lu); at != std::string::npos; at = low.find(lu, at + 1))

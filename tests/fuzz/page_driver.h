@@ -61,7 +61,7 @@ struct Tally {
     std::uint64_t runs = 0;
     std::uint64_t actions = 0;
     std::uint64_t handlerActions = 0; // clicks, choices, leaves
-    std::uint64_t refused = 0;        // runs that could not proceed and were restored
+    std::uint64_t refused = 0;        // actions that could not proceed and were restored
     std::uint64_t messages = 0;
     void add(const Tally& o);
 };
