@@ -4,6 +4,7 @@
 #include "app/numbers.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace daimo {
@@ -272,12 +273,19 @@ void Page::run(const std::function<void()>& handler) {
             handler();
         } catch (const CannotProceed& e) {
             failure = Message{e.text(), e.title(), Icon::Critical};
+        } catch (const std::exception& e) {
+            failure = Message{"输入数据有误，无法计算", "无法计算", Icon::Critical};
+            ++strayExceptions_;
+            lastStray_ = e.what();
         } catch (...) {
             failure = Message{"输入数据有误，无法计算", "无法计算", Icon::Critical};
+            ++strayExceptions_;
+            lastStray_ = "(no std::exception)";
         }
     }
     if (!failure) return;
     restore(before);
+    ++restores_;
     message(failure->text, failure->title, failure->icon);
 }
 

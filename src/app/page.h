@@ -278,6 +278,11 @@ public:
 
     // Runs a handler against a snapshot of the page.
     void run(const std::function<void()>& handler);
+    // Runs that were restored since the page was made; of them, those ended by an exception
+    // that is no CannotProceed (a fault of the page, not of its input), and the last one's text.
+    int restores() const { return restores_; }
+    int strayExceptions() const { return strayExceptions_; }
+    const std::string& lastStrayException() const { return lastStray_; }
 
     struct Snapshot {
         std::vector<ControlState> states;
@@ -310,6 +315,9 @@ private:
     MessagePort* port_ = nullptr;
     std::vector<Message> messages_;
     int depth_ = 0;
+    int restores_ = 0;
+    int strayExceptions_ = 0;
+    std::string lastStray_;
 };
 
 // A page that is not built yet: its caption and nothing else.

@@ -14,13 +14,26 @@ nlohmann::json rgb(Rgb c) {
 
 const char* usage = "usage: daimo-cli [--json] PAGE [ACTION ...] | daimo-cli --list";
 
-// An error goes out as one line: control characters in a name are written as escapes.
+// An error goes out as one line: control characters in a name are written as escapes, also
+// the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
 std::string oneLine(const std::string& text) {
     static const char hex[] = "0123456789abcdef";
     std::string out;
-    for (char ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '\n') {
+        const auto next = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+        };
+        if (c == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+            out += "\\u00";
+            out += hex[next(1) >> 4];
+            out += hex[next(1) & 15];
+            i += 1;
+        } else if (c == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+            out += next(2) == 0xA8 ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else if (c == '\n') {
             out += "\\n";
         } else if (c == '\r') {
             out += "\\r";

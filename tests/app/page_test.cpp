@@ -348,6 +348,28 @@ TEST_F(PageRun, OtherFailuresRestoreAndKeepThePageUsable) {
     EXPECT_TRUE(page.snapshot().states == before.states);
 }
 
+// The robustness driver tells a refused run from a page fault by these counts.
+TEST_F(PageRun, RestoresAndStrayExceptionsAreCounted) {
+    page.click(page.calculate);
+    EXPECT_EQ(page.restores(), 0);
+    fail = [] { cannotProceed("除数为零"); };
+    page.click(page.calculate);
+    EXPECT_EQ(page.restores(), 1);
+    EXPECT_EQ(page.strayExceptions(), 0);
+    fail = [] { throw std::out_of_range("slot 99"); };
+    page.click(page.calculate);
+    EXPECT_EQ(page.restores(), 2);
+    EXPECT_EQ(page.strayExceptions(), 1);
+    EXPECT_EQ(page.lastStrayException(), "slot 99");
+    fail = [] { throw 42; };
+    page.click(page.calculate);
+    EXPECT_EQ(page.restores(), 3);
+    EXPECT_EQ(page.strayExceptions(), 2);
+    // A nested failure is restored once, by the outer run.
+    page.run([&] { page.run([] { cannotProceed("内层"); }); });
+    EXPECT_EQ(page.restores(), 4);
+}
+
 TEST_F(PageRun, SuccessKeepsWhatTheHandlerWrote) {
     page.click(page.calculate);
     EXPECT_EQ(page.width.text(), "999");

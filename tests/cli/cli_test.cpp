@@ -121,6 +121,14 @@ TEST(CliErrors, ExitTwoWithOneLineOnStderr) {
 TEST(CliErrors, ControlCharactersInNamesAreEscaped) {
     const Outcome page = cli({"Form\n1\x01"});
     EXPECT_EQ(page.err, "unknown page 'Form\\n1\\x01' (daimo-cli --list shows the pages)\n");
+    // Characters a terminal or an editor may take for a line break: NEL, U+2028, U+2029.
+    const Outcome breaks = cli({"Form1", "A\xc2\x85"
+                                         "B\xe2\x80\xa8"
+                                         "C\xe2\x80\xa9"
+                                         "D\xc2\xa0"
+                                         "E=1"});
+    EXPECT_EQ(breaks.err, "unknown control 'A\\u0085B\\u2028C\\u2029D\xc2\xa0"
+                          "E' on Form1\n");
     const Outcome control = cli({"Form1", "No\r\nSuch=1"});
     EXPECT_EQ(control.err, "unknown control 'No\\r\\nSuch' on Form1\n");
 }
