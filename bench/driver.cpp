@@ -131,8 +131,17 @@ std::string shortName(const std::string& runName) {
 }
 
 std::optional<Medians> benchmarks(const std::string& program, const std::string& extra) {
-    const std::string text =
+    std::string text =
         readAll("'" + program + "' --benchmark_format=json " + extra + " 2>/dev/null");
+    // Aggregates of a constant counter come out as NaN, which JSON does not have.
+    for (const char* bad : {"-nan", "nan", "NaN", "-inf", "inf", "Infinity"}) {
+        const std::string from = std::string(": ") + bad, to = ": null";
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            const char next = at + from.size() < text.size() ? text[at + from.size()] : '\n';
+            if (next == ',' || next == '\n' || next == '}') text.replace(at, from.size(), to);
+            at += to.size();
+        }
+    }
     const json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.contains("benchmarks")) return std::nullopt;
     Medians m;
@@ -230,7 +239,9 @@ int main(int argc, char** argv) {
     // In process.
     const std::string reps = quick ? "--benchmark_repetitions=3" : "--benchmark_repetitions=9";
     const auto model = benchmarks(MODEL_BENCH, reps + " --benchmark_report_aggregates_only=true");
-    const auto gui = benchmarks(GUI_BENCH, quick ? "--benchmark_repetitions=3" : "");
+    const auto gui = benchmarks(
+        GUI_BENCH, std::string(quick ? "--benchmark_repetitions=3" : "--benchmark_repetitions=15") +
+                       " --benchmark_report_aggregates_only=true");
     if (!model || !gui) {
         std::cerr << "daimo-bench: a benchmark program failed\n";
         return 2;

@@ -2,8 +2,8 @@
 // nineteen pages come into being), a switch to a page already visited, a first visit after the
 // first choice, and a click of each calculate button through the rendered page.
 //
-// Times are taken from the call to the moment the page's repaint has been processed; each
-// benchmark is one timed run per repetition, and its median is what counts.
+// Times are taken from the call to the moment the page's repaint has been processed. Run it with
+// --benchmark_repetitions=N: each repetition is a few timed runs, and the median is what counts.
 #include "cases.h"
 #include "gui/application.h"
 #include "gui/mainwindow.h"
@@ -24,8 +24,6 @@ namespace {
 
 using daimo::gui::MainWindow;
 using Clock = std::chrono::steady_clock;
-
-constexpr int repetitions = 15;
 
 // Sees the first paint event of a widget or of any widget inside it.
 class PaintWatch : public QObject {
@@ -201,11 +199,7 @@ int main(int argc, char** argv) {
     closer.start(5);
 
     auto timed = [](benchmark::internal::Benchmark* b, int iterations) {
-        b->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(iterations)
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(true);
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
     };
     for (const daimo::PageInfo& info : daimo::pageTable()) {
         const std::string form = info.form;

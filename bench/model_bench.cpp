@@ -18,9 +18,7 @@ void calculate(benchmark::State& state, const Calculation& calc) {
     page->click(*button);
     // A click that changes nothing would time an unreachable button.
     state.counters["changes"] = page->snapshot().states != before;
-    const std::size_t messages = page->messages().size();
     for (auto _ : state) page->click(*button);
-    state.counters["messages"] = static_cast<double>(page->messages().size() - messages);
 }
 
 // One daimo-cli run per calculation, as the command line makes it: a fresh page, the click, and

@@ -2,15 +2,24 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 
 namespace daimo::gui {
 
-Drawing::Drawing(const QString& file, int width, int height, QWidget* parent) : QWidget(parent) {
-    const QString path = ":/drawings/" + file;
-    if (QFile::exists(path)) renderer_.load(path);
+namespace {
+const QSize fallbackSize(100, 100);
+}
+
+Drawing::Drawing(const QString& file, int width, int height, QWidget* parent)
+    : QWidget(parent), path_(":/drawings/" + file) {
     QSize size(width, height);
     if (size.width() <= 0 || size.height() <= 0) {
-        const QSize natural = renderer_.isValid() ? renderer_.defaultSize() : QSize(100, 100);
+        // Only a drawing without a given size needs the file now, for its natural size.
+        QSvgRenderer renderer;
+        const bool valid = QFile::exists(path_) && renderer.load(path_);
+        const QSize natural = valid ? renderer.defaultSize() : fallbackSize;
         if (size.width() <= 0) size.setWidth(natural.width());
         if (size.height() <= 0) size.setHeight(natural.height());
     }
@@ -18,14 +27,33 @@ Drawing::Drawing(const QString& file, int width, int height, QWidget* parent) : 
 }
 
 void Drawing::setBackground(const QColor& color) {
+    if (color == background_) return;
     background_ = color;
     update();
 }
 
 void Drawing::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("daimo-drawing:%1:%2x%3:%4:%5")
+                            .arg(path_)
+                            .arg(width())
+                            .arg(height())
+                            .arg(background_.isValid() ? background_.name(QColor::HexArgb) : "-")
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(background_.isValid() ? background_ : QColor(Qt::transparent));
+        QSvgRenderer renderer;
+        if (QFile::exists(path_) && renderer.load(path_)) {
+            QPainter p(&picture);
+            renderer.render(&p, QRectF(rect()));
+        }
+        QPixmapCache::insert(key, picture);
+    }
     QPainter painter(this);
-    if (background_.isValid()) painter.fillRect(rect(), background_);
-    if (renderer_.isValid()) renderer_.render(&painter, QRectF(rect()));
+    painter.drawPixmap(0, 0, picture);
 }
 
 } // namespace daimo::gui

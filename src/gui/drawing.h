@@ -1,7 +1,10 @@
 #pragma once
 // An explanatory drawing: an SVG resource painted at the control's fixed size.
+//
+// The SVG is read and rendered only when the drawing is first painted, into a picture kept in
+// the pixmap cache (by file, size, background and pixel ratio); later paints, and a page made
+// again after a close, draw that picture.
 #include <QColor>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace daimo::gui {
@@ -11,7 +14,6 @@ public:
     // file is the name under :/drawings; a missing or broken file leaves the area empty.
     Drawing(const QString& file, int width, int height, QWidget* parent = nullptr);
 
-    bool loaded() const { return renderer_.isValid(); }
     // Background behind the drawing; an invalid colour leaves it transparent.
     void setBackground(const QColor& color);
 
@@ -19,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
+    QString path_;
     QColor background_;
 };
 

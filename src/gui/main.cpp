@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     daimo::gui::initResources();
+    daimo::gui::startLoadingPictures(); // decoded meanwhile
     daimo::gui::loadFonts();
 
     daimo::gui::MainWindow window;

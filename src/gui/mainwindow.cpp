@@ -1,5 +1,6 @@
 #include "gui/mainwindow.h"
 
+#include "gui/application.h"
 #include "gui/pagewindow.h"
 
 #include <QMenu>
@@ -14,12 +15,17 @@ namespace {
 const QSize outerSize(777, 636); // 11655 x 9540 twips
 } // namespace
 
-Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent), picture_(":/background.png") {
+Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent) {
     setObjectName("background");
     setBackground(Qt::black);
+    startLoadingPictures();
 }
 
 void Backdrop::paintEvent(QPaintEvent* event) {
+    if (!pictureTaken_) {
+        picture_ = QPixmap::fromImage(backgroundPicture());
+        pictureTaken_ = true;
+    }
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::black);
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
@@ -30,7 +36,8 @@ MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     if (!makePage_) makePage_ = [](std::string_view form) { return createPage(form); };
     setObjectName("MDIForm1");
     setWindowTitle("岱墨.第四版2006.9.(daimo@example.com)");
-    setWindowIcon(QIcon(":/icon.png"));
+    const QImage icon = iconPicture();
+    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     area_ = new Backdrop(this);
     setCentralWidget(area_);
     buildMenu();
@@ -98,6 +105,7 @@ void MainWindow::showPage(const QString& form) {
     if (!info) return;
     PageWindow* shown = ensurePage(*info);
     if (!shown) return;
+    shown->view(); // its widgets before it shows, so it is laid out once
     shown->show();
     shown->setWindowState(Qt::WindowMaximized);
     for (const PageInfo& other : pageTable()) {

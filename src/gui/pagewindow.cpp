@@ -21,11 +21,22 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
-    view_ = new PageView(*page_);
-    scroll_->setWidget(view_);
     setWidget(scroll_);
 
     page_->setMessagePort(&port_);
+}
+
+PageView& PageWindow::view() {
+    if (!view_) {
+        view_ = new PageView(*page_);
+        scroll_->setWidget(view_);
+    }
+    return *view_;
+}
+
+void PageWindow::showEvent(QShowEvent* event) {
+    view();
+    QMdiSubWindow::showEvent(event);
 }
 
 PageWindow::~PageWindow() {
