@@ -18,6 +18,9 @@ const QSize outerSize(777, 636); // 11655 x 9540 twips
 Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent) {
     setObjectName("background");
     setBackground(Qt::black);
+    // showPage maximises the page itself. Left to the area, activating a page would first put
+    // the maximised one back to normal size (laid out again, and once more when next shown).
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     startLoadingPictures();
 }
 
