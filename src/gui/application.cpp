@@ -1,5 +1,7 @@
 #include "gui/application.h"
 
+#include "gui/fonts.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
@@ -15,9 +17,6 @@ static void initDaimoResources() {
 namespace daimo::gui {
 
 namespace {
-const char* const symbolFamily = "Daimo Symbols";
-constexpr int normalPointSize = 9;
-
 struct Pictures {
     std::once_flag started;
     std::shared_future<QImage> icon, background;
@@ -57,11 +56,8 @@ QImage backgroundPicture() {
 
 void loadFonts() {
     // A missing font file only loses the signs; the program still runs.
-    QFontDatabase::addApplicationFont(":/fonts/DaimoSymbols.ttf");
-    QFont font;
-    font.setFamilies({"Noto Sans CJK SC", symbolFamily});
-    font.setPointSize(normalPointSize);
-    QApplication::setFont(font);
+    QFontDatabase::addApplicationFont(symbolFontResource);
+    QApplication::setFont(normalFont());
 }
 
 QFont reportFont() {

@@ -1,10 +1,13 @@
 #pragma once
 // An explanatory drawing: an SVG resource painted at the control's fixed size.
 //
-// The SVG is read and rendered only when the drawing is first painted, into a picture kept in
-// the pixmap cache (by file, size, background and pixel ratio); later paints, and a page made
-// again after a close, draw that picture.
+// The pages' drawings are rendered at build time at the sizes the pages give them (the
+// resource daimo_rendered, made by src/gui/prerender); a drawing paints that picture. Any
+// other size or pixel ratio renders the SVG when first painted. Either way the picture is kept
+// in the pixmap cache (by file, size, background and pixel ratio) for later paints and for a
+// page made again after a close.
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 namespace daimo::gui {
@@ -21,8 +24,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString path_;
+    QString file_;
     QColor background_;
 };
+
+// The build-time picture of file at size (premultiplied ARGB); null when there is none.
+QImage renderedDrawing(const QString& file, QSize size);
 
 } // namespace daimo::gui
