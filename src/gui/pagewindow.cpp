@@ -56,12 +56,16 @@ void PageWindow::closeEvent(QCloseEvent* event) {
 
 void PageWindow::BoxPort::show(const Message& message) {
     window_.view().sync();
-    QMessageBox box(message.icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QString::fromStdString(message.title), QString::fromStdString(message.text),
-                    QMessageBox::Ok, &window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    // Without a window manager nobody hands the focus back to the main window.
+    {
+        QMessageBox box(message.icon == Icon::Critical ? QMessageBox::Critical
+                                                       : QMessageBox::NoIcon,
+                        QString::fromStdString(message.title), QString::fromStdString(message.text),
+                        QMessageBox::Ok, &window_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    // Without a window manager nobody hands the focus back to the main window. Asked only once
+    // the box is gone: its window going away would otherwise take the activation with it.
     if (!QApplication::activeWindow()) window_.window()->activateWindow();
 }
 
