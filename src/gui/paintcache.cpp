@@ -28,11 +28,17 @@ QString baseKey(const QWidget& w, const char* kind) {
         .arg(quintptr(w.style()));
 }
 
-// Paints the picture under key, drawn by draw over a transparent picture if it is not cached.
-void paintCached(QWidget& widget, QPainter& painter, const QString& key,
+// Paints the picture under key. Not cached: the first time with this key (lastKey differs)
+// draws in place; the second time draws over a transparent picture and keeps it.
+void paintCached(QWidget& widget, QPainter& painter, const QString& key, QString& lastKey,
                  const std::function<void(QPainter&)>& draw) {
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
+        if (key != lastKey) {
+            lastKey = key;
+            draw(painter);
+            return;
+        }
         const qreal ratio = widget.devicePixelRatioF();
         picture = QPixmap(widget.size() * ratio);
         picture.setDevicePixelRatio(ratio);
@@ -62,7 +68,7 @@ void CachedGroupBox::paintEvent(QPaintEvent*) {
                                                              .arg(isCheckable() ? 'c' : 'n');
         QStyleOptionGroupBox frame = option;
         frame.subControls = QStyle::SC_GroupBoxFrame;
-        paintCached(*this, painter, key, [&](QPainter& p) {
+        paintCached(*this, painter, key, lastKey_, [&](QPainter& p) {
             style()->drawComplexControl(QStyle::CC_GroupBox, &frame, &p, this);
         });
     }
@@ -90,7 +96,7 @@ void CachedScrollBar::paintEvent(QPaintEvent* event) {
                                                           .arg(pageStep())
                                                           .arg(invertedAppearance() ? 'i' : 'n');
     QPainter painter(this);
-    paintCached(*this, painter, key, [&](QPainter& p) {
+    paintCached(*this, painter, key, lastKey_, [&](QPainter& p) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
     });
 }

@@ -13,7 +13,10 @@
 //
 // The key holds everything the look depends on (size, palette, font, state, window
 // activation, the scroll bar's range and position), so any change draws anew; a hovered or
-// held scroll bar paints the ordinary way.
+// held scroll bar paints the ordinary way. The first paint with a new key draws in place, as
+// Qt does (drawing into a picture and then painting it costs about three times as much); the
+// picture is made when the widget is painted again with the same key, which a page shown again
+// always is.
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QString>
@@ -26,6 +29,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString lastKey_; // key of the last paint, drawn in place
 };
 
 class CachedScrollBar : public QScrollBar {
@@ -34,6 +40,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString lastKey_;
 };
 
 } // namespace daimo::gui

@@ -37,13 +37,23 @@ template <class CachedT, class PlainT> struct Twins {
         f(plain);
     }
 
-    // Both painted as the window paints them: through their paint events, cache included. No
-    // channel of any pixel may differ by more than tolerance.
+    // Both painted as the window paints them, through their paint events: the cached one twice,
+    // once drawn in place and once from its picture. No channel of any pixel may differ by more
+    // than tolerance.
     bool same(QString& why, int tolerance = 0) {
         QTest::qWait(1);
-        const QImage a = cached->grab().toImage(), b = plain->grab().toImage();
+        const QImage plainLook = plain->grab().toImage();
+        const QImage inPlace = cached->grab().toImage();
+        const QImage fromPicture = cached->grab().toImage();
+        return alike(inPlace, plainLook, tolerance, "drawn in place", why) &&
+               alike(fromPicture, plainLook, tolerance, "from the picture", why);
+    }
+
+    static bool alike(const QImage& a, const QImage& b, int tolerance, const char* how,
+                      QString& why) {
         if (a.size() != b.size()) {
-            why = QString("cached %1x%2, plain %3x%4")
+            why = QString("%1: %2x%3, plain %4x%5")
+                      .arg(how)
                       .arg(a.width())
                       .arg(a.height())
                       .arg(b.width())
@@ -61,7 +71,7 @@ template <class CachedT, class PlainT> struct Twins {
                 worst = std::max(worst, d);
             }
         if (!count) return true;
-        why = QString("%1 pixels differ, by up to %2").arg(count).arg(worst);
+        why = QString("%1: %2 pixels differ, by up to %3").arg(how).arg(count).arg(worst);
         return false;
     }
 };
