@@ -1,8 +1,13 @@
 #include "gui/application.h"
 
+#include "gui/fonts.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include <future>
+#include <mutex>
 
 static void initDaimoResources() {
     // Outside any namespace: the macro declares the resource initialiser.
@@ -12,21 +17,47 @@ static void initDaimoResources() {
 namespace daimo::gui {
 
 namespace {
-const char* const symbolFamily = "Daimo Symbols";
-constexpr int normalPointSize = 9;
+struct Pictures {
+    std::once_flag started;
+    std::shared_future<QImage> icon, background;
+};
+
+Pictures& pictures() {
+    static Pictures p;
+    return p;
+}
+
+std::shared_future<QImage> decode(const char* file) {
+    return std::async(std::launch::async, [file] { return QImage(QString(file)); }).share();
+}
 } // namespace
 
 void initResources() {
     initDaimoResources();
 }
 
+void startLoadingPictures() {
+    Pictures& p = pictures();
+    std::call_once(p.started, [&p] {
+        p.icon = decode(":/icon.png");
+        p.background = decode(":/background.png");
+    });
+}
+
+QImage iconPicture() {
+    startLoadingPictures();
+    return pictures().icon.get();
+}
+
+QImage backgroundPicture() {
+    startLoadingPictures();
+    return pictures().background.get();
+}
+
 void loadFonts() {
     // A missing font file only loses the signs; the program still runs.
-    QFontDatabase::addApplicationFont(":/fonts/DaimoSymbols.ttf");
-    QFont font;
-    font.setFamilies({"Noto Sans CJK SC", symbolFamily});
-    font.setPointSize(normalPointSize);
-    QApplication::setFont(font);
+    QFontDatabase::addApplicationFont(symbolFontResource);
+    QApplication::setFont(normalFont());
 }
 
 QFont reportFont() {

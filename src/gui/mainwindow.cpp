@@ -1,6 +1,8 @@
 #include "gui/mainwindow.h"
 
+#include "gui/application.h"
 #include "gui/pagewindow.h"
+#include "gui/style.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -14,12 +16,20 @@ namespace {
 const QSize outerSize(777, 636); // 11655 x 9540 twips
 } // namespace
 
-Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent), picture_(":/background.png") {
+Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent) {
     setObjectName("background");
     setBackground(Qt::black);
+    // showPage maximises the page itself. Left to the area, activating a page would first put
+    // the maximised one back to normal size (laid out again, and once more when next shown).
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    startLoadingPictures();
 }
 
 void Backdrop::paintEvent(QPaintEvent* event) {
+    if (!pictureTaken_) {
+        picture_ = QPixmap::fromImage(backgroundPicture());
+        pictureTaken_ = true;
+    }
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::black);
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
@@ -28,9 +38,11 @@ void Backdrop::paintEvent(QPaintEvent* event) {
 MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     : QMainWindow(parent), makePage_(std::move(pages)) {
     if (!makePage_) makePage_ = [](std::string_view form) { return createPage(form); };
+    keepStandardIcons();
     setObjectName("MDIForm1");
     setWindowTitle("岱墨.第四版2006.9.(daimo@example.com)");
-    setWindowIcon(QIcon(":/icon.png"));
+    const QImage icon = iconPicture();
+    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     area_ = new Backdrop(this);
     setCentralWidget(area_);
     buildMenu();
@@ -98,6 +110,7 @@ void MainWindow::showPage(const QString& form) {
     if (!info) return;
     PageWindow* shown = ensurePage(*info);
     if (!shown) return;
+    shown->view(); // its widgets before it shows, so it is laid out once
     shown->show();
     shown->setWindowState(Qt::WindowMaximized);
     for (const PageInfo& other : pageTable()) {

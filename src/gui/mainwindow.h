@@ -27,6 +27,7 @@ protected:
 
 private:
     QPixmap picture_;
+    bool pictureTaken_ = false; // the picture is decoded meanwhile; taken at the first paint
 };
 
 class MainWindow : public QMainWindow {

@@ -1,6 +1,7 @@
 #include "gui/pagewindow.h"
 
 #include "gui/pageview.h"
+#include "gui/paintcache.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,11 +22,24 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
-    view_ = new PageView(*page_);
-    scroll_->setWidget(view_);
+    scroll_->setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal));
+    scroll_->setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
     setWidget(scroll_);
 
     page_->setMessagePort(&port_);
+}
+
+PageView& PageWindow::view() {
+    if (!view_) {
+        view_ = new PageView(*page_);
+        scroll_->setWidget(view_);
+    }
+    return *view_;
+}
+
+void PageWindow::showEvent(QShowEvent* event) {
+    view();
+    QMdiSubWindow::showEvent(event);
 }
 
 PageWindow::~PageWindow() {
@@ -42,15 +56,17 @@ void PageWindow::closeEvent(QCloseEvent* event) {
 
 void PageWindow::BoxPort::show(const Message& message) {
     window_.view().sync();
-    QMessageBox box(message.icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QString::fromStdString(message.title), QString::fromStdString(message.text),
-                    QMessageBox::Ok, &window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    // Without a window manager nobody hands the focus back to the main window.
-    // The box may still count as the active window until its hiding has been processed.
-    QWidget* active = QApplication::activeWindow();
-    if (!active || active == &box) window_.window()->activateWindow();
+    {
+        QMessageBox box(message.icon == Icon::Critical ? QMessageBox::Critical
+                                                       : QMessageBox::NoIcon,
+                        QString::fromStdString(message.title), QString::fromStdString(message.text),
+                        QMessageBox::Ok, &window_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    // Without a window manager nobody hands the focus back to the main window. Asked only once
+    // the box is gone: its window going away would otherwise take the activation with it.
+    if (!QApplication::activeWindow()) window_.window()->activateWindow();
 }
 
 } // namespace daimo::gui

@@ -1,6 +1,10 @@
 #pragma once
 // One calculator page inside the main window: a sub-window holding the rendered page in a
 // scroll area, owning the page model, and showing the model's messages as modal boxes.
+//
+// The model is made with the window; its widgets are built when the window is first shown (or
+// its view is first asked for), so the pages the first menu choice creates hidden cost little
+// until they are visited. A hidden page's state lives in its model either way.
 #include "app/page.h"
 
 #include <QMdiSubWindow>
@@ -20,13 +24,16 @@ public:
     ~PageWindow() override;
 
     Page& page() const { return *page_; }
-    PageView& view() const { return *view_; }
+    // The rendered page, built on first use.
+    PageView& view();
+    bool viewBuilt() const { return view_ != nullptr; }
     QScrollArea* scrollArea() const { return scroll_; }
     // Closed with its own close box: the page and its contents are gone.
     bool discarded() const { return discarded_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class BoxPort : public MessagePort {

@@ -246,7 +246,10 @@ private slots:
         window->showPage(next);
         verifyOnlyShown(next);
         QCOMPARE(FieldPage::alive, 18);
-        auto* field = window->pageWindow("Form5")->findChild<QLineEdit*>("Text1");
+        // Hidden after "other entry": its widgets come with its view.
+        auto* field =
+            qobject_cast<QLineEdit*>(window->pageWindow("Form5")->view().widgetOf("Text1"));
+        QVERIFY(field);
         QCOMPARE(field->text(), QString("18"));
         QCOMPARE(window->page("Form5")->find("Text1")->text(), std::string("18"));
     }

@@ -3,14 +3,18 @@
 // runs without bringing the program down.
 #include "support.h"
 
+#include "gui/drawing.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 
 using namespace daimo;
 using daimo::gui::MainWindow;
@@ -96,6 +100,29 @@ private slots:
             if (picture.blank()) continue;
             const QString file = ":/drawings/" + QString::fromStdString(picture.resource());
             QVERIFY2(QFile::exists(file), qPrintable(form + ": " + file));
+        }
+    }
+
+    // The pictures rendered at build time are the SVGs as this program renders them.
+    void drawingsRenderedAtBuildAreTheSvgs_data() { forms(); }
+    void drawingsRenderedAtBuildAreTheSvgs() {
+        QFETCH(QString, form);
+        const std::unique_ptr<Page> page = createPage(form.toStdString());
+        for (const auto& c : page->controls()) {
+            if (c->kind() != Kind::Picture) continue;
+            const auto& picture = static_cast<const Picture&>(*c);
+            if (picture.blank()) continue;
+            const QString file = QString::fromStdString(picture.resource());
+            const QSize size(picture.width(), picture.height());
+            const QImage shipped = daimo::gui::renderedDrawing(file, size);
+            QVERIFY2(!shipped.isNull(), qPrintable(form + ": " + file));
+            QImage now(size, QImage::Format_ARGB32_Premultiplied);
+            now.fill(Qt::transparent);
+            QSvgRenderer renderer(":/drawings/" + file);
+            QPainter painter(&now);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            painter.end();
+            QVERIFY2(shipped == now, qPrintable(form + ": " + file));
         }
     }
 
