@@ -9,22 +9,43 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLine>
 #include <QWidget>
+#include <QtMath>
 
 namespace daimo::gui {
 
 namespace {
 
+// A cache key: the part's name and numbers written as raw 16-bit units (formatting them as
+// text cost more than the paint they save on a small part).
+class Key {
+public:
+    explicit Key(const char* part) {
+        text_.reserve(48);
+        text_ += QLatin1String(part);
+    }
+    Key& operator<<(qint64 value) {
+        for (int i = 0; i < 4; ++i, value >>= 16) text_ += QChar(ushort(value & 0xFFFF));
+        return *this;
+    }
+    Key& operator<<(const QString& s) {
+        *this << s.size();
+        text_ += s;
+        return *this;
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
 // What every key holds: the part, size, pixel ratio, state, palette and direction.
-QString baseKey(const char* part, const QStyleOption& option, qreal ratio) {
-    return QStringLiteral("daimo-style-%1:%2x%3@%4:s%5:p%6:%7")
-        .arg(QLatin1String(part))
-        .arg(option.rect.width())
-        .arg(option.rect.height())
-        .arg(ratio)
-        .arg(uint(option.state))
-        .arg(option.palette.cacheKey())
-        .arg(option.direction == Qt::RightToLeft ? 'r' : 'l');
+Key baseKey(const char* part, const QStyleOption& option, qreal ratio) {
+    Key key(part);
+    key << option.rect.width() << option.rect.height() << qRound(ratio * 100)
+        << qint64(option.state) << option.palette.cacheKey() << qint64(option.direction);
+    return key;
 }
 
 // A line edit of its own: inside a combo box or spin box the style draws it differently.
@@ -91,12 +112,10 @@ void PictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     const qreal ratio = painter->device()->devicePixelRatioF();
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == PE_PanelLineEdit && frame && plainLineEdit(widget)) {
-        const QString key = baseKey("lineedit", *option, ratio) + QStringLiteral(":%1:%2:%3:%4")
-                                                                      .arg(frame->lineWidth)
-                                                                      .arg(frame->midLineWidth)
-                                                                      .arg(int(frame->features))
-                                                                      .arg(int(frame->frameShape));
-        drawKept(key, *option, painter, widget, [&](QPainter* p, const QRect& r) {
+        Key key = baseKey("lineedit", *option, ratio);
+        key << frame->lineWidth << frame->midLineWidth << qint64(frame->features)
+            << qint64(frame->frameShape);
+        drawKept(key.text(), *option, painter, widget, [&](QPainter* p, const QRect& r) {
             QStyleOptionFrame moved = *frame;
             moved.rect = r;
             QProxyStyle::drawPrimitive(element, &moved, p, widget);
@@ -106,14 +125,10 @@ void PictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     if (element == PE_FrameGroupBox && frame && box) {
         // The frame leaves room for the title: the font's height and whether there is one.
-        const QString key =
-            baseKey("groupbox", *option, ratio) + QStringLiteral(":%1:%2:%3%4:%5")
-                                                      .arg(frame->lineWidth)
-                                                      .arg(int(frame->features))
-                                                      .arg(box->title().isEmpty() ? 'e' : 't')
-                                                      .arg(box->isCheckable() ? 'c' : 'n')
-                                                      .arg(option->fontMetrics.height());
-        drawKept(key, *option, painter, widget, [&](QPainter* p, const QRect& r) {
+        Key key = baseKey("groupbox", *option, ratio);
+        key << frame->lineWidth << qint64(frame->features) << box->title().isEmpty()
+            << box->isCheckable() << option->fontMetrics.height();
+        drawKept(key.text(), *option, painter, widget, [&](QPainter* p, const QRect& r) {
             QStyleOptionFrame moved = *frame;
             moved.rect = r;
             QProxyStyle::drawPrimitive(element, &moved, p, widget);
@@ -127,17 +142,11 @@ void PictureStyle::drawComplexControl(ComplexControl control, const QStyleOption
                                       QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control == CC_ScrollBar && bar) {
-        const QString key = baseKey("scrollbar", *option, painter->device()->devicePixelRatioF()) +
-                            QStringLiteral(":%1:%2:%3:%4:%5:%6:%7:%8")
-                                .arg(int(bar->orientation))
-                                .arg(bar->minimum)
-                                .arg(bar->maximum)
-                                .arg(bar->sliderPosition)
-                                .arg(bar->pageStep)
-                                .arg(bar->upsideDown ? 'u' : 'n')
-                                .arg(int(bar->subControls))
-                                .arg(int(bar->activeSubControls));
-        drawKept(key, *option, painter, widget, [&](QPainter* p, const QRect& r) {
+        Key key = baseKey("scrollbar", *option, painter->device()->devicePixelRatioF());
+        key << qint64(bar->orientation) << bar->minimum << bar->maximum << bar->sliderPosition
+            << bar->pageStep << bar->upsideDown << qint64(bar->subControls)
+            << qint64(bar->activeSubControls);
+        drawKept(key.text(), *option, painter, widget, [&](QPainter* p, const QRect& r) {
             QStyleOptionSlider moved = *bar;
             moved.rect = r;
             QProxyStyle::drawComplexControl(control, &moved, p, widget);
@@ -145,6 +154,89 @@ void PictureStyle::drawComplexControl(ComplexControl control, const QStyleOption
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void PictureStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const {
+    // What drawText would treat specially: several lines, tabs, mnemonics, wrapping and
+    // justification; a disabled text, which a style may etch; and a right-to-left text, whose
+    // right alignment leaves out its leading blanks. (Tabs are not in the text, so expanding
+    // them, which QLabel asks for, changes nothing.)
+    constexpr int special = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced |
+                            Qt::AlignJustify | Qt::TextDontClip | Qt::TextIncludeTrailingSpaces;
+    const QTransform& transform = painter->worldTransform();
+    if (!enabled || text.isEmpty() || (flags & special) ||
+        transform.type() > QTransform::TxTranslate || text.contains(u'\n') ||
+        text.contains(u'\t') || text.contains(u'&') || text.contains(QChar::LineSeparator) ||
+        text.contains(QChar::ParagraphSeparator) || text.isRightToLeft() ||
+        (flags & Qt::TextForceRightToLeft)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+
+    // The layout QPainter::drawText makes for one unwrapped line, kept per text and font.
+    const QFont font = painter->font();
+    QVector<Laid>& forText = laidOut_[text];
+    QTextLayout* layout = nullptr;
+    for (const Laid& l : forText)
+        if (l.font == font) layout = l.layout.get();
+    if (!layout) {
+        if (laidCount_ > 4000) { // a bound for programs that show ever new texts
+            laidOut_.clear();
+            laidCount_ = 0;
+        }
+        auto made = std::make_shared<QTextLayout>(text, font, painter->device());
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        made->setTextOption(option);
+        made->setCacheEnabled(true);
+        made->beginLayout();
+        QTextLine line = made->createLine();
+        if (line.isValid()) {
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, qCeil(QFontMetricsF(font, painter->device()).leading())));
+        }
+        made->endLayout();
+        layout = made.get();
+        laidOut_[text].append({font, std::move(made)});
+        ++laidCount_;
+    }
+    const QTextLine line = layout->lineAt(0);
+    if (!line.isValid()) return;
+    // drawText adds the line's own height, not QTextLine::height(), which rounds it up.
+    const qreal height = line.y() + line.ascent() + line.descent();
+    const qreal advance = line.horizontalAdvance();
+    qreal xoff = 0, yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (rect.height() - height) / 2;
+    if (flags & Qt::AlignRight)
+        xoff = rect.width() - advance;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (rect.width() - advance) / 2;
+
+    // drawItemText's pen, and drawText's clip to the rectangle when the text does not fit.
+    const QPen savedPen = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), savedPen.widthF()));
+    // The bounds drawText clips by align the natural width, not the advance.
+    const qreal width = line.naturalTextWidth();
+    qreal boundsX = 0;
+    if (flags & Qt::AlignRight)
+        boundsX = rect.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        boundsX = (rect.width() - width) / 2;
+    const QRectF bounds(rect.x() + boundsX, rect.y() + yoff, width, height);
+    const bool clip = !QRectF(rect).contains(bounds);
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    layout->draw(painter, QPointF(rect.x() + xoff, rect.y() + yoff));
+    if (clip) painter->restore();
+    if (textRole != QPalette::NoRole) painter->setPen(savedPen);
 }
 
 void usePictureStyle() {

@@ -16,11 +16,22 @@
 // so any change draws anew. The first time a key is seen the part is drawn in place, as Qt
 // does (drawing into a picture and painting that costs about three times as much); the picture
 // is made the second time, which a page shown again always brings. A half-transparent edge
-// blended once more from the picture may round one level apart; text is never cached.
+// blended once more from the picture may round one level apart.
+//
+// Text: captions, titles and button texts reach the style's drawItemText, which hands them to
+// QPainter::drawText, which shapes them anew on every paint; shaping was a fifth of bringing a
+// page to the front. A single-line, enabled text is laid out once, exactly as drawText lays it
+// out (same text options, line placement, alignment and clip), kept per text and font, and
+// drawn from that layout with drawItemText's pen. Text is never kept as a picture: over a
+// transparent picture it would lose the gamma correction it gets in place.
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QSet>
+#include <QTextLayout>
+#include <QVector>
+
+#include <memory>
 
 namespace daimo::gui {
 
@@ -34,6 +45,9 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     // Draws with draw, which paints the part at option's rect, in place or from its picture.
@@ -41,8 +55,15 @@ private:
     void drawKept(const QString& key, const QStyleOption& option, QPainter* painter,
                   const QWidget* widget, Draw draw) const;
 
+    struct Laid {
+        QFont font;
+        std::shared_ptr<QTextLayout> layout;
+    };
+
     mutable QHash<int, QIcon> icons_;
     mutable QSet<QString> seenOnce_;
+    mutable QHash<QString, QVector<Laid>> laidOut_; // by text, then font
+    mutable int laidCount_ = 0;
 };
 
 // Puts the application style under a PictureStyle, once.

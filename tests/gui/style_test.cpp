@@ -1,12 +1,18 @@
 // The picture-keeping style draws line edits, group boxes and scroll bars exactly as the style
 // under it does, in every state the pages put them in, whether in place or from a kept picture,
-// and draws anew when that state changes. Its standard icons are kept.
+// and draws anew when that state changes. Its standard icons are kept. Texts it keeps laid out
+// look exactly as drawn anew: every caption of every page, and the texts of buttons.
 #include "support.h"
 
+#include "app/menu.h"
 #include "gui/style.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -15,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using daimo::gui::PictureStyle;
 
@@ -61,6 +68,9 @@ template <class W> struct Twins {
         plain = new W(args...);
         kept->setStyle(keepingStyle.get());
         plain->setStyle(plainStyle.get());
+        // Neither shows a focus mark or cursor the other has not.
+        kept->setFocusPolicy(Qt::NoFocus);
+        plain->setFocusPolicy(Qt::NoFocus);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(kept);
         layout->addWidget(plain);
@@ -106,7 +116,6 @@ private slots:
     void lineEditsLookAsUnderTheirStyle() {
         Twins<QLineEdit> t;
         t.change([](QLineEdit* e) {
-            e->setFocusPolicy(Qt::NoFocus); // neither twin shows a cursor
             e->setFixedWidth(70);
             e->setText("18");
         });
@@ -167,6 +176,92 @@ private slots:
         QVERIFY2(t.same(why), qPrintable("range: " + why));
         t.change([](QScrollBar* bar) { bar->setEnabled(false); });
         QVERIFY2(t.same(why), qPrintable("disabled: " + why));
+    }
+
+    void captionsLookAsUnderTheirStyle() {
+        // Every caption text of every page, literal or label control.
+        QStringList texts;
+        std::function<void(const daimo::Node&)> walk = [&](const daimo::Node& n) {
+            if (n.type == daimo::Node::Literal) texts << QString::fromStdString(n.literal);
+            for (const daimo::Node& c : n.children) walk(c);
+        };
+        for (const daimo::PageInfo& info : daimo::pageTable()) {
+            const auto page = daimo::createPage(info.form);
+            walk(page->layout());
+            for (const auto& c : page->controls())
+                if (c->kind() == daimo::Kind::Label) texts << QString::fromStdString(c->caption());
+        }
+        texts.removeDuplicates();
+        QVERIFY(texts.size() > 50);
+        // Placed by hand, not by a layout: a resize then touches nothing but the two labels.
+        std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
+        std::unique_ptr<QStyle> keepingStyle{
+            new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+        QWidget window;
+        window.resize(900, 120);
+        auto* kept = new QLabel(&window);
+        auto* plain = new QLabel(&window);
+        kept->setStyle(keepingStyle.get());
+        plain->setStyle(plainStyle.get());
+        for (QLabel* l : {kept, plain}) l->setTextFormat(Qt::PlainText);
+        window.show();
+        const QFont big = [] {
+            QFont f = QApplication::font();
+            f.setPointSize(14);
+            return f;
+        }();
+        struct Look {
+            const char* name;
+            std::function<void(QLabel*)> set;
+        };
+        const std::vector<Look> looks = {
+            {"plain", [](QLabel* l) { l->setPalette(QApplication::palette()); }},
+            {"blue", [](QLabel* l) { setColour(l, QPalette::WindowText, QColor(0, 0, 255)); }},
+            {"centred", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }},
+            {"right", [](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignBottom); }},
+            {"big font", [big](QLabel* l) { l->setFont(big); }},
+            {"too narrow", [](QLabel*) {}},
+        };
+        for (const Look& look : looks) {
+            look.set(kept);
+            look.set(plain);
+            for (const QString& text : texts) {
+                kept->setText(text);
+                plain->setText(text);
+                QSize size = plain->sizeHint() + QSize(6, 4);
+                if (QByteArray(look.name) == "too narrow") size.setWidth(size.width() / 2);
+                kept->setGeometry(QRect(QPoint(0, 0), size));
+                plain->setGeometry(QRect(QPoint(0, 60), size));
+                QString why;
+                const QImage b = plain->grab().toImage();
+                QVERIFY2(alike(kept->grab().toImage(), b, 0, look.name, why),
+                         qPrintable(text + ": " + why));
+                QVERIFY2(alike(kept->grab().toImage(), b, 0, "laid out before", why),
+                         qPrintable(text + ": " + why));
+            }
+        }
+    }
+
+    void buttonTextsLookAsUnderTheirStyle() {
+        QString why;
+        {
+            Twins<QPushButton> t(QString("计      算"));
+            QVERIFY2(t.same(why, edgeRounding), qPrintable("push button: " + why));
+            t.change([](QPushButton* b) { b->setMinimumSize(140, 40); });
+            QVERIFY2(t.same(why, edgeRounding), qPrintable("larger push button: " + why));
+        }
+        {
+            Twins<QRadioButton> t(QString("高于顶板"));
+            t.change([](QRadioButton* b) {
+                b->setAutoExclusive(false); // the twins share a parent
+                b->setChecked(true);
+            });
+            QVERIFY2(t.same(why, edgeRounding), qPrintable("option: " + why));
+        }
+        {
+            Twins<QCheckBox> t(QString("人防荷载"));
+            QVERIFY2(t.same(why, edgeRounding), qPrintable("check box: " + why));
+        }
     }
 
     void standardIconsAreKept() {
