@@ -1,5 +1,7 @@
 #include "gui/style.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -69,16 +71,34 @@ QIcon PictureStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return made;
 }
 
+namespace {
+
+// The rows of a kept picture that are not all transparent (a group box frame leaves its title's
+// rows empty): only those are painted.
+QRect usedRows(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    auto rowEmpty = [&](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        return std::all_of(row, row + w, [](QRgb p) { return p == 0; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top <= bottom && rowEmpty(top)) ++top;
+    while (bottom >= top && rowEmpty(bottom)) --bottom;
+    return top <= bottom ? QRect(0, top, w, bottom - top + 1) : QRect();
+}
+
+} // namespace
+
 template <class Draw>
 void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPainter* painter,
                             const QWidget* widget, Draw draw) const {
     const QRect rect = option.rect;
-    // Kept pictures are for a painter that only moves (a widget's own paint); under any other
-    // transform the part is drawn in place.
+    // Kept pictures are for a painter that only moves (a widget's own paint) on a device of
+    // pixel ratio 1; otherwise the part is drawn in place.
     const QTransform& transform = painter->worldTransform();
-    const bool moveOnly = transform.type() <= QTransform::TxTranslate &&
-                          transform.dx() == qRound(transform.dx()) &&
-                          transform.dy() == qRound(transform.dy());
+    const bool moveOnly =
+        transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx()) &&
+        transform.dy() == qRound(transform.dy()) && painter->device()->devicePixelRatioF() == 1;
     QPixmap picture;
     if (rect.isEmpty() || !moveOnly ||
         (!QPixmapCache::find(key, &picture) && !seenOnce_.contains(key))) {
@@ -86,16 +106,18 @@ void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPai
         draw(painter, rect);
         return;
     }
-    if (picture.isNull()) {
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        picture = QPixmap(rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+    auto used = used_.find(key);
+    if (picture.isNull() || used == used_.end()) {
+        QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         {
-            QPainter p(&picture);
+            QPainter p(&image);
             if (widget) p.setFont(widget->font());
             draw(&p, QRect(QPoint(0, 0), rect.size()));
         }
+        if (used_.size() > 2000) used_.clear(); // a bound for ever new sizes
+        used = used_.insert(key, usedRows(image));
+        picture = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, picture);
         seenOnce_.remove(key);
     }
@@ -103,7 +125,7 @@ void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPai
     // raster engine takes its general path, which splits the work across threads.
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawPixmap(rect.topLeft(), picture);
+    if (!used->isEmpty()) painter->drawPixmap(used->translated(rect.topLeft()), picture, *used);
     if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 

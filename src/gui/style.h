@@ -16,7 +16,8 @@
 // so any change draws anew. The first time a key is seen the part is drawn in place, as Qt
 // does (drawing into a picture and painting that costs about three times as much); the picture
 // is made the second time, which a page shown again always brings. A half-transparent edge
-// blended once more from the picture may round one level apart.
+// blended once more from the picture may round one level apart. A picture's empty rows are
+// not painted.
 //
 // Text: captions, titles and button texts reach the style's drawItemText, which hands them to
 // QPainter::drawText, which shapes them anew on every paint; shaping was a fifth of bringing a
@@ -62,6 +63,7 @@ private:
 
     mutable QHash<int, QIcon> icons_;
     mutable QSet<QString> seenOnce_;
+    mutable QHash<QString, QRect> used_;            // rows of a kept picture with anything to paint
     mutable QHash<QString, QVector<Laid>> laidOut_; // by text, then font
     mutable int laidCount_ = 0;
 };

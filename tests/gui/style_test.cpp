@@ -101,8 +101,8 @@ void setColour(QWidget* w, QPalette::ColorRole role, QColor c) {
     w->setPalette(p);
 }
 
-// A half-transparent frame edge blended once more from the picture may round one level apart;
-// text and opaque parts must match exactly.
+// A half-transparent frame edge may round one level apart (under the proxy even when drawn in
+// place); text and opaque parts must match exactly.
 constexpr int edgeRounding = 1;
 
 } // namespace
