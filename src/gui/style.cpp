@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextLine>
@@ -73,21 +72,77 @@ QIcon PictureStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 
 namespace {
 
-// The rows of a kept picture that are not all transparent (a group box frame leaves its title's
-// rows empty): only those are painted.
-QRect usedRows(const QImage& image) {
+// Rows a solid fill may cover in one call: from about a hundred rows on, the raster engine
+// splits a fill across threads and waits for them.
+constexpr int fillBand = 64;
+
+// Bytes of kept pictures: every part of a few pages, a little more than a page's drawings.
+constexpr int keptBytes = 8 << 20;
+
+QPixmap cut(const QImage& image, const QRect& part) {
+    return part.isEmpty() ? QPixmap() : QPixmap::fromImage(image.copy(part));
+}
+
+qsizetype bytesOf(const QPixmap& p) {
+    return qsizetype(p.width()) * p.height() * 4;
+}
+
+} // namespace
+
+PictureStyle::PictureStyle(QStyle* base) : QProxyStyle(base) {
+    kept_.setMaxCost(keptBytes);
+}
+
+PictureStyle::~PictureStyle() = default;
+
+// The pieces a picture is kept in: only the rows and columns with anything in them (a group
+// box frame leaves its title's rows empty), and, where the inside is all one colour (a group
+// box's light tint, a line edit's base), only the border around it and that colour; the inside
+// is then filled, which costs about what blending it would but keeps a big frame small.
+PictureStyle::Kept* PictureStyle::keep(const QImage& image) const {
+    auto* kept = new Kept;
     const int w = image.width(), h = image.height();
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    };
     auto rowEmpty = [&](int y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        return std::all_of(row, row + w, [](QRgb p) { return p == 0; });
+        for (int x = 0; x < w; ++x)
+            if (at(x, y)) return false;
+        return true;
     };
     int top = 0, bottom = h - 1;
     while (top <= bottom && rowEmpty(top)) ++top;
     while (bottom >= top && rowEmpty(bottom)) --bottom;
-    return top <= bottom ? QRect(0, top, w, bottom - top + 1) : QRect();
-}
+    if (top > bottom) return kept;
+    kept->used = QRect(0, top, w, bottom - top + 1);
 
-} // namespace
+    // One colour around the centre, as far as it goes along the centre row and column; a fill
+    // takes the colour unpremultiplied, so only one that comes back exactly will do.
+    const int cx = w / 2, cy = (top + bottom) / 2;
+    const QRgb c = at(cx, cy);
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && at(x0 - 1, cy) == c) --x0;
+    while (x1 < w - 1 && at(x1 + 1, cy) == c) ++x1;
+    while (y0 > top && at(cx, y0 - 1) == c) --y0;
+    while (y1 < bottom && at(cx, y1 + 1) == c) ++y1;
+    bool uniform = qPremultiply(qUnpremultiply(c)) == c && x1 - x0 >= 16 && y1 - y0 >= 16;
+    for (int y = y0; uniform && y <= y1; ++y)
+        for (int x = x0; uniform && x <= x1; ++x) uniform = at(x, y) == c;
+    if (!uniform) {
+        kept->whole = cut(image, kept->used);
+        return kept;
+    }
+    const QRect u = kept->used;
+    kept->solid = QRect(QPoint(x0, y0), QPoint(x1, y1));
+    kept->colour = QColor::fromRgba(qUnpremultiply(c));
+    const QRect& in = kept->solid;
+    kept->pieces[0] = {QRect(u.left(), u.top(), u.width(), in.top() - u.top()), {}};
+    kept->pieces[1] = {QRect(u.left(), in.top(), in.left() - u.left(), in.height()), {}};
+    kept->pieces[2] = {QRect(in.right() + 1, in.top(), u.right() - in.right(), in.height()), {}};
+    kept->pieces[3] = {QRect(u.left(), in.bottom() + 1, u.width(), u.bottom() - in.bottom()), {}};
+    for (auto& [rect, picture] : kept->pieces) picture = cut(image, rect);
+    return kept;
+}
 
 template <class Draw>
 void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPainter* painter,
@@ -99,15 +154,13 @@ void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPai
     const bool moveOnly =
         transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx()) &&
         transform.dy() == qRound(transform.dy()) && painter->device()->devicePixelRatioF() == 1;
-    QPixmap picture;
-    if (rect.isEmpty() || !moveOnly ||
-        (!QPixmapCache::find(key, &picture) && !seenOnce_.contains(key))) {
+    Kept* kept = moveOnly ? kept_.object(key) : nullptr;
+    if (!kept && (rect.isEmpty() || !moveOnly || !seenOnce_.contains(key))) {
         if (!rect.isEmpty() && moveOnly) seenOnce_.insert(key);
         draw(painter, rect);
         return;
     }
-    auto used = used_.find(key);
-    if (picture.isNull() || used == used_.end()) {
+    if (!kept) {
         QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -115,17 +168,28 @@ void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPai
             if (widget) p.setFont(widget->font());
             draw(&p, QRect(QPoint(0, 0), rect.size()));
         }
-        if (used_.size() > 2000) used_.clear(); // a bound for ever new sizes
-        used = used_.insert(key, usedRows(image));
-        picture = QPixmap::fromImage(std::move(image));
-        QPixmapCache::insert(key, picture);
+        kept = keep(image);
+        qsizetype bytes = bytesOf(kept->whole) + 64;
+        for (const auto& piece : kept->pieces) bytes += bytesOf(piece.second);
         seenOnce_.remove(key);
+        if (!kept_.insert(key, kept, int(std::min<qsizetype>(bytes, keptBytes)))) {
+            draw(painter, rect); // larger than the whole budget
+            return;
+        }
     }
     // Drawn one to one, smoothing changes nothing, but with the hint set (as Fusion sets it) the
     // raster engine takes its general path, which splits the work across threads.
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!used->isEmpty()) painter->drawPixmap(used->translated(rect.topLeft()), picture, *used);
+    const QPoint at = rect.topLeft();
+    if (!kept->whole.isNull()) painter->drawPixmap(kept->used.topLeft() + at, kept->whole);
+    for (const auto& [part, picture] : kept->pieces)
+        if (!picture.isNull()) painter->drawPixmap(part.topLeft() + at, picture);
+    const QRect& in = kept->solid;
+    for (int y = in.top(); !in.isEmpty() && y <= in.bottom(); y += fillBand)
+        painter->fillRect(
+            QRect(in.left(), y, in.width(), std::min(fillBand, in.bottom() + 1 - y)).translated(at),
+            kept->colour);
     if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 

@@ -10,14 +10,14 @@
 // pictures and gradients. On a frame or groove taller than about a hundred pixels the raster
 // engine hands each of those fills to worker threads and waits for them, which costs more than
 // the fill, and a page has dozens of such parts, all painted whenever it comes to the front.
-// They are drawn by the base style into a transparent picture kept in QPixmapCache and painted
-// from there. The key holds everything the part's look depends on (kind, size, state flags,
-// palette, pixel ratio, direction, and for a scroll bar its range, position and active part),
-// so any change draws anew. The first time a key is seen the part is drawn in place, as Qt
+// They are drawn by the base style into a transparent picture, kept (within a budget of its own)
+// and painted from there. The key holds everything the part's look depends on (kind, size, state
+// flags, palette, pixel ratio, direction, and for a scroll bar its range, position and active
+// part), so any change draws anew. The first time a key is seen the part is drawn in place, as Qt
 // does (drawing into a picture and painting that costs about three times as much); the picture
 // is made the second time, which a page shown again always brings. A half-transparent edge
 // blended once more from the picture may round one level apart. A picture's empty rows are
-// not painted.
+// not kept, and where its inside is one colour only the border is kept and the inside filled.
 //
 // Text: captions, titles and button texts reach the style's drawItemText, which hands them to
 // QPainter::drawText, which shapes them anew on every paint; shaping was a fifth of bringing a
@@ -25,20 +25,26 @@
 // out (same text options, line placement, alignment and clip), kept per text and font, and
 // drawn from that layout with drawItemText's pen. Text is never kept as a picture: over a
 // transparent picture it would lose the gamma correction it gets in place.
+#include <QCache>
 #include <QHash>
 #include <QIcon>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QSet>
 #include <QTextLayout>
 #include <QVector>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace daimo::gui {
 
 class PictureStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    // Takes base over; the application style when null.
+    explicit PictureStyle(QStyle* base = nullptr);
+    ~PictureStyle() override;
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
@@ -63,7 +69,17 @@ private:
 
     mutable QHash<int, QIcon> icons_;
     mutable QSet<QString> seenOnce_;
-    mutable QHash<QString, QRect> used_;            // rows of a kept picture with anything to paint
+    // A kept picture: whole, or four pieces around a rectangle of one colour.
+    struct Kept {
+        QRect used;
+        QPixmap whole;
+        std::array<std::pair<QRect, QPixmap>, 4> pieces;
+        QRect solid;
+        QColor colour;
+    };
+    Kept* keep(const QImage& image) const;
+
+    mutable QCache<QString, Kept> kept_;            // cost in bytes
     mutable QHash<QString, QVector<Laid>> laidOut_; // by text, then font
     mutable int laidCount_ = 0;
 };
