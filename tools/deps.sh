@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Debian 12 packages for building, testing and running daimo (run as root).
+# With --bench also Google Benchmark, for the -DDAIMO_BENCH=ON build (tools/bench.sh).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
   fonts-noto-cjk clang libclang-rt-14-dev)
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(libbenchmark-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

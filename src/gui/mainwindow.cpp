@@ -38,7 +38,7 @@ void Backdrop::paintEvent(QPaintEvent* event) {
 MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     : QMainWindow(parent), makePage_(std::move(pages)) {
     if (!makePage_) makePage_ = [](std::string_view form) { return createPage(form); };
-    keepStandardIcons();
+    usePictureStyle();
     setObjectName("MDIForm1");
     setWindowTitle("岱墨.第四版2006.9.(daimo@example.com)");
     const QImage icon = iconPicture();

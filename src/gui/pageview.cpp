@@ -2,7 +2,6 @@
 
 #include "gui/application.h"
 #include "gui/drawing.h"
-#include "gui/paintcache.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -252,8 +251,6 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
             edit->setHorizontalScrollBarPolicy(box.wraps() ? Qt::ScrollBarAlwaysOff
                                                            : Qt::ScrollBarAlwaysOn);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            edit->setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal));
-            edit->setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
             edit->setTabChangesFocus(true);
             edit->setMinimumSize(box.width() > 0 ? box.width() : reportMinimumWidth,
                                  box.height() > 0 ? box.height() : reportMinimumHeight);
@@ -305,7 +302,7 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
         break;
     }
     case Kind::Frame:
-        w = new CachedGroupBox(parent);
+        w = new QGroupBox(parent);
         break;
     case Kind::Picture: {
         auto& picture = static_cast<Picture&>(control);

@@ -1,7 +1,6 @@
 #include "gui/pagewindow.h"
 
 #include "gui/pageview.h"
-#include "gui/paintcache.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,8 +21,6 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal));
-    scroll_->setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
     setWidget(scroll_);
 
     page_->setMessagePort(&port_);
