@@ -1,11 +1,15 @@
 #include "gui/style.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -41,11 +45,33 @@ private:
     QString text_;
 };
 
+// A palette by its colours, so that widgets that look alike (each page sets its fields'
+// palettes of its own) share their pictures; a palette with a patterned brush stays apart.
+QString paletteText(const QPalette& palette) {
+    static QHash<qint64, QString> known;
+    const qint64 id = palette.cacheKey();
+    auto it = known.constFind(id);
+    if (it != known.constEnd()) return *it;
+    QString text;
+    bool solid = true;
+    for (int g = QPalette::Active; g <= QPalette::Inactive && solid; ++g)
+        for (int r = 0; r < QPalette::NColorRoles && solid; ++r) {
+            const QBrush& b = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            solid = b.style() == Qt::SolidPattern || b.style() == Qt::NoBrush;
+            quint64 v = (quint64(b.style()) << 48) ^ quint64(b.color().rgba());
+            for (int i = 0; i < 4; ++i, v >>= 16) text += QChar(ushort(v & 0xFFFF));
+        }
+    if (!solid) text = QString("#%1").arg(id);
+    if (known.size() > 4096) known.clear(); // palettes come and go with widgets
+    known.insert(id, text);
+    return text;
+}
+
 // What every key holds: the part, size, pixel ratio, state, palette and direction.
 Key baseKey(const char* part, const QStyleOption& option, qreal ratio) {
     Key key(part);
     key << option.rect.width() << option.rect.height() << qRound(ratio * 100)
-        << qint64(option.state) << option.palette.cacheKey() << qint64(option.direction);
+        << qint64(option.state) << paletteText(option.palette) << qint64(option.direction);
     return key;
 }
 
@@ -85,6 +111,63 @@ QPixmap cut(const QImage& image, const QRect& part) {
 
 qsizetype bytesOf(const QPixmap& p) {
     return qsizetype(p.width()) * p.height() * 4;
+}
+
+// Bytes of text shots: the captions of several pages.
+constexpr qsizetype shotBudget = 3 << 20;
+
+// The raster image a painter puts its pixels on, when that can be read back: a painter that
+// only moves by whole pixels, draws over, fully opaque, at pixel ratio 1.
+QImage* rasterTarget(QPainter* painter) {
+    QPaintEngine* engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 &&
+        image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) ||
+        t.dy() != qRound(t.dy()) || image->devicePixelRatio() != 1 || painter->opacity() != 1 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return image;
+}
+
+QPoint deviceOffset(QPainter* painter) {
+    const QTransform t = painter->deviceTransform();
+    return QPoint(qRound(t.dx()), qRound(t.dy()));
+}
+
+// What a painter may still change on its image: the part the engine is told to paint (a widget
+// without the opaque children that paint themselves later) within the painter's own clip.
+QRegion paintable(QPainter* painter, const QImage& image) {
+    QRegion region(image.rect());
+    const QRegion system = painter->paintEngine()->systemClip();
+    if (!system.isEmpty()) region &= system;
+    if (painter->hasClipping()) region &= painter->clipRegion().translated(deviceOffset(painter));
+    return region;
+}
+
+// The one value of every pixel of the image in region, if they are all alike (nothing when
+// the region is empty).
+std::optional<QRgb> oneColour(const QImage& image, const QRegion& region) {
+    std::optional<QRgb> colour;
+    std::vector<QRgb> row;
+    for (const QRect& r : region) {
+        const QRect in = r & image.rect();
+        if (in.isEmpty()) continue;
+        if (!colour)
+            colour = reinterpret_cast<const QRgb*>(image.constScanLine(in.top()))[in.left()];
+        if (row.size() < size_t(in.width())) row.assign(size_t(in.width()), *colour);
+        for (int y = in.top(); y <= in.bottom(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + in.left();
+            if (std::memcmp(line, row.data(), size_t(in.width()) * sizeof(QRgb)) != 0)
+                return std::nullopt;
+        }
+    }
+    return colour;
 }
 
 } // namespace
@@ -186,10 +269,19 @@ void PictureStyle::drawKept(const QString& key, const QStyleOption& option, QPai
     for (const auto& [part, picture] : kept->pieces)
         if (!picture.isNull()) painter->drawPixmap(part.topLeft() + at, picture);
     const QRect& in = kept->solid;
+    QColor fill = kept->colour;
+    if (fill.alpha() != 255 && !in.isEmpty())
+        if (QImage* image = rasterTarget(painter))
+            if (const auto backdrop =
+                    oneColour(*image, paintable(painter, *image) &
+                                          in.translated(at + deviceOffset(painter)))) {
+                const QRgb over = blended(fill, *backdrop, image->format());
+                if (qAlpha(over) == 255) fill = QColor::fromRgb(over);
+            }
     for (int y = in.top(); !in.isEmpty() && y <= in.bottom(); y += fillBand)
         painter->fillRect(
             QRect(in.left(), y, in.width(), std::min(fillBand, in.bottom() + 1 - y)).translated(at),
-            kept->colour);
+            fill);
     if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
@@ -248,9 +340,10 @@ void PictureStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     // What drawText would treat specially: several lines, tabs, mnemonics, wrapping and
     // justification; a disabled text, which a style may etch; and a right-to-left text, whose
     // right alignment leaves out its leading blanks. (Tabs are not in the text, so expanding
-    // them, which QLabel asks for, changes nothing.)
+    // them, which QLabel asks for, changes nothing; a text not to be clipped, like a menu bar
+    // title, is simply drawn whole.)
     constexpr int special = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced |
-                            Qt::AlignJustify | Qt::TextDontClip | Qt::TextIncludeTrailingSpaces;
+                            Qt::AlignJustify | Qt::TextIncludeTrailingSpaces;
     const QTransform& transform = painter->worldTransform();
     if (!enabled || text.isEmpty() || (flags & special) ||
         transform.type() > QTransform::TxTranslate || text.contains(u'\n') ||
@@ -264,13 +357,14 @@ void PictureStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     // The layout QPainter::drawText makes for one unwrapped line, kept per text and font.
     const QFont font = painter->font();
     QVector<Laid>& forText = laidOut_[text];
-    QTextLayout* layout = nullptr;
-    for (const Laid& l : forText)
-        if (l.font == font) layout = l.layout.get();
-    if (!layout) {
+    Laid* laid = nullptr;
+    for (Laid& l : forText)
+        if (l.font == font) laid = &l;
+    if (!laid) {
         if (laidCount_ > 4000) { // a bound for programs that show ever new texts
             laidOut_.clear();
             laidCount_ = 0;
+            shotBytes_ = 0;
         }
         auto made = std::make_shared<QTextLayout>(text, font, painter->device());
         QTextOption option;
@@ -284,10 +378,16 @@ void PictureStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
             line.setPosition(QPointF(0, qCeil(QFontMetricsF(font, painter->device()).leading())));
         }
         made->endLayout();
-        layout = made.get();
-        laidOut_[text].append({font, std::move(made)});
+        // The glyphs' own boxes, and the line's, with a pixel round them for smoothing.
+        QRectF ink;
+        if (line.isValid()) ink = line.naturalTextRect();
+        for (const QGlyphRun& run : made->glyphRuns()) ink |= run.boundingRect();
+        QVector<Laid>& list = laidOut_[text];
+        list.append({font, std::move(made), ink.adjusted(-2, -2, 2, 2), {}});
+        laid = &list.back();
         ++laidCount_;
     }
+    QTextLayout* layout = laid->layout.get();
     const QTextLine line = layout->lineAt(0);
     if (!line.isValid()) return;
     // drawText adds the line's own height, not QTextLine::height(), which rounds it up.
@@ -315,14 +415,87 @@ void PictureStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     else if (flags & Qt::AlignHCenter)
         boundsX = (rect.width() - width) / 2;
     const QRectF bounds(rect.x() + boundsX, rect.y() + yoff, width, height);
-    const bool clip = !QRectF(rect).contains(bounds);
-    if (clip) {
-        painter->save();
-        painter->setClipRect(rect, Qt::IntersectClip);
+    const bool clip = !(flags & Qt::TextDontClip) && !QRectF(rect).contains(bounds);
+    const QPointF origin(rect.x() + xoff, rect.y() + yoff);
+    if (!drawShot(painter, *laid, origin, clip ? &rect : nullptr)) {
+        if (clip) {
+            painter->save();
+            painter->setClipRect(rect, Qt::IntersectClip);
+        }
+        layout->draw(painter, origin);
+        if (clip) painter->restore();
     }
-    layout->draw(painter, QPointF(rect.x() + xoff, rect.y() + yoff));
-    if (clip) painter->restore();
     if (textRole != QPalette::NoRole) painter->setPen(savedPen);
+}
+
+bool PictureStyle::drawShot(QPainter* painter, Laid& laid, QPointF origin,
+                            const QRect* clip) const {
+    QImage* image = rasterTarget(painter);
+    const QPen pen = painter->pen();
+    if (!image || pen.brush().style() != Qt::SolidPattern || laid.ink.isEmpty()) return false;
+    const QPoint offset = deviceOffset(painter);
+    const QPointF at = origin + offset; // on the device
+    QRect area = laid.ink.translated(at).toAlignedRect();
+    if (clip) area &= clip->translated(offset);
+    area &= image->rect();
+    const QRegion open = paintable(painter, *image) & area;
+    if (open.isEmpty()) return true; // nothing of it can change
+    const auto backdrop = oneColour(*image, open);
+    if (!backdrop) return false;
+
+    const QRgb penColour = pen.color().rgba();
+    const QPointF inShot = at - area.topLeft();
+    const QRect clipInShot = clip ? clip->translated(offset - area.topLeft()) : QRect();
+    const Shot* found = nullptr;
+    for (const Shot& s : laid.shots)
+        if (s.pen == penColour && s.backdrop == *backdrop && s.format == image->format() &&
+            s.origin == inShot && s.clip == clipInShot && s.image.size() == area.size()) {
+            found = &s;
+            break;
+        }
+    if (!found) {
+        const qsizetype bytes = qsizetype(area.width()) * area.height() * 4;
+        if (shotBytes_ + bytes > shotBudget) {
+            for (auto& list : laidOut_)
+                for (Laid& l : list) l.shots.clear();
+            shotBytes_ = 0;
+        }
+        Shot shot{penColour, *backdrop,  image->format(),
+                  inShot,    clipInShot, QImage(area.size(), image->format())};
+        shot.image.fill(*backdrop);
+        {
+            QPainter p(&shot.image);
+            p.setRenderHints(painter->renderHints());
+            p.setPen(pen);
+            if (clip) p.setClipRect(clipInShot);
+            laid.layout->draw(&p, inShot);
+        }
+        shotBytes_ += bytes;
+        laid.shots.push_back(std::move(shot));
+        found = &laid.shots.back();
+    }
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(area.topLeft() - offset, found->image);
+    painter->restore();
+    return true;
+}
+
+QRgb PictureStyle::blended(QColor colour, QRgb backdrop, QImage::Format format) const {
+    const auto key = std::make_tuple(colour.rgba64(), backdrop, format);
+    for (const auto& [k, v] : blends_)
+        if (k == key) return v;
+    // A row long enough to take the raster engine's span path, as a real fill does.
+    QImage row(64, 1, format);
+    row.fill(backdrop);
+    {
+        QPainter p(&row);
+        p.fillRect(row.rect(), colour);
+    }
+    const QRgb result = reinterpret_cast<const QRgb*>(row.constScanLine(0))[32];
+    if (blends_.size() > 64) blends_.clear();
+    blends_.push_back({key, result});
+    return result;
 }
 
 void usePictureStyle() {

@@ -23,11 +23,20 @@
 // QPainter::drawText, which shapes them anew on every paint; shaping was a fifth of bringing a
 // page to the front. A single-line, enabled text is laid out once, exactly as drawText lays it
 // out (same text options, line placement, alignment and clip), kept per text and font, and
-// drawn from that layout with drawItemText's pen. Text is never kept as a picture: over a
-// transparent picture it would lose the gamma correction it gets in place.
+// drawn from that layout with drawItemText's pen. Blending the glyphs onto the device (with
+// gamma correction) was then the larger part of a page's paint. Over a transparent picture a
+// text would lose that correction, so it is never kept that way; but where the device under
+// the text is all one colour, as under a caption on its page or frame, the text is drawn once
+// onto a picture of that colour in the device's own format, which gives the very pixels the
+// device would get, and copied from there whenever the device shows that colour again.
+//
+// Tints: a group box's light tint over its page was blended anew on every paint, a frame the
+// size of a page included. Where the device under the inside is one colour, the tinted colour
+// is worked out once, as a fill would blend it, and filled.
 #include <QCache>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QSet>
@@ -36,7 +45,9 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace daimo::gui {
 
@@ -62,10 +73,24 @@ private:
     void drawKept(const QString& key, const QStyleOption& option, QPainter* painter,
                   const QWidget* widget, Draw draw) const;
 
+    // A text drawn once over one colour, as it came out on the device.
+    struct Shot {
+        QRgb pen = 0, backdrop = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        QPointF origin; // of the text in the picture
+        QRect clip;     // drawText's clip in the picture, or empty
+        QImage image;
+    };
     struct Laid {
         QFont font;
         std::shared_ptr<QTextLayout> layout;
+        QRectF ink; // what the glyphs may cover, from the text's origin
+        std::vector<Shot> shots;
     };
+    // Draws the laid-out text at origin from a shot when the device under it is one colour.
+    bool drawShot(QPainter* painter, Laid& laid, QPointF origin, const QRect* clip) const;
+    // colour blended over backdrop as a fill on an image of format would leave it, kept.
+    QRgb blended(QColor colour, QRgb backdrop, QImage::Format format) const;
 
     mutable QHash<int, QIcon> icons_;
     mutable QSet<QString> seenOnce_;
@@ -82,6 +107,9 @@ private:
     mutable QCache<QString, Kept> kept_;            // cost in bytes
     mutable QHash<QString, QVector<Laid>> laidOut_; // by text, then font
     mutable int laidCount_ = 0;
+    mutable qsizetype shotBytes_ = 0;
+    using BlendKey = std::tuple<QRgba64, QRgb, QImage::Format>;
+    mutable std::vector<std::pair<BlendKey, QRgb>> blends_;
 };
 
 // Puts the application style under a PictureStyle, once.

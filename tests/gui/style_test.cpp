@@ -1,7 +1,9 @@
 // The picture-keeping style draws line edits, group boxes and scroll bars exactly as the style
 // under it does, in every state the pages put them in, whether in place or from a kept picture,
 // and draws anew when that state changes. Its standard icons are kept. Texts it keeps laid out
-// look exactly as drawn anew: every caption of every page, and the texts of buttons.
+// look exactly as drawn anew: every caption of every page, and the texts of buttons. Whole
+// pages painted onto their window's own image, where texts are copied from what was drawn
+// over the same colour and frame tints are filled, look as under the plain style.
 #include "support.h"
 
 #include "app/menu.h"
@@ -11,8 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -100,6 +104,37 @@ void setColour(QWidget* w, QPalette::ColorRole role, QColor c) {
     p.setColor(role, c);
     w->setPalette(p);
 }
+
+// Sets style on w and everything inside it (a widget's style does not reach its children).
+void restyle(QWidget* w, QStyle* style) {
+    w->setStyle(style);
+    for (QWidget* c : w->findChildren<QWidget*>()) c->setStyle(style);
+}
+
+// What the window system is shown: the window's own image, as painted.
+QImage onScreen(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Everything in window painted anew.
+void repaintAll(QWidget& window) {
+    window.update();
+    for (QWidget* c : window.findChildren<QWidget*>()) c->update();
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+}
+
+// A parent that paints a gradient, so nothing under its children is one colour.
+class Shaded : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(90, 140, 200));
+        p.fillRect(rect(), g);
+    }
+};
 
 // A half-transparent frame edge may round one level apart (under the proxy even when drawn in
 // place); text and opaque parts must match exactly.
@@ -261,6 +296,72 @@ private slots:
         {
             Twins<QCheckBox> t(QString("人防荷载"));
             QVERIFY2(t.same(why, edgeRounding), qPrintable("check box: " + why));
+        }
+    }
+
+    void pagesOnScreenLookAsUnderTheirStyle() {
+        std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
+        std::unique_ptr<QStyle> keepingStyle{
+            new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+        for (const daimo::PageInfo& info : daimo::pageTable()) {
+            const auto plainPage = daimo::createPage(info.form);
+            const auto keptPage = daimo::createPage(info.form);
+            QWidget plain, kept;
+            for (auto [window, page] :
+                 {std::pair{&plain, plainPage.get()}, {&kept, keptPage.get()}}) {
+                auto* layout = new QVBoxLayout(window);
+                layout->setContentsMargins(0, 0, 0, 0);
+                layout->addWidget(new daimo::gui::PageView(*page));
+                for (QWidget* c : window->findChildren<QWidget*>()) c->setFocusPolicy(Qt::NoFocus);
+                window->resize(777, 900);
+            }
+            restyle(&plain, plainStyle.get());
+            restyle(&kept, keepingStyle.get());
+            for (QWidget* w : {&plain, &kept}) {
+                w->show();
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+            }
+            QTest::qWait(1);
+            const QImage look = onScreen(plain);
+            for (const char* round : {"first paint", "second paint", "third paint"}) {
+                QString why;
+                QVERIFY2(alike(onScreen(kept), look, edgeRounding, round, why),
+                         qPrintable(QString(info.form) + ": " + why));
+                repaintAll(kept);
+            }
+        }
+    }
+
+    void captionsOverAShadedParentLookAsUnderTheirStyle() {
+        std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
+        std::unique_ptr<QStyle> keepingStyle{
+            new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+        Shaded plain, kept;
+        for (Shaded* w : {&plain, &kept}) {
+            w->resize(300, 80);
+            auto* label = new QLabel("混凝土强度等级为C", w);
+            label->setGeometry(10, 10, 200, 30);
+            auto* box = new QGroupBox("条件", w);
+            box->setGeometry(10, 40, 280, 36);
+        }
+        restyle(&plain, plainStyle.get());
+        restyle(&kept, keepingStyle.get());
+        for (QWidget* w : {&plain, &kept}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        QTest::qWait(1);
+        // The caption exactly; the frame's half-transparent edge, kept as a picture and blended
+        // over a gradient, may round two levels apart.
+        const QRect caption(10, 10, 200, 30);
+        for (int round = 0; round < 3; ++round) {
+            QString why;
+            const QImage a = onScreen(kept), b = onScreen(plain);
+            QVERIFY2(alike(a.copy(caption), b.copy(caption), 0, "caption", why),
+                     qPrintable(QString::number(round) + ": " + why));
+            QVERIFY2(alike(a, b, 2, "frame", why), qPrintable(QString::number(round) + ": " + why));
+            repaintAll(kept); // and the twin alike: a gradient repainted in part may round apart
+            repaintAll(plain);
         }
     }
 
