@@ -214,11 +214,13 @@ int main(int argc, char** argv) {
 
     // daimo-cli processes, one per calculation of the in-process batch.
     std::vector<std::pair<std::string, std::string>> calcs;
+    std::string everyForm;
     {
         std::stringstream list(readAll("'" + cli + "' --list"));
         std::string line;
         while (std::getline(list, line)) {
             const std::string form = line.substr(0, line.find('\t'));
+            everyForm += (everyForm.empty() ? "" : ",") + form;
             const json page = json::parse(readAll("'" + cli + "' --json " + form), nullptr, false);
             if (page.is_discarded()) continue;
             for (const auto& [name, c] : page["controls"].items())
@@ -235,6 +237,15 @@ int main(int argc, char** argv) {
         cliRates.push_back(static_cast<double>(calcs.size()) / s);
     }
     const double cliProcessRate = median(cliRates);
+
+    // Memory once every page has been shown (its widgets made and painted) in one session.
+    std::vector<double> mShown;
+    for (int i = 0; i < (quick ? 3 : 7); ++i) {
+        const Run r = spawn({daimo, flag + "=" + everyForm}, "first paint");
+        if (!r.ok) failed = true;
+        mShown.push_back(r.maxRss);
+    }
+    const double memShown = median(mShown);
 
     // In process.
     const std::string reps = quick ? "--benchmark_repetitions=3" : "--benchmark_repetitions=9";
@@ -340,6 +351,9 @@ int main(int argc, char** argv) {
               << " ms |\n"
               << "| peak resident memory, daimo without pages | " << fixed(memDaimo, 1)
               << " MiB |\n"
+              << "| peak resident memory, every page shown once, daimo / baseline | "
+              << fixed(memShown, 1) << " / " << fixed(memBase, 1)
+              << " MiB = " << fixed(memShown / memBase, 2) << " × |\n"
               << "| calculation through the Qt page until repainted (worst) | "
               << fixed(worstPainted, 2) << " ms |\n"
               << "| daimo-cli runs per second, in process (text / --json) | " << fixed(cliText, 0)

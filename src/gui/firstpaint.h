@@ -5,7 +5,9 @@
 //   --exit-after-first-paint        once the main window's first paint has been processed,
 //                                   print "first paint" on standard output and quit;
 //   --exit-after-first-paint=FORM   the same, but first choose FORM's menu entry and wait for
-//                                   the page's first paint (so every page exists by then).
+//                                   the page's first paint (so every page exists by then);
+//   --exit-after-first-paint=F1,F2,…  the same for each form in turn, each after the page
+//                                   before it has painted (every one of them shown once).
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -32,19 +34,24 @@ inline std::optional<QString> exitAfterFirstPaintArg(const QStringList& args) {
     return std::nullopt;
 }
 
-// Runs then() once, right after widget's first paint event has been processed (the queued call
-// comes after the whole repaint that delivered it, children and flush included).
+// Runs then() once, right after the first paint event of widget or of anything inside it has
+// been processed (the queued call comes after the whole repaint that delivered it, the rest of
+// the window and the flush included). Inside counts: a window covered by opaque children gets
+// no paint event of its own.
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget* widget, std::function<void()> then)
         : QObject(widget), widget_(widget), then_(std::move(then)) {
-        widget->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget_ && event->type() == QEvent::Paint && then_) {
-            widget_->removeEventFilter(this);
+        if (event->type() != QEvent::Paint || !then_ || !widget_ || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == widget_ || widget_->isAncestorOf(w)) {
+            qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, std::exchange(then_, nullptr));
         }
         return false;

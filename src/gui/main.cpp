@@ -9,6 +9,21 @@
 #include <QApplication>
 #include <QTextStream>
 
+namespace {
+
+// Chooses forms[i] as its menu entry does and, once its page has painted, the next one; after
+// the last, says so and quits.
+void showInTurn(daimo::gui::MainWindow& window, const QStringList& forms, int i) {
+    if (i >= forms.size()) return daimo::gui::reportFirstPaintAndQuit();
+    window.showPage(forms[i]);
+    QWidget* page = window.pageWindow(forms[i]);
+    if (!page) return daimo::gui::reportFirstPaintAndQuit();
+    new daimo::gui::AfterFirstPaint(page,
+                                    [&window, forms, i] { showInTurn(window, forms, i + 1); });
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     daimo::gui::initResources();
@@ -19,13 +34,8 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     if (const std::optional<QString> form = daimo::gui::exitAfterFirstPaintArg(args)) {
         using daimo::gui::AfterFirstPaint;
-        new AfterFirstPaint(&window, [&window, form = *form] {
-            if (form.isEmpty()) return daimo::gui::reportFirstPaintAndQuit();
-            window.showPage(form); // as its menu entry does
-            if (QWidget* page = window.pageWindow(form))
-                new AfterFirstPaint(page, daimo::gui::reportFirstPaintAndQuit);
-            else
-                daimo::gui::reportFirstPaintAndQuit();
+        new AfterFirstPaint(&window, [&window, forms = form->split(',', Qt::SkipEmptyParts)] {
+            showInTurn(window, forms, 0);
         });
     }
     window.show();

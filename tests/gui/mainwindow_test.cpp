@@ -2,6 +2,8 @@
 // and recreated pages.
 #include "support.h"
 
+#include "gui/firstpaint.h"
+
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -97,6 +99,28 @@ private slots:
         QVERIFY2(watch->unexpected().isEmpty(), qPrintable(watch->unexpected().join("; ")));
         watch.reset();
         QCOMPARE(FieldPage::alive, 0);
+    }
+
+    // The start-up timing hook: the flag's forms, and a paint seen even when the watched window
+    // is covered by an opaque child and so gets no paint event of its own.
+    void firstPaintHook() {
+        using daimo::gui::exitAfterFirstPaintArg;
+        QVERIFY(!exitAfterFirstPaintArg({"daimo"}));
+        QCOMPARE(*exitAfterFirstPaintArg({"daimo", "--exit-after-first-paint"}), QString());
+        QCOMPARE(*exitAfterFirstPaintArg({"daimo", "--exit-after-first-paint=Form1,Form4"}),
+                 QString("Form1,Form4"));
+        QWidget window;
+        window.resize(200, 100);
+        auto* cover = new QWidget(&window);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(window.rect());
+        int calls = 0;
+        new daimo::gui::AfterFirstPaint(&window, [&] { ++calls; });
+        window.show();
+        QTRY_COMPARE(calls, 1);
+        window.update();
+        QTest::qWait(20);
+        QCOMPARE(calls, 1); // once only
     }
 
     void startsWithoutPages() {
