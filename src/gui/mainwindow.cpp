@@ -97,10 +97,8 @@ PageWindow* MainWindow::ensurePage(const PageInfo& info) {
     if (PageWindow* w = pageWindow(info.form)) return w;
     std::unique_ptr<Page> model = makePage_(info.form);
     if (!model) return nullptr;
-    auto* w = new PageWindow(std::move(model));
+    auto* w = new PageWindow(std::move(model), area_);
     w->setWindowIcon(windowIcon());
-    area_->addSubWindow(w);
-    w->hide();
     pages_[info.form] = w;
     return w;
 }

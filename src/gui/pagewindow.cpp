@@ -4,15 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QScrollArea>
 
 namespace daimo::gui {
 
-PageWindow::PageWindow(std::unique_ptr<Page> page, QWidget* parent)
-    : QMdiSubWindow(parent), page_(std::move(page)) {
+PageWindow::PageWindow(std::unique_ptr<Page> page, QMdiArea* area) : page_(std::move(page)) {
     setObjectName(QString::fromStdString(page_->name()));
-    setWindowTitle(QString::fromStdString(page_->caption()));
     setAttribute(Qt::WA_DeleteOnClose);
 
     // A page taller or wider than the window scrolls.
@@ -22,6 +21,14 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     setWidget(scroll_);
+    if (area) {
+        area->addSubWindow(this);
+        hide();
+    }
+    // The title comes last: a sub-window elides its title on every change of its geometry,
+    // widget or parent, and a Chinese title is shaped anew each time (most of what making
+    // nineteen hidden pages cost).
+    setWindowTitle(QString::fromStdString(page_->caption()));
 
     page_->setMessagePort(&port_);
 }

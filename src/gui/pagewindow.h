@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QMdiArea;
 class QScrollArea;
 
 namespace daimo::gui {
@@ -20,7 +21,8 @@ class PageView;
 class PageWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit PageWindow(std::unique_ptr<Page> page, QWidget* parent = nullptr);
+    // Placed hidden in area when one is given.
+    explicit PageWindow(std::unique_ptr<Page> page, QMdiArea* area = nullptr);
     ~PageWindow() override;
 
     Page& page() const { return *page_; }
