@@ -3,9 +3,11 @@
 #include "gui/application.h"
 #include "gui/drawing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +55,32 @@ bool expands(const Node& n) {
         if (expands(c)) return true;
     return false;
 }
+
+// An editable drop-down list whose text is what was typed: Qt's default inline completion would
+// turn a typed "h" into "hRB335", and the pages compare list texts exactly. Making it so also
+// skips the completer and the popup that QComboBox::setEditable builds at once (most of what
+// a page's first showing cost); the popup comes with its first use, as setEditable sets it up.
+class ListCombo : public QComboBox {
+public:
+    explicit ListCombo(QWidget* parent) : QComboBox(parent) {
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        edit->setCompleter(new QCompleter(edit)); // a line edit with a completer gets none made
+        setLineEdit(edit);
+        setCompleter(nullptr); // the placeholder goes with the line edit
+    }
+
+    void showPopup() override {
+        if (!popupReady_) {
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            popupReady_ = true;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool popupReady_ = false;
+};
 
 bool hasStretch(const Node& n) {
     for (const Node& c : n.children)
@@ -286,8 +314,7 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
         w = new QCheckBox(parent);
         break;
     case Kind::List: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
+        auto* combo = new ListCombo(parent);
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (control.width() > 0) combo->setFixedWidth(control.width());
         w = combo;

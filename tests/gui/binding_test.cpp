@@ -4,6 +4,7 @@
 
 #include "app/errors.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -296,6 +297,20 @@ private slots:
         QTest::keyClicks(combo->lineEdit(), "X9");
         QCOMPARE(page->steel.text(), std::string("X9"));
         QCOMPARE(widget<QLabel>("Label1")->text(), QString("选了HRB400"));
+        // What was typed, not an item it begins: the pages compare list texts exactly.
+        for (const char* typed : {"h", "HRB3"}) {
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), typed);
+            QCOMPARE(page->steel.text(), std::string(typed));
+            QCOMPARE(combo->currentText(), QString(typed));
+        }
+        // The drop-down still offers every item, and scrolls when they are many.
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->view()->model()->rowCount(), 3);
+        QCOMPARE(combo->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        combo->hidePopup();
+        QCOMPARE(page->steel.text(), std::string("HRB3"));
     }
 
     void focusReachesTheModel() {
