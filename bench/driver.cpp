@@ -248,11 +248,15 @@ int main(int argc, char** argv) {
     const double memShown = median(mShown);
 
     // In process.
-    const std::string reps = quick ? "--benchmark_repetitions=3" : "--benchmark_repetitions=9";
-    const auto model = benchmarks(MODEL_BENCH, reps + " --benchmark_report_aggregates_only=true");
-    const auto gui = benchmarks(
-        GUI_BENCH, std::string(quick ? "--benchmark_repetitions=3" : "--benchmark_repetitions=15") +
-                       " --benchmark_report_aggregates_only=true");
+    // Repetitions in random order: a slow spell of the machine then spreads over all pages
+    // instead of making one page's median, and a page's first visit finds the caches as other
+    // pages left them, as it does in use.
+    const std::string each = " --benchmark_report_aggregates_only=true"
+                             " --benchmark_enable_random_interleaving=true";
+    const auto model = benchmarks(MODEL_BENCH, std::string("--benchmark_repetitions=") +
+                                                   (quick ? "3" : "9") + each);
+    const auto gui = benchmarks(GUI_BENCH, std::string("--benchmark_repetitions=") +
+                                               (quick ? "3" : "15") + each);
     if (!model || !gui) {
         std::cerr << "daimo-bench: a benchmark program failed\n";
         return 2;
