@@ -57,12 +57,17 @@ bool alike(const QImage& a, const QImage& b, int tolerance, const char* how, QSt
     return false;
 }
 
+// The application's style as it is, and under the picture style.
+struct Styles {
+    std::unique_ptr<QStyle> plain{QStyleFactory::create(QApplication::style()->name())};
+    std::unique_ptr<QStyle> keeping{
+        new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+};
+
 // A widget under the picture style and its twin under the plain style, side by side in one
 // shown window and changed alike.
 template <class W> struct Twins {
-    std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
-    std::unique_ptr<QStyle> keepingStyle{
-        new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+    Styles styles;
     QWidget window;
     W* kept;
     W* plain;
@@ -70,8 +75,8 @@ template <class W> struct Twins {
     template <class... A> explicit Twins(A... args) {
         kept = new W(args...);
         plain = new W(args...);
-        kept->setStyle(keepingStyle.get());
-        plain->setStyle(plainStyle.get());
+        kept->setStyle(styles.keeping.get());
+        plain->setStyle(styles.plain.get());
         // Neither shows a focus mark or cursor the other has not.
         kept->setFocusPolicy(Qt::NoFocus);
         plain->setFocusPolicy(Qt::NoFocus);
@@ -114,6 +119,18 @@ void restyle(QWidget* w, QStyle* style) {
 // What the window system is shown: the window's own image, as painted.
 QImage onScreen(QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// plain and kept, each with everything inside it under its style, shown and painted.
+bool shownUnder(const Styles& styles, QWidget& plain, QWidget& kept) {
+    restyle(&plain, styles.plain.get());
+    restyle(&kept, styles.keeping.get());
+    for (QWidget* w : {&plain, &kept}) {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return false;
+    }
+    QTest::qWait(1);
+    return true;
 }
 
 // Everything in window painted anew.
@@ -229,15 +246,13 @@ private slots:
         texts.removeDuplicates();
         QVERIFY(texts.size() > 50);
         // Placed by hand, not by a layout: a resize then touches nothing but the two labels.
-        std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
-        std::unique_ptr<QStyle> keepingStyle{
-            new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+        const Styles styles;
         QWidget window;
         window.resize(900, 120);
         auto* kept = new QLabel(&window);
         auto* plain = new QLabel(&window);
-        kept->setStyle(keepingStyle.get());
-        plain->setStyle(plainStyle.get());
+        kept->setStyle(styles.keeping.get());
+        plain->setStyle(styles.plain.get());
         for (QLabel* l : {kept, plain}) l->setTextFormat(Qt::PlainText);
         window.show();
         const QFont big = [] {
@@ -300,9 +315,7 @@ private slots:
     }
 
     void pagesOnScreenLookAsUnderTheirStyle() {
-        std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
-        std::unique_ptr<QStyle> keepingStyle{
-            new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+        const Styles styles;
         for (const daimo::PageInfo& info : daimo::pageTable()) {
             const auto plainPage = daimo::createPage(info.form);
             const auto keptPage = daimo::createPage(info.form);
@@ -315,13 +328,7 @@ private slots:
                 for (QWidget* c : window->findChildren<QWidget*>()) c->setFocusPolicy(Qt::NoFocus);
                 window->resize(777, 900);
             }
-            restyle(&plain, plainStyle.get());
-            restyle(&kept, keepingStyle.get());
-            for (QWidget* w : {&plain, &kept}) {
-                w->show();
-                QVERIFY(QTest::qWaitForWindowExposed(w));
-            }
-            QTest::qWait(1);
+            QVERIFY(shownUnder(styles, plain, kept));
             const QImage look = onScreen(plain);
             for (const char* round : {"first paint", "second paint", "third paint"}) {
                 QString why;
@@ -333,9 +340,7 @@ private slots:
     }
 
     void captionsOverAShadedParentLookAsUnderTheirStyle() {
-        std::unique_ptr<QStyle> plainStyle{QStyleFactory::create(QApplication::style()->name())};
-        std::unique_ptr<QStyle> keepingStyle{
-            new PictureStyle(QStyleFactory::create(QApplication::style()->name()))};
+        const Styles styles;
         Shaded plain, kept;
         for (Shaded* w : {&plain, &kept}) {
             w->resize(300, 80);
@@ -344,13 +349,7 @@ private slots:
             auto* box = new QGroupBox("条件", w);
             box->setGeometry(10, 40, 280, 36);
         }
-        restyle(&plain, plainStyle.get());
-        restyle(&kept, keepingStyle.get());
-        for (QWidget* w : {&plain, &kept}) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-        }
-        QTest::qWait(1);
+        QVERIFY(shownUnder(styles, plain, kept));
         // The caption exactly; the frame's half-transparent edge, kept as a picture and blended
         // over a gradient, may round two levels apart.
         const QRect caption(10, 10, 200, 30);
