@@ -58,8 +58,9 @@ bool expands(const Node& n) {
 
 // An editable drop-down list whose text is what was typed: Qt's default inline completion would
 // turn a typed "h" into "hRB335", and the pages compare list texts exactly. Making it so also
-// skips the completer and the popup that QComboBox::setEditable builds at once (most of what
-// a page's first showing cost); the popup comes with its first use, as setEditable sets it up.
+// skips the completer and the popup that QComboBox::setEditable builds at once (a fifth of the
+// first showing of a page with lists); the popup comes with its first use, set up as
+// setEditable would.
 class ListCombo : public QComboBox {
 public:
     explicit ListCombo(QWidget* parent) : QComboBox(parent) {
