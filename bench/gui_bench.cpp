@@ -110,15 +110,25 @@ double seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
+// show, timed as the iteration's time.
+void timedShow(benchmark::State& state, MainWindow& window, const QString& form) {
+    const auto t0 = Clock::now();
+    const bool ok = show(window, form);
+    const auto t1 = Clock::now();
+    if (!ok) state.SkipWithError("no paint");
+    state.SetIterationTime(seconds(t0, t1));
+}
+
+// The page a switch comes from.
+QString otherThan(const QString& form) {
+    return form == "Form1" ? "Form2" : "Form1";
+}
+
 // showPage in a window that has no pages yet: creates all nineteen.
 void firstChoice(benchmark::State& state, QString form) {
     for (auto _ : state) {
         auto window = shownWindow();
-        const auto t0 = Clock::now();
-        const bool ok = show(*window, form);
-        const auto t1 = Clock::now();
-        if (!ok) state.SkipWithError("no paint");
-        state.SetIterationTime(seconds(t0, t1));
+        timedShow(state, *window, form);
         window.reset();
         settle();
     }
@@ -127,31 +137,23 @@ void firstChoice(benchmark::State& state, QString form) {
 // showPage of a page shown before, from another one.
 void switchBack(benchmark::State& state, QString form) {
     auto window = shownWindow();
-    const QString other = form == "Form1" ? "Form2" : "Form1";
+    const QString other = otherThan(form);
     show(*window, form);
     show(*window, other);
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const bool ok = show(*window, form);
-        const auto t1 = Clock::now();
-        if (!ok) state.SkipWithError("no paint");
-        state.SetIterationTime(seconds(t0, t1));
+        timedShow(state, *window, form);
         show(*window, other);
     }
 }
 
 // The first showPage of a page that the first menu choice created hidden.
 void firstVisit(benchmark::State& state, QString form) {
-    const QString other = form == "Form1" ? "Form2" : "Form1";
+    const QString other = otherThan(form);
     for (auto _ : state) {
         auto window = shownWindow();
         show(*window, other);
         settle();
-        const auto t0 = Clock::now();
-        const bool ok = show(*window, form);
-        const auto t1 = Clock::now();
-        if (!ok) state.SkipWithError("no paint");
-        state.SetIterationTime(seconds(t0, t1));
+        timedShow(state, *window, form);
         window.reset();
         settle();
     }

@@ -45,6 +45,17 @@ bool widgetFits(const Control& c, QWidget* w) {
     return false;
 }
 
+// The pictures of page that show a drawing (not the blank panels).
+std::vector<const Picture*> drawingsOf(const Page& page) {
+    std::vector<const Picture*> out;
+    for (const auto& c : page.controls()) {
+        if (c->kind() != Kind::Picture) continue;
+        const auto* picture = static_cast<const Picture*>(c.get());
+        if (!picture->blank()) out.push_back(picture);
+    }
+    return out;
+}
+
 } // namespace
 
 class PagesTest : public QObject {
@@ -94,10 +105,8 @@ private slots:
     void drawingsAreShipped() {
         QFETCH(QString, form);
         const std::unique_ptr<Page> page = createPage(form.toStdString());
-        for (const auto& c : page->controls()) {
-            if (c->kind() != Kind::Picture) continue;
-            const auto& picture = static_cast<const Picture&>(*c);
-            if (picture.blank()) continue;
+        for (const Picture* drawing : drawingsOf(*page)) {
+            const Picture& picture = *drawing;
             const QString file = ":/drawings/" + QString::fromStdString(picture.resource());
             QVERIFY2(QFile::exists(file), qPrintable(form + ": " + file));
         }
@@ -108,10 +117,8 @@ private slots:
     void drawingsRenderedAtBuildAreTheSvgs() {
         QFETCH(QString, form);
         const std::unique_ptr<Page> page = createPage(form.toStdString());
-        for (const auto& c : page->controls()) {
-            if (c->kind() != Kind::Picture) continue;
-            const auto& picture = static_cast<const Picture&>(*c);
-            if (picture.blank()) continue;
+        for (const Picture* drawing : drawingsOf(*page)) {
+            const Picture& picture = *drawing;
             const QString file = QString::fromStdString(picture.resource());
             const QSize size(picture.width(), picture.height());
             const QImage shipped = daimo::gui::renderedDrawing(file, size);
