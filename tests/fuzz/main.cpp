@@ -2,9 +2,14 @@
 // it and the command that repeats the very run.
 //
 //   daimo-fuzz [--seed S] [--runs N] [--first R] [--actions K] [--action-ms MS]
-//              all | PAGE ...
+//              [--sessions] all | PAGE ...
+//
+// --sessions prints each run's actions instead of the tallies, one line per run: the page, a
+// tab and the actions as a JSON array (tools/diffrun.sh replays them through daimo-cli).
 #include "app/menu.h"
 #include "fuzz/page_driver.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <csignal>
@@ -34,7 +39,7 @@ extern "C" void onCrash(int sig) {
 
 int usage() {
     std::cerr << "usage: daimo-fuzz [--seed S] [--runs N] [--first R] [--actions K] "
-                 "[--action-ms MS] all | PAGE ...\n";
+                 "[--action-ms MS] [--sessions] all | PAGE ...\n";
     return 2;
 }
 
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1, runs = 1000, first = 0;
     Limits limits = limitsFromEnvironment();
     std::vector<std::string> forms;
+    bool sessions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -58,6 +64,8 @@ int main(int argc, char** argv) {
             limits.maxActions = std::max(1, std::atoi(v));
         } else if (a == "--action-ms" && (v = value())) {
             limits.actionSeconds = std::atof(v) / 1000;
+        } else if (a == "--sessions") {
+            sessions = true;
         } else if (a == "all") {
             for (const daimo::PageInfo& p : daimo::pageTable()) forms.push_back(p.form);
         } else if (!a.empty() && a[0] != '-' && daimo::pageInfo(a)) {
@@ -82,12 +90,23 @@ int main(int argc, char** argv) {
                           static_cast<unsigned long long>(seed), static_cast<unsigned long long>(r),
                           form.c_str());
             Tally one;
-            const auto f = randomRun(make, runSeed(seed, form, r), limits, &one);
+            std::vector<std::string> actions;
+            const auto f = randomRun(make, runSeed(seed, form, r), limits, &one, &actions);
             tally.add(one);
+            if (sessions)
+                std::cout << form << '\t'
+                          << nlohmann::json(actions).dump(-1, ' ', false,
+                                                          nlohmann::json::error_handler_t::replace)
+                          << '\n';
             if (f) {
                 ++pageFaults;
+                if (sessions) continue;
                 std::cout << "FAULT " << describe(form, *f) << "\n  repeat: " << current << "\n";
             }
+        }
+        if (sessions) {
+            faults += pageFaults;
+            continue;
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -459,7 +459,7 @@ private:
 } // namespace
 
 std::optional<Finding> randomRun(const PageMaker& make, std::uint64_t seed, const Limits& limits,
-                                 Tally* tally) {
+                                 Tally* tally, std::vector<std::string>* actions) {
     Rng rng(seed);
     CheckedPage checked(make, true, limits);
     std::optional<Finding> f = checked.checkFresh();
@@ -472,6 +472,7 @@ std::optional<Finding> randomRun(const PageMaker& make, std::uint64_t seed, cons
         }
         if (!f) f = checked.checkReplay();
     }
+    if (actions) *actions = checked.actions();
     if (tally) {
         Tally t = checked.tally();
         t.runs = 1;

@@ -102,9 +102,11 @@ private:
     Tally tally_;
 };
 
-// One random run of up to limits.maxActions actions on a fresh page.
+// One random run of up to limits.maxActions actions on a fresh page; `actions`, when given,
+// receives every action the run made, so the session can be replayed elsewhere.
 std::optional<Finding> randomRun(const PageMaker& make, std::uint64_t seed, const Limits& limits,
-                                 Tally* tally = nullptr);
+                                 Tally* tally = nullptr,
+                                 std::vector<std::string>* actions = nullptr);
 
 // A finding as text: the page, what went wrong, and the actions as a JSON array (the golden
 // cases' "actions").
