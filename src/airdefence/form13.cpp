@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 
 #include <cmath>
@@ -33,14 +34,12 @@ void showVerdict(Label& label, bool ok, const char* pass, const char* fail) {
 
 } // namespace
 
-Form13::Form13() : Page("Form13", "Form13") {
+Form13::Form13() : Page("Form13") {
     conditions.setForeColor(magenta);
     results.setForeColor(magenta);
     for (TextBox* box : {&lengthA, &widthB, &depth, &grade, &force}) box->size(56);
     bearingVerdict.setVisible(false);
     punchingVerdict.setVisible(false);
-
-    calc.onClick = [this] { check(); };
 
     setLayout(column(
         {framed(pageFrame, {row({
@@ -122,12 +121,12 @@ void Form13::check() {
     r.line(1, "                    计 算 书");
     r.line(2, "条件：长度a=", n(a), "mm，宽度b=", n(b), "mm，板厚ho=", n(ho), "mm，");
     r.line(3, "      混凝土强度等级为C", n(C), "，fc=", material(fc),
-           "N/mm\uE010，ft=", material(ft), "N/mm\uE010");
+           "N/mm" + sup2 + "，ft=", material(ft), "N/mm" + sup2);
     r.line(4, "      本计算依据《混凝土结构设计规范》GB50010-2002，");
     r.line(5, "      以下简称规范。");
     r.line(7, "计算：1、局部抗压计算，如左图所示：");
-    r.line(8, "         Ab=3b×(2b+a)=3×", n(b), "×(2×", n(b), "+", n(a), ")=", n(Ab), "mm\uE010");
-    r.line(9, "         AL=a×b=", n(a), "×", n(b), "=", n(AL), "mm\uE010");
+    r.line(8, "         Ab=3b×(2b+a)=3×", n(b), "×(2×", n(b), "+", n(a), ")=", n(Ab), "mm" + sup2);
+    r.line(9, "         AL=a×b=", n(a), "×", n(b), "=", n(AL), "mm" + sup2);
     r.line(10, "         根据规范式(7.8.1-2)");
     r.line(11, "         βL=√(Ab/AL)=√(", n(Ab), "/", n(AL), ")=", f(betaL, 2));
     r.line(12, "         根据规范式(7.8.1-1)");

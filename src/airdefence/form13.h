@@ -26,7 +26,7 @@ private:
     Label& bearingVerdict = label("Label4", "局部抗压满足");
     Label& punchingVerdict = label("Label5", "抗冲满足");
 
-    CommandButton& calc = button("Command1", "验算");
+    CommandButton& calc = button("Command1", "验算").onClick(&Form13::check);
     TextBox& report = memo("Text5");
 };
 

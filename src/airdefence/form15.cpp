@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -34,7 +35,7 @@ const char* const nineBlanks = "         ";
 
 } // namespace
 
-Form15::Form15() : Page("Form15", "人防隔墙") {
+Form15::Form15() : Page("Form15") {
     for (TextBox* box : {&thickness, &height, &cover, &grade, &axialForce, &airLoad}) box->size(64);
     steel.size(88);
     state.setForeColor(blue);
@@ -42,8 +43,6 @@ Form15::Form15() : Page("Form15", "人防隔墙") {
     steelArea.size(72);
     ratio.size(56);
     report.setBackColor(lightCyan);
-
-    calc.onClick = [this] { calculate(); };
 
     setLayout(column({framed(
         pageFrame, {
@@ -160,12 +159,13 @@ void Form15::calculate() {
     r.line(3, "本隔墙按压弯构件计算。");
     r.line(5, "条件：地下室层高L=", n(L), "mm，隔墙厚度d=", n(d), "mm，保护层厚度c=", n(c), "mm，");
     r.line(6, "      混凝土强度等级为C", n(C), "，fc=", n(fc),
-           "N/mm\uE010，材料调整系数γd=", n(gammaC));
+           "N/mm" + sup2 + "，材料调整系数γd=", n(gammaC));
     r.line(7, "      钢筋等级为", steel.text(), "，fy=", n(fy),
-           "N/mm\uE010，材料调整系数γd=", n(gammaS));
-    r.line(8, "      竖向轴力N=", s(N), "kN，等效人防荷载q=", n(q), "kN/m\uE010");
+           "N/mm" + sup2 + "，材料调整系数γd=", n(gammaS));
+    r.line(8, "      竖向轴力N=", s(N), "kN，等效人防荷载q=", n(q), "kN/m" + sup2);
     r.line(11, "计算 1、弯矩计算：");
-    r.line(12, "        M=q×L\uE010/12=", n(q), "×", n(L / 1000), "\uE010=", f0(M, 2), "kN.m");
+    r.line(12, "        M=q×L" + sup2 + "/12=", n(q), "×", n(L / 1000), sup2 + "=", f0(M, 2),
+           "kN.m");
     r.line(13, "     2、强度计算：");
     r.line(14, "        根据规范公式7.3.4-1，按对称截面配筋方式");
     r.line(15, "        N =α×fcr× b× χ");
@@ -198,13 +198,14 @@ void Form15::calculate() {
         r.line(29, "        ei=eo+ea=", f(ea, 0), "+", f(eo, 0), "=", f(ei, 0), "mm");
     }
     r.line(30, "        根据规范公式7.3.10-1");
-    r.line(31, "        η= 1+(Lo/h)\uE010×ξ1×ξ2/(1400×ei/ho)");
-    r.line(32, "          = 1+(", f(Lo, 0), "/", n(d), ")\uE010×", f(xi1, 2), "×", f(xi2, 2),
+    r.line(31, "        η= 1+(Lo/h)" + sup2 + "×ξ1×ξ2/(1400×ei/ho)");
+    r.line(32, "          = 1+(", f(Lo, 0), "/", n(d), ")" + sup2 + "×", f(xi1, 2), "×", f(xi2, 2),
            "/(1400×", f(ei, 2), "/", s(ho), ")");
     r.line(33, "          = ", f(etaRaw, 2));
     if (stocky) {
-        r.line(34, "        回转半径i=√(I/A)=(bh\uE011/12bh)=√(h\uE010/12)=0.289h=0.289×", n(d),
-               "=", f(i, 2), "mm");
+        r.line(34,
+               "        回转半径i=√(I/A)=(bh" + sup3 + "/12bh)=√(h" + sup2 + "/12)=0.289h=0.289×",
+               n(d), "=", f(i, 2), "mm");
         r.line(35, "        Lo / i=", n(Lo), "÷", f(i, 2), " =", f(LoOverI, 2),
                "< 17.5，取η = 1.0");
     }
@@ -216,7 +217,7 @@ void Form15::calculate() {
         r.line(39, "        As = Ne-α×fcr×b×χ×( ho-χ/2 )÷[fyr×(ho-αs`)]");
         r.line(40, "           =[", s(N), "×1000×", f(e, 0), "-1.0×", n(fcr), "×1000×", f(chi, 0),
                "×(", s(ho), "-", f(chi, 0), "/2)]÷[", s(fyr), "×(", s(ho), "-", n(a), ")]");
-        r.line(41, "            =", f(As, 0), "mm\uE010");
+        r.line(41, "            =", f(As, 0), "mm" + sup2);
         r.line(43, "        配筋率= ", f(rho, 2), "%");
     } else if (large) {
         r.line(38, "        ∵χ<2a=", n(2 * a), "根据规范7.3.4.2，按公式(7.2.5)得");
@@ -225,22 +226,23 @@ void Form15::calculate() {
         r.line(40, "        As = Nes`÷[fyr×(ho-αs)]");
         r.line(41, "           =[", s(N), "×1000×", f(esp, 0), "÷[", s(fyr), "×(", s(ho), "-", n(a),
                ")]");
-        r.line(42, "           =", f(As, 0), "mm\uE010");
+        r.line(42, "           =", f(As, 0), "mm" + sup2);
         r.line(43, "        配筋率= ", f(rho, 2), "%");
     } else {
-        r.line(38, "       ξ=(N-ξb×α1×fcr×b×ho)/{(N×e-0.43×α1×fcr×b×ho\uE010)/[(β1-ξb)(ho-αs`)]"
-                   "+α1×fcr×b×ho}+ξb ");
+        r.line(38, "       ξ=(N-ξb×α1×fcr×b×ho)/{(N×e-0.43×α1×fcr×b×ho" + sup2 +
+                       ")/[(β1-ξb)(ho-αs`)]"
+                       "+α1×fcr×b×ho}+ξb ");
         r.line(39, "         =(", s(N), "×1000-", f(xib, 2), "×", n(alpha1), "×", n(fcr), "×1000×",
                s(ho), ")/{(", s(N), "×1000×", f(e, 0), "-0.43×", n(alpha1), "×", n(fcr), "×1000×",
-               s(ho), "\uE010)/[(1-", f(xib, 2), ")");
+               s(ho), sup2 + ")/[(1-", f(xib, 2), ")");
         r.line(40, "          ×(", s(ho), "-", n(a), ")]+1×", n(fcr), "×1000×", s(ho), "}+",
                f(xib, 2), "=", f(xiP, 4));
         r.line(41, "        根据规范公式7.3.4-7");
-        r.line(42, "        As=[N×e-ξ(1-0.5ξ)α1×fc×b×ho\uE010]/[fy(ho-αs`)]");
+        r.line(42, "        As=[N×e-ξ(1-0.5ξ)α1×fc×b×ho" + sup2 + "]/[fy(ho-αs`)]");
         r.line(43, "          = [", s(N), "×1000×", f(e, 0), "-", f(xiP, 2), "×(1-0.5×", f(xiP, 2),
-               ")×", n(alpha1), "×", n(fcr), "×1000×", s(ho), "\uE010]/[", s(fyr), "×(", s(ho), "-",
-               n(a), ")]");
-        r.line(44, "          = ", f(As, 0), "mm\uE010");
+               ")×", n(alpha1), "×", n(fcr), "×1000×", s(ho), sup2 + "]/[", s(fyr), "×(", s(ho),
+               "-", n(a), ")]");
+        r.line(44, "          = ", f(As, 0), "mm" + sup2);
         r.line(45, "        配筋率= ", f(rho, 2), "%");
     }
     report.setText(r.text());

@@ -26,11 +26,11 @@ private:
     TextBox& airLoad = text("Text6", "90", keys::integer);      // q on the wall face, kN/m²
 
     Frame& results = frame("Frame3", "计算结果：");
-    TextBox& state = text("Text7", "", keys::decimal).result();
-    TextBox& steelArea = text("Text9", "").result(); // As on each face, mm² per metre
-    TextBox& ratio = text("Text10", "").result();    // ρ of the gross section, %
+    TextBox& state = text("Text7", "", keys::decimal).result(colors::white);
+    TextBox& steelArea = text("Text9", "").result(colors::white); // As on each face, mm² per metre
+    TextBox& ratio = text("Text10", "").result(colors::white);    // ρ of the gross section, %
 
-    CommandButton& calc = button("Command1", "计      算");
+    CommandButton& calc = button("Command1", "计      算").onClick(&Form15::calculate);
     TextBox& report = memo("Text8");
 };
 

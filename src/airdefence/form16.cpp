@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -158,7 +159,7 @@ double tabulatedRatio(double ratio) {
     return rows[band];
 }
 
-Form16::Form16() : Page("Form16", "人防顶板") {
+Form16::Form16() : Page("Form16") {
     for (Control* c : std::initializer_list<Control*>{&airDefence, &ordinary, &modeLabel})
         c->setForeColor(red);
     conditions.setForeColor(blue);
@@ -179,12 +180,6 @@ Form16::Form16() : Page("Form16", "人防顶板") {
              &drawingLongHinged, &drawingShortHinged, &drawingAdjacentHinged})
         c->setVisible(false);
 
-    airDefence.onClick = [this] { chooseSlab(); };
-    ordinary.onClick = [this] { chooseSlab(); };
-    mode.onClick = [this] { chooseMode(); };
-    support.onClick = [this] { chooseSupport(); };
-    calc.onClick = [this] { calculate(); };
-
     auto resultRow = [](Label& caption, TextBox& as, Label& unit, TextBox& rho, Label& percent) {
         return row({caption, as, unit, rho, percent});
     };
@@ -203,8 +198,8 @@ Form16::Form16() : Page("Form16", "人防顶板") {
                                         shortLabel, shortSpan, shortUnit}),
                                    row({"厚度h=", thickness, "mm", "保护层c=", cover, "mm"}),
                                    row({"材料：", "混凝土强度等级为C", grade, "钢筋类别：", steel}),
-                                   row({"荷载：恒载g=", deadLoad, "kN/m\uE010", liveLabel, liveLoad,
-                                        liveUnit, airLabel, airLoad, airUnit}),
+                                   row({"荷载：恒载g=", deadLoad, "kN/m" + sup2, liveLabel,
+                                        liveLoad, liveUnit, airLabel, airLoad, airUnit}),
                                    row({momentLabel, moment, momentUnit}),
                                    row({redistributionLabel, redistribution}),
                                }),
@@ -319,12 +314,12 @@ void Form16::calculate() {
     r.line(1, "                    计 算 书");
     if (air) {
         r.line(4, "      混凝土强度等级为C", n(C), "，fc=", n(fc),
-               "N/mm\uE010，材料调整系数γd=", n(gammaC));
+               "N/mm" + sup2 + "，材料调整系数γd=", n(gammaC));
         r.line(5, "      钢筋等级为", steel.text(), "，fy=", n(fy),
-               "N/mm\uE010，材料调整系数γd=", s(gammaS));
+               "N/mm" + sup2 + "，材料调整系数γd=", s(gammaS));
     } else {
-        r.line(4, "      混凝土强度等级为C", n(C), "，fc=", n(fc), "N/mm\uE010，");
-        r.line(5, "      钢筋等级为", steel.text(), "，fy=", n(fy), "N/mm\uE010，");
+        r.line(4, "      混凝土强度等级为C", n(C), "，fc=", n(fc), "N/mm" + sup2 + "，");
+        r.line(5, "      钢筋等级为", steel.text(), "，fy=", n(fy), "N/mm" + sup2 + "，");
     }
     const std::string minLine =
         air ? "    按《人规》4.11.7条：最小配筋率ρmin=" : "    按《砼规》9.5.1条：最小配筋率ρmin=";
@@ -345,19 +340,19 @@ void Form16::calculate() {
         else
             r.line(7, "      ξb=0.8÷{1+", n(fy), "÷[Es×(0.0033-<", n(C),
                    "-50>×0.00001)]}=", f(xib, 4));
-        r.line(8,
-               air ? "        x=ho-√(ho\uE010-2M/α/fcr/b)" : "        x=ho-√(ho\uE010-2M/α/fc/b)");
+        r.line(8, air ? "        x=ho-√(ho" + sup2 + "-2M/α/fcr/b)"
+                      : "        x=ho-√(ho" + sup2 + "-2M/α/fc/b)");
         const bool tooDeep = row.has && row.x >= xibHo;
         if (row.has) {
-            r.line(9, "  ∴    x=", s(ho), "-√(", s(ho), "\uE010-2×", f(M, 2), "×1000000/",
+            r.line(9, "  ∴    x=", s(ho), "-√(", s(ho), sup2 + "-2×", f(M, 2), "×1000000/",
                    n(alpha1), "/", fText, "/1000)=", f(row.x, 2),
                    tooDeep ? "mm≥ξb×ho=" : "mm<ξb×ho=", f(xibHo, 2));
             r.line(11, "  ∴   As=", n(alpha1), "×", fText, "×1000×", f(row.x, 2), "/", fyText, "=",
-                   f(row.as, 0), "mm\uE010；ρ=", f(row.rho, 2), "%");
+                   f(row.as, 0), "mm" + sup2 + "；ρ=", f(row.rho, 2), "%");
         }
         if (tooDeep) r.line(10, "       板厚不够！请加大！");
         r.line(12, minLine, f(rhoMin, 2), "%");
-        r.line(13, asMinLine, f(rhoMin / 100, 4), "×1000×", s(ho), "=", f(asMin, 0), "mm\uE010");
+        r.line(13, asMinLine, f(rhoMin / 100, 4), "×1000×", s(ho), "=", f(asMin, 0), "mm" + sup2);
         report.setText(r.text());
 
         if (overloaded(M) || tooDeep) {
@@ -409,28 +404,29 @@ void Form16::calculate() {
         r.line(3, "条件：板长边Lx=", n(Lx), "mm，短边Ly=", n(Ly), "mm，板厚h=", n(h),
                "mm，保护层厚度c=", n(c), "mm，");
         if (air)
-            r.line(6, "      恒载g=", n(g), "kN/m\uE010，人防荷载qe=", s(qe), "kN/m\uE010。");
+            r.line(6, "      恒载g=", n(g), "kN/m" + sup2 + "，人防荷载qe=", s(qe),
+                   "kN/m" + sup2 + "。");
         else
-            r.line(6, "      恒载g=", n(g), "kN/m\uE010，活载q=", n(q), "kN/m\uE010。");
+            r.line(6, "      恒载g=", n(g), "kN/m" + sup2 + "，活载q=", n(q), "kN/m" + sup2 + "。");
         r.line(7, "计算：");
         r.line(8, "1、荷载组合：");
         if (air) {
             r.line(9, "      按《人防规》GB50038-2005(4.10.2-1)：");
             r.line(10, "      q1=1.2×g+1.0×qe=1.2×", n(g), "+1.0×", s(qe), "=", f(p, 2),
-                   "kN/m\uE010。");
+                   "kN/m" + sup2 + "。");
         } else {
             r.line(9, "      按《荷规》(3.2.3-1)：");
             r.line(10, "      q1=1.2×g+1.4×q=1.2×", n(g), "+1.4×", n(q), "=", f(q1, 2),
-                   "kN/m\uE010。");
+                   "kN/m" + sup2 + "。");
             r.line(11, "      按《荷规》(3.2.3-2)：");
             r.line(12, "      q2=1.35×g+1.4×0.7×q=1.35×", n(g), "+1.4×0.7×", n(q), "=", f(q2, 2),
-                   "kN/m\uE010。");
+                   "kN/m" + sup2 + "。");
             r.line(13, q1 > q2 ? "      ∵q1>q2 ∴取q1为荷载基本组合值。"
                                : "      ∵q1<q2 ∴取q2为荷载基本组合值。");
         }
         r.line(14, "2、弯矩计算：Ly/Lx=", n(Ly), " / ", n(Lx), " = ", f(A, 2),
                "，查结构静力手册且弯矩调幅：");
-        const std::string pl = "×" + n(p) + "×" + f(l, 2) + "\uE010=";
+        const std::string pl = "×" + n(p) + "×" + f(l, 2) + sup2 + "=";
         r.line(15, "             Mx=", f(invMu, 2), "×", f(k.kx, 4), pl, f(Mx, 2), "kN.m");
         r.line(16, "             Mx`=", f(mu, 2), "× ", f(k.kxp, 4), pl, f(Mxp, 2), "kN.m");
         r.line(17, "             My=", f(invMu, 2), "×", f(k.ky, 4), pl, f(My, 2), "kN.m");
@@ -446,7 +442,8 @@ void Form16::calculate() {
         else
             r.line(23, "   ξb=", f(concrete.beta1, 2), "÷{1+", n(fy), "÷[", n(Es), "×(0.0033-<",
                    n(C), "-50>×0.00001)]}=", f(xib, 4));
-        r.line(24, air ? "     x=ho-√(ho\uE010-2M/α/fcr/b)" : "     x=ho-√(ho\uE010-2M/α/fc/b)");
+        r.line(24, air ? "     x=ho-√(ho" + sup2 + "-2M/α/fcr/b)"
+                       : "     x=ho-√(ho" + sup2 + "-2M/α/fc/b)");
         r.line(29, air ? "     As=α×fcr×b×x/fyr ；ρ=As/b/ho "
                        : "     As=α×fc×b×x/fy ；ρ=As/b/ho                      ");
         const std::array<const char*, 4> xLabels{"  ∴x1=", "  ∴x2=", "  ∴x3=", "  ∴x4="};
@@ -454,14 +451,14 @@ void Form16::calculate() {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i].has) continue;
             const int line = static_cast<int>(i);
-            r.line(25 + line, xLabels[i], s(ho), "-√(", s(ho), "\uE010-2×", f(moments[i], 2),
+            r.line(25 + line, xLabels[i], s(ho), "-√(", s(ho), sup2 + "-2×", f(moments[i], 2),
                    "×1000000/", n(alpha1), "/", fText, "/1000)=", f(rows[i].x, 2),
                    "mm<ξb×ho=", f(xibHo, 2));
             r.line(30 + line, asLabels[i], n(alpha1), "×", fText, "×1000×", f(rows[i].x, 2), "/",
-                   fyText, "=", f(rows[i].as, 0), "mm\uE010；ρ=", f(rows[i].rho, 2), "%");
+                   fyText, "=", f(rows[i].as, 0), "mm" + sup2 + "；ρ=", f(rows[i].rho, 2), "%");
         }
         r.line(34, minLine, f(rhoMin, 2), "%");
-        r.line(35, asMinLine, f(rhoMin / 100, 4), "×1000×", s(ho), "=", f(asMin, 0), "mm\uE010");
+        r.line(35, asMinLine, f(rhoMin / 100, 4), "×1000×", s(ho), "=", f(asMin, 0), "mm" + sup2);
         report.setText(r.text());
 
         // 13. Checks; the first that applies empties the report.

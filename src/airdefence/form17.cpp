@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -54,7 +55,7 @@ void showVerdict(TextBox& box, bool ok) {
 
 } // namespace
 
-Form17::Form17() : Page("Form17", "人防侧墙") {
+Form17::Form17() : Page("Form17") {
     for (TextBox* box : {&earthCover, &height, &cover, &thickness, &gamma, &gammaBuoyant,
                          &waterHeight, &grade, &surcharge, &airLoad, &earthK, &redistribution}) {
         box->setBackColor(inputGreen);
@@ -86,11 +87,6 @@ Form17::Form17() : Page("Form17", "人防侧墙") {
          {&drawingFixedB, &drawingFixedC, &drawingHingedA, &drawingHingedB, &drawingHingedC})
         p->setVisible(false);
 
-    roofFixed.onClick = [this] { showCase(); };
-    roofHinged.onClick = [this] { showCase(); };
-    waterCase.onClick = [this] { showCase(); };
-    calc.onClick = [this] { calculate(); };
-
     setLayout(column({framed(
         pageFrame,
         {
@@ -100,12 +96,12 @@ Form17::Form17() : Page("Form17", "人防侧墙") {
                 column({
                     row({"截面信息：Lo=", earthCover, "mm；L=", height, "mm；保护层厚C=", cover,
                          "mm；d=", thickness, "mm。"}),
-                    row({"水土信息：", "土容重γ=", gamma, "kN/m\uE011；", buoyantLabel,
+                    row({"水土信息：", "土容重γ=", gamma, "kN/m" + sup3 + "；", buoyantLabel,
                          gammaBuoyant, buoyantUnit}),
                     row({waterLabel, waterHeight, waterUnit, waterCaseLabel, waterCase}),
                     row({"材料信息：混凝土强度等级C", grade, "；钢筋类别", steel, "。"}),
-                    row({"荷载信息：地面堆载q1=", surcharge, "kN/m\uE010；等效人防荷载qr=", airLoad,
-                         "kN/m\uE010；静止土压力系数K=", earthK, "。"}),
+                    row({"荷载信息：地面堆载q1=", surcharge, "kN/m" + sup2 + "；等效人防荷载qr=",
+                         airLoad, "kN/m" + sup2 + "；静止土压力系数K=", earthK, "。"}),
                     row({"计算参数：顶板与侧墙关系是", roofFixed, roofHinged,
                          "弯矩调幅系数μ=", redistribution}),
                 }),
@@ -265,9 +261,9 @@ void Form17::calculate() {
     r.line(3, "条件：地下室覆土高度Lo=", n(Lo), "mm，层高L=", n(L), "mm，侧墙厚度d=", n(d),
            "mm，保护层厚度c=", n(c), "mm，");
     r.line(4, "      混凝土强度等级为C", n(C), "，fc=", n(fc),
-           "N/mm\uE010，材料调整系数γd=", n(gammaC));
+           "N/mm" + sup2 + "，材料调整系数γd=", n(gammaC));
     r.line(5, "      钢筋等级为", steel.text(), "，fy=", n(fy),
-           "N/mm\uE010，材料调整系数γd=", n(gammaS));
+           "N/mm" + sup2 + "，材料调整系数γd=", n(gammaS));
     switch (*water) {
     case Water::A:
         r.line(6, "      本工程设防水位高于底板且低于顶板，水位高Lw=", n(Lw), "mm，");
@@ -280,15 +276,16 @@ void Form17::calculate() {
         break;
     }
     if (q1 == 0)
-        r.line(7, "      等效人防荷载qr=", n(qr), "kN/m\uE010");
+        r.line(7, "      等效人防荷载qr=", n(qr), "kN/m" + sup2);
     else
-        r.line(7, "      地面堆载q1=", n(q1), "kN/m\uE010，等效人防荷载qr=", n(qr), "kN/m\uE010");
+        r.line(7, "      地面堆载q1=", n(q1), "kN/m" + sup2 + "，等效人防荷载qr=", n(qr),
+               "kN/m" + sup2);
     // K and μ follow a literal "0": their single texts have no zero before the point.
     r.line(8,
            fixed ? "      顶板与侧墙固接，侧墙弯矩调幅系数μ=0"
                  : "      顶板与侧墙铰接，侧墙弯矩调幅系数μ=0",
            s(mu), "，静止土压力系数K=0", s(K));
-    r.line(9, "      土容重γ=", n(g), "kN/m\uE011，浮容重γ1=", s(g1), "kN/m\uE011");
+    r.line(9, "      土容重γ=", n(g), "kN/m" + sup3 + "，浮容重γ1=", s(g1), "kN/m" + sup3);
     r.line(10, "计算：");
     r.line(11, "1、荷载计算：");
     if (q1 != 0) r.line(12, "    地面堆载qd=q1×K=", n(q1), "×0", s(K), "=", f(qd, 2), "kN/m");
@@ -319,24 +316,28 @@ void Form17::calculate() {
     r.line(17, "    人防荷载qr=", f(qr, 2), "kN/m");
     r.line(19, "2、弯矩计算：（本计算仅仅计算侧墙底部弯矩，上部配筋按下部做法）");
     if (fixed) {
-        r.line(20, "    堆载弯矩：Md=qd×L\uE010/12=", f(qd, 2), "×", l, "\uE010/12=", f(Md, 2),
-               "kN.m");
-        r.line(21, wet ? "    土弯矩：  Mt=qt3×L\uE010/20=" : "    土弯矩：  Mt=qt2×L\uE010/20=",
-               f(qt, 2), "×", l, "\uE010/20=", f(Mt, 2), "kN.m（简化计算）");
+        r.line(20, "    堆载弯矩：Md=qd×L" + sup2 + "/12=", f(qd, 2), "×", l,
+               sup2 + "/12=", f(Md, 2), "kN.m");
+        r.line(21,
+               wet ? "    土弯矩：  Mt=qt3×L" + sup2 + "/20="
+                   : "    土弯矩：  Mt=qt2×L" + sup2 + "/20=",
+               f(qt, 2), "×", l, sup2 + "/20=", f(Mt, 2), "kN.m（简化计算）");
         if (wet)
-            r.line(22, "    水弯矩：  Mw=qw×L\uE010/20=", f(qw, 2), "×", l, "\uE010/20=", f(Mw, 2),
-                   "kN.m（简化计算）");
-        r.line(23, "    人防弯矩：Mr=qr×L\uE010/12=", f(qr, 2), "×", l, "\uE010/12=", f(Mr, 2),
-               "kN.m");
+            r.line(22, "    水弯矩：  Mw=qw×L" + sup2 + "/20=", f(qw, 2), "×", l,
+                   sup2 + "/20=", f(Mw, 2), "kN.m（简化计算）");
+        r.line(23, "    人防弯矩：Mr=qr×L" + sup2 + "/12=", f(qr, 2), "×", l,
+               sup2 + "/12=", f(Mr, 2), "kN.m");
     } else {
-        r.line(20, "    堆载弯矩：Md=qd×L\uE010/8=", f(qd, 2), "×", l, "\uE010/8=", f(Md, 2),
+        r.line(20, "    堆载弯矩：Md=qd×L" + sup2 + "/8=", f(qd, 2), "×", l, sup2 + "/8=", f(Md, 2),
                "kN.m");
-        r.line(21, wet ? "    土弯矩：  Mt=qt3×L\uE010/15=" : "    土弯矩：  Mt=qt2×L\uE010/15=",
-               f(qt, 2), "×", l, "\uE010/15=", f(Mt, 2), "kN.m（简化计算）");
+        r.line(21,
+               wet ? "    土弯矩：  Mt=qt3×L" + sup2 + "/15="
+                   : "    土弯矩：  Mt=qt2×L" + sup2 + "/15=",
+               f(qt, 2), "×", l, sup2 + "/15=", f(Mt, 2), "kN.m（简化计算）");
         if (wet)
-            r.line(22, "    水弯矩：  Mw=qw×L\uE010/15=", f(qw, 2), "×", l, "\uE010/15=", f(Mw, 2),
-                   "kN.m（简化计算）");
-        r.line(23, "    人防弯矩：Mr=qr×L\uE010/8=", f(qr, 2), "×", l, "\uE010/8=", f(Mr, 2),
+            r.line(22, "    水弯矩：  Mw=qw×L" + sup2 + "/15=", f(qw, 2), "×", l,
+                   sup2 + "/15=", f(Mw, 2), "kN.m（简化计算）");
+        r.line(23, "    人防弯矩：Mr=qr×L" + sup2 + "/8=", f(qr, 2), "×", l, sup2 + "/8=", f(Mr, 2),
                "kN.m");
     }
     r.line(24, "3、内力组合：（本工程按受弯构件、单向板简化计算）");
@@ -360,17 +361,17 @@ void Form17::calculate() {
     }
     r.line(30, "4、裂缝计算（平时组合，支座弯矩调幅）");
     r.line(31, "   M=Mk×μ=", f(Mk, 2), "×", f(mu, 2), "=", f(M, 2), "kN.m");
-    r.line(32, "   实配钢筋为：\uE001", n(phi), "@", n(spacing), "钢筋面积As=", f(As, 0),
-           "mm\uE010");
+    r.line(32, "   实配钢筋为：" + bar, n(phi), "@", n(spacing), "钢筋面积As=", f(As, 0),
+           "mm" + sup2);
     r.line(33, "   钢筋的相对粘结特性系数                υ ＝ ", f(nu, 1));
     r.line(34, "   矩形截面受弯构件，构件受力特征系数  αcr ＝ 2.1\u3000");
     r.line(35, "   对矩形截面的受弯构件：Ate=0.5×b×h=0.5×1000×", f(d, 2), "＝ ", f(Ate, 0),
-           "mm\uE010");
+           "mm" + sup2);
     r.line(36, "   ρte=As/Ate=", f(As, 0), "/", n(Ate), "=", f(rhoteRaw, 4));
     if (rhoteRaw < 0.01) r.line(37, "         在最大裂缝宽度计算中，当ρte＜0.01 时，取ρte ＝ 0.01");
     r.line(38, "   纵向受拉钢筋的等效应力");
     r.line(39, "   σsk=M/(0.87×ho×As)=", f(M, 2), "×1000000/(0.87×", s(ho), "×", f(As, 0),
-           ")=", f(sigmask, 0), "N/mm\uE010");
+           ")=", f(sigmask, 0), "N/mm" + sup2);
     r.line(40, "   钢筋应变不均匀系数ψ(注:ψ<0.2取0.2，ψ>1取1)");
     r.line(41, "   ψ=1.1-0.65×ftk/ρte/σsk=1.1-0.65×", n(ftk), "/", f(rhote, 2), "/", f(sigmask, 0),
            "=", f(psi, 4));
@@ -379,7 +380,8 @@ void Form17::calculate() {
            "+0.08×", n(phi), "/", f(rhote, 2), ")/", s(Es), "=", f(omega, 3), "mm");
     r.line(45, "5、强度计算（战时组合，支座弯矩调幅）已知配筋验算承载力。");
     r.line(46, "   材料调整：混凝土fcr=", n(gammaC), "×", n(fc), "=", n(fcr),
-           "N/mm\uE010，钢筋抗拉强度为", n(gammaS), "×", n(fy), "=", f(fyr, 0), "N/mm\uE010");
+           "N/mm" + sup2 + "，钢筋抗拉强度为", n(gammaS), "×", n(fy), "=", f(fyr, 0),
+           "N/mm" + sup2);
     r.line(47, "   ξb=0.8÷{1+", n(fy), "÷[Es×(0.0033-<", n(C), "-50>×0.00001)]}=", f(xib, 4),
            "     《砼》规公式7.1.4");
     r.line(48, "   受压区高度x=fy×As/(α×fc×b)=", s(fyr), "×", f(As, 0), "/(", n(alpha1), "×",

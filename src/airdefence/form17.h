@@ -3,6 +3,7 @@
 // slab and fixed or hinged at the roof slab; peacetime crack check and wartime strength check of
 // the given bars.
 #include "app/page.h"
+#include "app/signs.h"
 
 namespace daimo {
 
@@ -32,21 +33,22 @@ private:
     // and Label11/Label12, so the whole water line hides with them.
     Label& buoyantLabel = label("Label6", "浮容重γ1=");
     TextBox& gammaBuoyant = text("Text13", "11", keys::decimal); // γ1 below the water, kN/m³
-    Label& buoyantUnit = label("Label10", "kN/m\uE011");
+    Label& buoyantUnit = label("Label10", "kN/m" + sup3);
     Label& waterLabel = label("Label11", "Lw=");
     TextBox& waterHeight = text("Text5", "4500", keys::integer); // Lw above the wall foot, mm
     Label& waterUnit = label("Label12", "mm，");
     Label& waterCaseLabel = label("Label7", "计算水位");
-    ListBox& waterCase = list("Combo1", "高于底板", {"高于顶板", "高于底板", "低于底板"});
+    ListBox& waterCase =
+        list("Combo1", "高于底板", {"高于顶板", "高于底板", "低于底板"}).onClick(&Form17::showCase);
     TextBox& grade = text("Text6", "30", keys::integer); // concrete grade N of CN
     ListBox& steel = list("Combo2", "HRB335", {"HPB235", "HRB335", "HRB400"});
     TextBox& surcharge = text("Text7", "10", keys::integer); // ground surcharge q1, kN/m²
     TextBox& airLoad = text("Text8", "60", keys::integer);   // equivalent static load qr, kN/m²
     TextBox& earthK = text("Text9", "0.5", keys::decimal);   // at-rest coefficient K
-    OptionButton& roofFixed = option("Option1", "固定；", true);
-    OptionButton& roofHinged = option("Option2", "铰接。");
+    OptionButton& roofFixed = option("Option1", "固定；", true).onClick(&Form17::showCase);
+    OptionButton& roofHinged = option("Option2", "铰接。").onClick(&Form17::showCase);
     TextBox& redistribution = text("Text10", "0.8", keys::decimal); // μ on the support moment
-    CommandButton& calc = button("Command1", "计     算");
+    CommandButton& calc = button("Command1", "计     算").onClick(&Form17::calculate);
 
     TextBox& report = memo("Text11");
 

@@ -42,7 +42,7 @@ std::optional<std::string> click(Page& page, std::string_view name) {
     if (!c) return unknown(page, name);
     const bool clickable =
         c->kind() == Kind::Button || c->kind() == Kind::Option || c->kind() == Kind::Check;
-    if (!clickable && !c->onClick) return "'" + c->name() + "' cannot be clicked";
+    if (!clickable && !c->handler) return "'" + c->name() + "' cannot be clicked";
     page.click(*c);
     return std::nullopt;
 }

@@ -80,16 +80,9 @@ bool registerPage(const char* form, PageFactory factory) {
     return true;
 }
 
-bool pageBuilt(std::string_view form) {
-    return factories().find(form) != factories().end();
-}
-
 std::unique_ptr<Page> createPage(std::string_view form) {
-    const PageInfo* info = pageInfo(form);
-    if (!info) return nullptr;
     auto it = factories().find(form);
-    if (it != factories().end()) return it->second();
-    return std::make_unique<EmptyPage>(info->form, info->caption);
+    return it != factories().end() ? it->second() : nullptr;
 }
 
 } // namespace daimo

@@ -1,5 +1,6 @@
 #pragma once
-// The menu bar of the main window and the table of the nineteen pages.
+// The menu bar of the main window and the registration table of the nineteen pages: each page's
+// name, caption and number are written once, in the table; a page file adds its factory.
 #include "app/page.h"
 
 #include <memory>
@@ -33,10 +34,9 @@ const std::vector<PageInfo>& pageTable(); // ascending form number
 const PageInfo* pageInfo(std::string_view form);
 
 using PageFactory = std::unique_ptr<Page> (*)();
+// Adds a page's factory; a name outside the table is a page of the tests' own.
 bool registerPage(const char* form, PageFactory factory);
-bool pageBuilt(std::string_view form);
-// A fresh page with its defaults; a page not built yet is an empty page with its caption;
-// nullptr for a name that is no page.
+// A fresh page with its defaults; nullptr for a name that is no page.
 std::unique_ptr<Page> createPage(std::string_view form);
 
 } // namespace daimo

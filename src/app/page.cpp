@@ -1,6 +1,7 @@
 #include "app/page.h"
 
 #include "app/errors.h"
+#include "app/menu.h"
 #include "app/numbers.h"
 
 #include <algorithm>
@@ -138,6 +139,11 @@ Node stretch() {
     Node n;
     n.type = Node::Stretch;
     return n;
+}
+
+Page::Page(std::string name) : name_(std::move(name)) {
+    const PageInfo* info = pageInfo(name_);
+    caption_ = info ? info->caption : name_;
 }
 
 Page::Page(std::string name, std::string caption)
@@ -304,7 +310,7 @@ void Page::click(Control& control) {
         if (control.kind() == Kind::Option) static_cast<OptionButton&>(control).choose();
         if (control.kind() == Kind::Check) control.state().value = !control.state().value;
         if (control.focusable()) focus_ = &control;
-        if (control.onClick) control.onClick();
+        if (control.handler) control.handler();
     });
 }
 
@@ -313,7 +319,7 @@ void Page::choose(ListBox& list, const std::string& item) {
     run([&] {
         list.setText(item);
         focus_ = &list;
-        if (list.onClick) list.onClick();
+        if (list.handler) list.handler();
     });
 }
 

@@ -22,7 +22,8 @@ struct Rgb {
 namespace colors {
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
-constexpr Rgb face{240, 240, 240}; // the window's face colour behind labels, frames, buttons
+constexpr Rgb face{240, 240, 240};   // the window's face colour behind labels, frames, buttons
+constexpr Rgb result{192, 255, 192}; // the light green of the fields a calculation writes
 } // namespace colors
 
 enum class Kind { Text, Label, Option, Check, List, Button, Frame, Picture };
@@ -95,10 +96,16 @@ public:
     const ControlState& state() const { return state_; }
     ControlState& state() { return state_; }
 
-    std::function<void()> onClick;
+    // The click reaction (a list's runs when an item is chosen).
+    std::function<void()> handler;
 
 protected:
     friend class Page;
+    // A member function of the page that owns the control, called when it is clicked.
+    template <class P> void bind(void (P::*member)()) {
+        Page* owner = &page_;
+        handler = [owner, member] { (static_cast<P*>(owner)->*member)(); };
+    }
     Page& page_;
     std::string name_;
     Kind kind_;
@@ -139,9 +146,11 @@ public:
         state_.locked = true;
         return *this;
     }
-    // A field the calculation writes (shown by daimo-cli's text output).
-    TextBox& result() {
+    // A field the calculation writes (shown by daimo-cli's text output), in the result colour
+    // or in a colour of the page's own.
+    TextBox& result(Rgb back = colors::result) {
         result_ = true;
+        state_.back = back;
         return *this;
     }
     bool isResult() const { return result_; }
@@ -174,6 +183,10 @@ public:
 class OptionButton : public Control {
 public:
     OptionButton(Page& page, std::string name, std::string caption, bool checked);
+    template <class P> OptionButton& onClick(void (P::*member)()) {
+        bind(member);
+        return *this;
+    }
     bool checked() const { return state_.value; }
     // Chooses this option and clears the others of its container (no click reaction).
     void choose();
@@ -182,6 +195,10 @@ public:
 class CheckBox : public Control {
 public:
     CheckBox(Page& page, std::string name, std::string caption, bool checked);
+    template <class P> CheckBox& onClick(void (P::*member)()) {
+        bind(member);
+        return *this;
+    }
     bool checked() const { return state_.value; }
     void setChecked(bool c) { state_.value = c; }
 };
@@ -189,6 +206,10 @@ public:
 class ListBox : public Control {
 public:
     ListBox(Page& page, std::string name, std::string text, std::vector<std::string> items);
+    template <class P> ListBox& onClick(void (P::*member)()) {
+        bind(member);
+        return *this;
+    }
     const std::vector<std::string>& items() const { return state_.items; }
     bool hasItem(std::string_view item) const;
     ListBox& size(int w) {
@@ -200,6 +221,10 @@ public:
 class CommandButton : public Control {
 public:
     CommandButton(Page& page, std::string name, std::string caption);
+    template <class P> CommandButton& onClick(void (P::*member)()) {
+        bind(member);
+        return *this;
+    }
     CommandButton& size(int w, int h = 0) {
         width_ = w, height_ = h;
         return *this;
@@ -245,6 +270,8 @@ Node stretch();
 
 class Page {
 public:
+    // A page of the registration table, with its caption from there.
+    explicit Page(std::string name);
     Page(std::string name, std::string caption);
     virtual ~Page();
     Page(const Page&) = delete;
@@ -318,12 +345,6 @@ private:
     int restores_ = 0;
     int strayExceptions_ = 0;
     std::string lastStray_;
-};
-
-// A page that is not built yet: its caption and nothing else.
-class EmptyPage : public Page {
-public:
-    EmptyPage(std::string name, std::string caption) : Page(std::move(name), std::move(caption)) {}
 };
 
 } // namespace daimo

@@ -1,6 +1,7 @@
 #pragma once
 // Single-storey basement side wall: fixed at the base slab, propped at the roof slab.
 #include "app/page.h"
+#include "app/signs.h"
 
 namespace daimo {
 
@@ -16,8 +17,9 @@ private:
     Frame& pageFrame = frame("Frame1", "单层地下室计算");
     Picture& drawingBelow = picture("Picture1", "form1_below.svg", 336, 367);
     Picture& drawingAbove = picture("Picture3", "form1_above.svg", 369, 354);
-    OptionButton& waterAbove = option("Option4", "高于顶板", true);
-    OptionButton& waterBelow = option("Option3", "低于顶板");
+    OptionButton& waterAbove =
+        option("Option4", "高于顶板", true).onClick(&Form1::chooseWaterLevel);
+    OptionButton& waterBelow = option("Option3", "低于顶板").onClick(&Form1::chooseWaterLevel);
 
     Frame& conditions = frame("Frame2", "条件");
     TextBox& gamma = text("Text1", "18", keys::decimal);        // soil unit weight γ, kN/m³
@@ -33,11 +35,11 @@ private:
     TextBox& grade = text("Text11", "30", keys::decimal);     // concrete grade N of CN
     TextBox& steelFy = text("Text12", "300", keys::decimal);  // fy, N/mm²
     TextBox& redistribution = text("Text22", "0.8", keys::decimal);
-    OptionButton& ordinary = option("Option1", "非人防", true);
-    OptionButton& airDefence = option("Option2", "人防");
+    OptionButton& ordinary = option("Option1", "非人防", true).onClick(&Form1::chooseAirDefence);
+    OptionButton& airDefence = option("Option2", "人防").onClick(&Form1::chooseAirDefence);
     Label& airLoadLabel = label("Label13", " 等效荷载为");
     TextBox& airLoad = text("Text13", "55", keys::decimal); // equivalent static load qe, kN/m²
-    Label& airLoadUnit = label("Label14", "kN/m\uE010");
+    Label& airLoadUnit = label("Label14", "kN/m" + sup2);
 
     Frame& strengthOut = frame("Frame3", "强度输出");
     TextBox& requiredAs = text("Text14", "", keys::decimal).result();
@@ -50,7 +52,7 @@ private:
     TextBox& crack = text("Text19", "").result();
     TextBox& verdict = text("Text21", "").result();
 
-    CommandButton& calc = button("Command1", "计算");
+    CommandButton& calc = button("Command1", "计算").onClick(&Form1::calculate);
     TextBox& report = memo("Text20");
     Picture& reportCover = panel("Picture2"); // blank panel over the report
 };

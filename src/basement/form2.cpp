@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -43,7 +44,7 @@ void showVerdict(TextBox& box, bool ok) {
 
 } // namespace
 
-Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
+Form2::Form2() : Page("Form2") {
     for (TextBox* r : {&requiredAs1, &requiredAs2, &providedAs1, &ratio1, &crack1, &verdict1,
                        &providedAs2, &ratio2, &crack2, &verdict2, &airSteel, &airRatio})
         r->setBackColor(resultGreen);
@@ -68,11 +69,6 @@ Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
     airSteel.size(64);
     waterStorey.size(120);
 
-    waterStorey.onClick = [this] { chooseWaterLevel(); };
-    airDefence.onClick = [this] { chooseAirDefence(); };
-    ordinary.onClick = [this] { chooseAirDefence(); };
-    calc.onClick = [this] { calculate(); };
-
     setLayout(column({
         row({
             column({
@@ -90,8 +86,8 @@ Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
                 framed(waterFrame, {row({"设防水位：", waterStorey})}),
                 framed(soilFrame,
                        {
-                           row({"容重γ=", gamma, "kN/m\uE011；浮容重γ`=", gammaBuoyant,
-                                "kN/m\uE011；"}),
+                           row({"容重γ=", gamma, "kN/m" + sup3 + "；浮容重γ`=", gammaBuoyant,
+                                "kN/m" + sup3 + "；"}),
                            row({"土侧压力系数Ko=", earthKo}),
                        }),
                 framed(
@@ -100,27 +96,27 @@ Form2::Form2() : Page("Form2", "两层地下室侧墙计算") {
                         row({"H1=", levelH1, "m；H2=-", depthH2, "m；"}),
                         row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
                         row({"H5=-", depthH5, "m；d1=", thickness1, "mm；d2=", thickness2, "mm；"}),
-                        row({"保护层厚度C=", cover, "mm；；地面堆载p=", surcharge, "kN/m\uE010"}),
+                        row({"保护层厚度C=", cover, "mm；；地面堆载p=", surcharge, "kN/m" + sup2}),
                     }),
                 framed(materialFrame,
                        {
                            row({"混凝土强度等级为C", grade, "；钢筋抗拉强度fy=", steelFy,
-                                "N/mm\uE010"}),
+                                "N/mm" + sup2}),
                            row({"强度计算时弯矩调幅系数=", redistribution}),
                        }),
                 framed(strengthFrame,
                        {
-                           row({"负一层计算配筋面积As1=", requiredAs1, "mm\uE010"}),
-                           row({"负二层计算配筋面积As2=", requiredAs2, "mm\uE010"}),
+                           row({"负一层计算配筋面积As1=", requiredAs1, "mm" + sup2}),
+                           row({"负二层计算配筋面积As2=", requiredAs2, "mm" + sup2}),
                        }),
                 framed(barsFrame,
                        {
-                           row({"一层\uE001", barDiameter1, "@", barSpacing1}),
-                           row({"钢筋面积As1=", providedAs1, "mm\uE010；"}),
+                           row({"一层" + bar, barDiameter1, "@", barSpacing1}),
+                           row({"钢筋面积As1=", providedAs1, "mm" + sup2 + "；"}),
                            row({"配筋率ρ1=", ratio1, "%"}),
                            row({"裂缝宽度ω1=", crack1, "mm；", verdict1}),
-                           row({"二层\uE001", barDiameter2, "@", barSpacing2}),
-                           row({"钢筋面积As2=", providedAs2, "mm\uE010；"}),
+                           row({"二层" + bar, barDiameter2, "@", barSpacing2}),
+                           row({"钢筋面积As2=", providedAs2, "mm" + sup2 + "；"}),
                            row({"配筋率ρ2=", ratio2, "%"}),
                            row({"裂缝宽度ω2=", crack2, "mm；", verdict2}),
                        }),
@@ -274,8 +270,8 @@ void Form2::calculate() {
             mr = qe * L2 * L2 / 12;
             mr1 = mk1 + mr;
             mr2 = mk2 + mr;
-            r.line(67, "         人防弯距Mr=qe×L\uE010/12=", t(qe), "×", f(L2, 2),
-                   "\uE010/12=", f(mr, 2), "kN.m");
+            r.line(67, "         人防弯距Mr=qe×L" + sup2 + "/12=", t(qe), "×", f(L2, 2),
+                   sup2 + "/12=", f(mr, 2), "kN.m");
             r.line(68, "         标准弯距组合：顶端弯距Mr1=", f(mk1, 2), "+", f(mr, 2), "=",
                    f(mr1, 2), "kN.m");
             r.line(69, "                       底端弯距Mr2=", f(mk2, 2), "+", t(mr), "=", f(mr2, 2),
@@ -284,8 +280,8 @@ void Form2::calculate() {
             ho = ho1, hoText = t(ho1);
             mr = qe * L1 * L1 / 8;
             mr2 = mr + mk1;
-            r.line(67, "         人防弯距Mr=qe×L\uE010/8=", t(qe), "×", f(L1, 2),
-                   "\uE010/8=", f(mr, 2), "kN.m");
+            r.line(67, "         人防弯距Mr=qe×L" + sup2 + "/8=", t(qe), "×", f(L1, 2),
+                   sup2 + "/8=", f(mr, 2), "kN.m");
             r.line(68, "         标准弯距组合：顶端弯距Mr1=0");
             r.line(69, "                       底端弯距Mr2=", f(mk1, 2), "+", f(mr, 2), "=",
                    f(mr2, 2), "kN.m");
@@ -308,69 +304,72 @@ void Form2::calculate() {
         r.line(63, "      5、人防计算：");
         r.line(64, "         本工程负", airStorey.text(),
                "层为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=", t(qe),
-               "kN/m\uE010");
+               "kN/m" + sup2);
         r.line(65, "         材料调整：混凝土fcr=1.5×", t(fc), "=", t(fcr),
-               "N/mm\uE010，钢筋抗拉强度为", t(factor), "×", t(fy), "=", t(fyr), "N/mm\uE010");
+               "N/mm" + sup2 + "，钢筋抗拉强度为", t(factor), "×", t(fy), "=", t(fyr),
+               "N/mm" + sup2);
         r.line(66, "         按规范要求仅计算侧壁强度，不用验算裂缝及挠度");
-        r.line(70, "         受压区高度x=ho-√(ho\uE010-2*M/α1/fcr/b)");
-        r.line(71, "                    =", hoText, "-√( ", hoText, "\uE010- 2×", f(mr2, 2),
+        r.line(70, "         受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fcr/b)");
+        r.line(71, "                    =", hoText, "-√( ", hoText, sup2 + "- 2×", f(mr2, 2),
                "×1000000/", t(alpha1), "/", t(fcr), "/1000)=", f(x, 2), "mm<ξb×ho=", f(xib * ho, 2),
                "mm");
         r.line(72, "         受拉钢筋 Asr=α1×fcr×b×x/fyr");
         r.line(73, "                     =", t(alpha1), "×", t(fcr), "×1000×", f(x, 2), "/", t(fyr),
-               "=", f(asr, 0), "mm\uE010");
+               "=", f(asr, 0), "mm" + sup2);
         r.line(74, "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
     }
 
     // 16. Report.
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, "  ");
-    r.line(3, "条件：1、土质参数：容重γ=", t(g), "kN/mm\uE011，浮容重γ` = ", t(gb),
-           "kN/mm\uE011，静止土压力系数Ko=", f(ko, 2));
+    r.line(3, "条件：1、土质参数：容重γ=", t(g), "kN/mm" + sup3 + "，浮容重γ` = ", t(gb),
+           "kN/mm" + sup3 + "，静止土压力系数Ko=", f(ko, 2));
     if (first)
         r.append(3, "，设防水位标高H3=-", depthH3.text(), "mm；(在负一层)");
     else
         r.append(3, "，设防水位标高H4=-", depthH4.text(), "mm；(在负二层)");
     r.line(4, "      2、地下室参数：覆土层厚h1=", f(h1, 2), "mm，地下一层层高L1=", f(L1, 2),
            "mm，地下二层层高L2=", f(L2, 2), "mm；");
-    r.line(5, "                     地面堆载p=", t(p), "kN/mm\uE010，侧壁厚度：地下一层d1=", t(d1),
-           "mm；地下二层d2=", t(d2), "mm；");
+    r.line(5, "                     地面堆载p=", t(p),
+           "kN/mm" + sup2 + "，侧壁厚度：地下一层d1=", t(d1), "mm；地下二层d2=", t(d2), "mm；");
     r.line(6, "                     临水面保护层为", t(c), "mm；");
     r.line(7, "      3、材料参数：混凝土强度等级为C", t(n), "，fc=", t(fc),
-           " N/mm\uE010，钢筋抗拉强度为fy=", t(fy), "N/mm\uE010；");
+           " N/mm" + sup2 + "，钢筋抗拉强度为fy=", t(fy), "N/mm" + sup2 + "；");
     r.line(9, "计算：1、荷载计算，土压力按静止土压力计算  [《全国民用建筑工程设计技术措施》2.6.2]");
     r.line(10, "         堆载折算为土压力   q1=Ko×p=", f(ko, 2), "×", t(p), "=", f(q1, 2),
-           "kN/mm\uE010");
+           "kN/mm" + sup2);
     if (first) {
         r.line(11, "         地下水位以上土压力 q2=Ko×γ×(h1+h2)=", f(ko, 2), "×", t(g), "×",
-               t(h1 + h2), "=", f(q2, 2), "kN/mm\uE010");
+               t(h1 + h2), "=", f(q2, 2), "kN/mm" + sup2);
         r.line(12, "         地下水位以下土压力 q3=Ko×γ`×(h3 + h4)=", f(ko, 2), "×", t(gb), "×",
-               t(h3 + h4), "=", f(q3, 2), "kN/mm\uE010");
+               t(h3 + h4), "=", f(q3, 2), "kN/mm" + sup2);
         r.line(13, "         水压力             q4=γw×(h3 + h4)=10×", t(h3 + h4), "=", f(q4, 2),
-               "kN/mm\uE010");
+               "kN/mm" + sup2);
     } else {
         r.line(11, "         地下水位以上土压力 q2=Ko×γ×(h1+h2+h3)=", f(ko, 2), "×", t(g), "×",
-               t(h1 + h2 + h3), "=", f(q2, 2), "kN/mm\uE010");
+               t(h1 + h2 + h3), "=", f(q2, 2), "kN/mm" + sup2);
         r.line(12, "         地下水位以下土压力 q3=Ko×γ`×h4=", f(ko, 2), "×", t(gb), "×", t(h4),
-               "=", f(q3, 2), "kN/mm\uE010");
-        r.line(13, "         水压力             q4=γw×h4=10×", t(h4), "=", f(q4, 2), "kN/mm\uE010");
+               "=", f(q3, 2), "kN/mm" + sup2);
+        r.line(13, "         水压力             q4=γw×h4=10×", t(h4), "=", f(q4, 2),
+               "kN/mm" + sup2);
     }
-    r.line(14, "         qC=q1+Ko×γ×h1=", f(qC, 2), "kN/mm\uE010");
+    r.line(14, "         qC=q1+Ko×γ×h1=", f(qC, 2), "kN/mm" + sup2);
     if (first)
-        r.line(15, "         qB=q1+q2+ko×γ`×h3+γw×h3=", f(qB, 2), "kN/mm\uE010");
+        r.line(15, "         qB=q1+q2+ko×γ`×h3+γw×h3=", f(qB, 2), "kN/mm" + sup2);
     else
-        r.line(15, "         qB=q1+Ko×γ×(h1+h2)=", f(qB, 2), "kN/mm\uE010");
-    r.line(16, "         qA=q1+q2+q3+q4=", f(qA, 2), "kN/mm\uE010");
+        r.line(15, "         qB=q1+Ko×γ×(h1+h2)=", f(qB, 2), "kN/mm" + sup2);
+    r.line(16, "         qA=q1+q2+q3+q4=", f(qA, 2), "kN/mm" + sup2);
     r.line(18, "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅计算，");
     r.line(19, "         顶点按铰支座，其余按固支座，按静力计算手册计算");
     r.line(20, "         Mcb=0；        ");
-    r.line(21, "         Mbc=1.35×(7×qC+8×qB)×L1\uE010/120=", f(mbc, 2), " kN.m ");
-    r.line(22, "         Mba=1.35×qB×L2\uE010/12=", f(mba, 2), " kN.m ");
-    r.line(23, "         Mab=1.35×(qA-qB)×L2\uE010/20+Mba=", f(mab, 2), " kN.m ");
+    r.line(21, "         Mbc=1.35×(7×qC+8×qB)×L1" + sup2 + "/120=", f(mbc, 2), " kN.m ");
+    r.line(22, "         Mba=1.35×qB×L2" + sup2 + "/12=", f(mba, 2), " kN.m ");
+    r.line(23, "         Mab=1.35×(qA-qB)×L2" + sup2 + "/20+Mba=", f(mab, 2), " kN.m ");
     r.line(24, "         弯距分配：");
     r.line(25, "                       C点：              B点：                     A点：");
     r.line(26, "         截面：              1000×", t(d1), "                 1000×", t(d2));
-    r.line(27, "         线刚度i=I/L：       ", f(i1, 2), "   \uE042             ", f(i2, 2));
+    r.line(27, "         线刚度i=I/L：       ", f(i1, 2), "   " + sup6Stiffness + "             ",
+           f(i2, 2));
     r.line(28, "         分配系数μ：                 ", f(muBC, 2), "；", f(muBA, 2),
            "；                  0");
     r.line(29, "         固端弯距：                 -", f(mbc, 2), "；+", f(mba, 2),
@@ -386,28 +385,28 @@ void Form2::calculate() {
            " kN.m；ma=", f(mu, 2), "×", f(MA, 2), "=", f(ma, 2), " kN.m");
     r.line(35, "         根据规范公式7.1.4：   ξb=β÷{1+", t(fy), "÷[20000×(0.0033-<", t(n),
            "-50>×100000)]}=", f(xib, 4));
-    r.line(36, "         根据规范公式7.2.1-1：受压区高度x=ho-√(ho\uE010-2*M/α1/fc/b)");
-    r.line(37, "         x1=", t(ho1), "-√( ", t(ho1), "\uE010- 2×", f(mb, 0), "×1000000/1.0/",
+    r.line(36, "         根据规范公式7.2.1-1：受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fc/b)");
+    r.line(37, "         x1=", t(ho1), "-√( ", t(ho1), sup2 + "- 2×", f(mb, 0), "×1000000/1.0/",
            t(fc), "/1000)=", f(x1, 2), "mm<ξb×ho=", f(xib * ho1, 2), "mm");
-    r.line(38, "         x2=", s(ho2), "-√( ", s(ho2), "\uE010- 2×", f(ma, 0), "×1000000/1.0/",
+    r.line(38, "         x2=", s(ho2), "-√( ", s(ho2), sup2 + "- 2×", f(ma, 0), "×1000000/1.0/",
            t(fc), "/1000)=", f(x2, 2), "mm<ξb×ho=", f(xib * ho2, 2), "mm");
     r.line(39, "         根据规范公式7.2.1-2：纵向受拉钢筋 As=α1×fc×b×x/fy");
     r.line(40, "         As1=", t(alpha1), " ×", t(fc), "×1000×", f(x1, 2), "/", t(fy), "=",
-           f(as1, 0), "mm\uE010");
+           f(as1, 0), "mm" + sup2);
     r.line(41, "         As2=", t(alpha1), "×", t(fc), "×1000×", f(x2, 2), "/", t(fy), "=",
-           f(as2, 0), "mm\uE010");
+           f(as2, 0), "mm" + sup2);
     r.line(42, "      4、裂缝计算：");
     r.line(43, "         弯距标准值：Mk1=", f(MB, 0), "/1.35=", f(mk1, 0), "kN.m ； Mk2=", f(MA, 0),
            "/1.35=", f(mk2, 0), "kN.m");
-    r.line(44, "         实配钢筋为：负一层\uE001", barDiameter1.text(), "@", barSpacing1.text(),
-           "钢筋面积As1=", f(asp1, 0), "mm\uE010");
-    r.line(45, "         实配钢筋为：负二层\uE001", barDiameter2.text(), "@", barSpacing2.text(),
-           "钢筋面积As2=", f(asp2, 0), "mm\uE010");
+    r.line(44, "         实配钢筋为：负一层" + bar, barDiameter1.text(), "@", barSpacing1.text(),
+           "钢筋面积As1=", f(asp1, 0), "mm" + sup2);
+    r.line(45, "         实配钢筋为：负二层" + bar, barDiameter2.text(), "@", barSpacing2.text(),
+           "钢筋面积As2=", f(asp2, 0), "mm" + sup2);
     r.line(46, "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
     r.line(47, "         矩形截面受弯构件，构件受力特征系数  αcr ＝ 2.1\u3000");
     r.line(48, "         对矩形截面的受弯构件：Ate=0.5×b×h");
-    r.line(49, "                     负一层： Ate1=0.5×1000×", t(d1), "=", t(cr1.ate), "mm\uE010");
-    r.line(50, "                     负二层： Ate2=0.5×1000×", t(d2), "=", t(cr2.ate), "mm\uE010");
+    r.line(49, "                     负一层： Ate1=0.5×1000×", t(d1), "=", t(cr1.ate), "mm" + sup2);
+    r.line(50, "                     负二层： Ate2=0.5×1000×", t(d2), "=", t(cr2.ate), "mm" + sup2);
     r.line(51, "                     负一层： ρte1=As1/Ate1=", f(asp1, 0), "/", t(cr1.ate), "=",
            f(cr1.rhoteRaw, 4));
     r.line(52, "                     负二层： ρte2=As2/Ate2=", f(asp2, 0), "/", t(cr2.ate), "=",
@@ -416,9 +415,9 @@ void Form2::calculate() {
         r.line(53, "         在最大裂缝宽度计算中，当ρte＜0.01 时，取ρte ＝ 0.01");
     r.line(54, "         纵向受拉钢筋的等效应力σsk=Mk/(0.87×ho×As)");
     r.line(55, "                     负一层： σsk1=", f(mk1, 0), "×1000000/(0.87×", t(ho1), "×",
-           f(asp1, 0), ")=", f(cr1.sigmask, 0), "N/mm\uE010");
+           f(asp1, 0), ")=", f(cr1.sigmask, 0), "N/mm" + sup2);
     r.line(56, "                     负二层： σsk2=", f(mk2, 0), "×1000000/(0.87×", s(ho2), "×",
-           f(asp2, 0), ")=", f(cr2.sigmask, 0), "N/mm\uE010");
+           f(asp2, 0), ")=", f(cr2.sigmask, 0), "N/mm" + sup2);
     r.line(57, "         钢筋应变不均匀系数      ψ=1.1-0.65×ftk/ρte/σsk");
     r.line(58, "                     负一层：   ψ1=1.1-0.65×", t(ftk), "/", f(cr1.rhote, 2), "/",
            f(cr1.sigmask, 0), "/", "=", f(cr1.psi, 4));

@@ -2,6 +2,7 @@
 // Two-storey basement side wall: continuous over the roof slab C (hinged), the intermediate
 // floor B and the base slab A (both fixed), one cycle of moment distribution at B.
 #include "app/page.h"
+#include "app/signs.h"
 
 namespace daimo {
 
@@ -19,22 +20,24 @@ private:
     Picture& drawingSecond = picture("Picture3", "form2_second.svg", 380, 460);
 
     Frame& airFrame = frame("Frame1", "人防部分");
-    OptionButton& airDefence = option("Option1", "人防地下室");
-    OptionButton& ordinary = option("Option2", "非人防地下室", true);
+    OptionButton& airDefence = option("Option1", "人防地下室").onClick(&Form2::chooseAirDefence);
+    OptionButton& ordinary =
+        option("Option2", "非人防地下室", true).onClick(&Form2::chooseAirDefence);
     Label& airStoreyLabel = label("Label1", "负");
     TextBox& airStorey = text("Text35", "2", keys::storeyDigits(2)); // storey checked, 1 or 2
     Label& airStoreyText = label("Label2", "层为人防地下室；查《人防规》50038-94");
     Label& airLoadLabel = label("Label3", "表4.5.3-1外墙等效静荷载标准值=");
     TextBox& airLoad = text("Text36", "30", keys::decimal); // equivalent static load qe, kN/m²
-    Label& airLoadUnit = label("Label4", "kN/m\uE010");
+    Label& airLoadUnit = label("Label4", "kN/m" + sup2);
     Label& airSteelLabel = label("Label5", "人防计算配筋面积Asr=");
     TextBox& airSteel = text("Text37", "").result();
-    Label& airRatioLabel = label("Label6", "mm\uE010；配筋率=");
+    Label& airRatioLabel = label("Label6", "mm" + sup2 + "；配筋率=");
     TextBox& airRatio = text("Text38", "").result();
     Label& airRatioUnit = label("Label7", "%");
 
     Frame& waterFrame = frame("Frame2", "");
-    ListBox& waterStorey = list("Combo1", "在地下一层", {"在地下一层", "在地下二层"});
+    ListBox& waterStorey = list("Combo1", "在地下一层", {"在地下一层", "在地下二层"})
+                               .onClick(&Form2::chooseWaterLevel);
 
     Frame& soilFrame = frame("Frame3", "土质条件");
     TextBox& gamma = text("Text1", "18", keys::decimal);        // soil unit weight γ, kN/m³
@@ -77,7 +80,7 @@ private:
 
     TextBox& report = memo("Text33");
     Picture& reportCover = panel("Picture2"); // blank panel over the report
-    CommandButton& calc = button("Command1", "验     算");
+    CommandButton& calc = button("Command1", "验     算").onClick(&Form2::calculate);
 };
 
 } // namespace daimo

@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
+#include "app/signs.h"
 #include "design/materials.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ double airZone(double ho, double m, double fcr) {
 
 } // namespace
 
-Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
+Form3::Form3() : Page("Form3") {
     for (TextBox* r : {&providedAs1, &ratio1, &crack1, &verdict1, &providedAs2, &ratio2, &crack2,
                        &verdict2, &providedAs3, &ratio3, &crack3, &verdict3, &airSteelTop,
                        &airRatioTop, &airSteelBottom, &airRatioBottom})
@@ -58,15 +59,11 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
     for (TextBox* box : {&providedAs1, &providedAs2, &providedAs3}) box->size(120);
     for (TextBox* box : {&verdict1, &verdict2, &verdict3}) box->size(88);
 
-    airDefence.onClick = [this] { chooseAirDefence(); };
-    ordinary.onClick = [this] { chooseAirDefence(); };
-    calc.onClick = [this] { calculate(); };
-
     auto bars = [](const char* storey, TextBox& dia, TextBox& spacing, TextBox& area,
                    TextBox& ratio, const char* n, TextBox& crack, TextBox& verdict) {
         return column({
-            row({std::string(storey) + "\uE001", dia, "@", spacing}),
-            row({std::string("钢筋面积As") + n + "=", area, "mm\uE010；"}),
+            row({std::string(storey) + bar, dia, "@", spacing}),
+            row({std::string("钢筋面积As") + n + "=", area, "mm" + sup2 + "；"}),
             row({std::string("配筋率ρ") + n + "=", ratio, "%"}),
             row({"裂缝宽度=", crack, "mm；", verdict}),
         });
@@ -93,8 +90,8 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
                    {
                        framed(soilFrame,
                               {
-                                  row({"容重γ=", gamma, "kN/m\uE011；浮容重γ`=", gammaBuoyant,
-                                       "kN/m\uE011；"}),
+                                  row({"容重γ=", gamma, "kN/m" + sup3 + "；浮容重γ`=", gammaBuoyant,
+                                       "kN/m" + sup3 + "；"}),
                                   row({"土侧压力系数Ko=", earthKo}),
                               }),
                        framed(wallFrame,
@@ -104,12 +101,12 @@ Form3::Form3() : Page("Form3", "三层地下室侧墙计算") {
                                   row({"d1=", thickness1, "mm；d2=", thickness2,
                                        "mm；d3=", thickness3, "mm；"}),
                                   row({"H1=", waterDepth, "mm；H2=", waterHead, "mm；"}),
-                                  row({"地面堆载p=", surcharge, "kN/m\uE010"}),
+                                  row({"地面堆载p=", surcharge, "kN/m" + sup2}),
                               }),
                        framed(materialFrame,
                               {
                                   row({"混凝土强度等级为C", grade, "；钢筋抗拉强度fy=", steelFy,
-                                       "N/mm\uE010"}),
+                                       "N/mm" + sup2}),
                                   row({"强度计算时弯矩调幅系数=", redistribution}),
                               }),
                        framed(barsFrame,

@@ -2,6 +2,7 @@
 // Three-storey basement side wall: continuous over the roof slab D (hinged), the floors C and B
 // and the base slab A (fixed), moment distribution written out over three cycles.
 #include "app/page.h"
+#include "app/signs.h"
 #include "design/sections.h"
 
 #include <array>
@@ -51,22 +52,23 @@ private:
     Picture& drawing = picture("Picture1", "form3_wall.svg", 348, 257);
 
     Frame& airFrame = frame("Frame1", "人防部分");
-    OptionButton& airDefence = option("Option1", "人防地下室");
-    OptionButton& ordinary = option("Option2", "非人防地下室", true);
+    OptionButton& airDefence = option("Option1", "人防地下室").onClick(&Form3::chooseAirDefence);
+    OptionButton& ordinary =
+        option("Option2", "非人防地下室", true).onClick(&Form3::chooseAirDefence);
     Label& airStoreyLabel = label("Label1", "负");
     TextBox& airStorey = text("Text35", "3", keys::storeyDigits(3)); // storey checked, 1 to 3
     Label& airStoreyText = label("Label2", "层为人防地下室；查《人防规》50038-94表4.5.3-1外墙");
     Label& airLoadLabel = label("Label3", "等效静荷载标准值=");
     TextBox& airLoad = text("Text36", "30", keys::decimal); // equivalent static load qe, kN/m²
-    Label& airLoadUnit = label("Label4", "kN/m\uE010");
+    Label& airLoadUnit = label("Label4", "kN/m" + sup2);
     Label& airTopLabel = label("Label5", "计算配筋面积顶端=");
     TextBox& airSteelTop = text("Text37", "").result();
-    Label& airTopRatioLabel = label("Label6", "mm\uE010；配筋率=");
+    Label& airTopRatioLabel = label("Label6", "mm" + sup2 + "；配筋率=");
     TextBox& airRatioTop = text("Text38", "").result();
     Label& airTopUnit = label("Label7", "%");
     Label& airBottomLabel = label("Label8", "底端=");
     TextBox& airSteelBottom = text("Text39", "").result();
-    Label& airBottomRatioLabel = label("Label9", "mm\uE010；配筋率=");
+    Label& airBottomRatioLabel = label("Label9", "mm" + sup2 + "；配筋率=");
     TextBox& airRatioBottom = text("Text40", "").result();
     Label& airBottomUnit = label("Label10", "%");
     Label& minimumRatio = label("Label26", "受弯构件最小配筋率为0.25%");
@@ -116,7 +118,7 @@ private:
     TextBox& verdict3 = text("Text32", "").result();
 
     TextBox& report = memo("Text33");
-    CommandButton& calc = button("Command1", "验     算");
+    CommandButton& calc = button("Command1", "验     算").onClick(&Form3::calculate);
 };
 
 } // namespace daimo

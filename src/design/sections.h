@@ -6,7 +6,8 @@ namespace daimo::design {
 
 enum class Strain { Uncapped, Capped };
 
-// xi_b = beta1 / (1 + fy / (Es * eps_cu)), eps_cu = 0.0033 - (N - 50) * 0.00001 (capped: 0.0033 for N <= 50).
+// xi_b = beta1 / (1 + fy / (Es * eps_cu)), eps_cu = 0.0033 - (N - 50) * 0.00001 (capped: 0.0033 for
+// N <= 50).
 double limitCompressionRatio(double beta1, double fy, double grade, double es, Strain strain);
 
 struct FlexureResult {

@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -57,7 +58,7 @@ Cover minimumCover(std::string_view type, std::string_view cls, double grade, bo
 
 } // namespace reference
 
-Form12::Form12() : Page("Form12", "工具二") {
+Form12::Form12() : Page("Form12") {
     for (Label* h : {&concreteHeading, &environmentHeading, &steelHeading})
         h->setForeColor(headingBlue);
     for (TextBox* r : {&fc, &ft, &fck, &ftk, &ec, &cover, &fy, &es, &area, &weight, &xib, &ratio,
@@ -72,30 +73,28 @@ Form12::Form12() : Page("Form12", "工具二") {
     for (TextBox* box : {&ec, &area, &xib, &centroidX, &centroidY}) box->size(110);
     environment.size(56);
     memberType.size(90);
-    query.onClick = [this] { lookUp(); };
-    centroidButton.onClick = [this] { centroid(); };
 
     setLayout(row({
-        framed(
-            dataFrame,
-            {
-                row({concreteHeading}),
-                row({"C", grade, ",fc=", fc, "N/mm\uE010； ft=", ft, "N/mm\uE010"}),
-                row({"fck=", fck, "N/mm\uE010； ftk=", ftk, "N/mm\uE010"}),
-                row({"Ec=", ec, "N/mm\uE010"}),
-                row({environmentHeading}),
-                row({"类别：", environment, "构件类型：", memberType, blinding}),
-                row({"保护层厚度=", cover, "mm"}),
-                row({steelHeading}),
-                row({"级别：I", classI, ";II", classII, ";III", classIII, "fy=", fy, "N/mm\uE010"}),
-                row({"Es=", es, "N/mm\uE010"}),
-                row({"Φ", barD, "@", barS}),
-                row({"As=", area, "mm\uE010；每根钢筋重G=", weight, "kg/m"}),
-                row({"构件厚=", thickness, "mm；ξb=", xib, "mm。"}),
-                row({"配筋率=", ratio, "%；ρmin=", ratioMin, "%(地基板为0.15%)"}),
-                row({query}),
-                stretch(),
-            }),
+        framed(dataFrame,
+               {
+                   row({concreteHeading}),
+                   row({"C", grade, ",fc=", fc, "N/mm" + sup2 + "； ft=", ft, "N/mm" + sup2}),
+                   row({"fck=", fck, "N/mm" + sup2 + "； ftk=", ftk, "N/mm" + sup2}),
+                   row({"Ec=", ec, "N/mm" + sup2}),
+                   row({environmentHeading}),
+                   row({"类别：", environment, "构件类型：", memberType, blinding}),
+                   row({"保护层厚度=", cover, "mm"}),
+                   row({steelHeading}),
+                   row({"级别：I", classI, ";II", classII, ";III", classIII, "fy=", fy,
+                        "N/mm" + sup2}),
+                   row({"Es=", es, "N/mm" + sup2}),
+                   row({"Φ", barD, "@", barS}),
+                   row({"As=", area, "mm" + sup2 + "；每根钢筋重G=", weight, "kg/m"}),
+                   row({"构件厚=", thickness, "mm；ξb=", xib, "mm。"}),
+                   row({"配筋率=", ratio, "%；ρmin=", ratioMin, "%(地基板为0.15%)"}),
+                   row({query}),
+                   stretch(),
+               }),
         framed(centroidFrame,
                {
                    drawing,

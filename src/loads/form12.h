@@ -54,7 +54,7 @@ private:
     TextBox& xib = text("Text39", "", keys::decimal).result();
     TextBox& ratio = text("Text35", "", keys::decimal).result();
     TextBox& ratioMin = text("Text36", "", keys::decimal).result();
-    CommandButton& query = button("Command5", " 查        询");
+    CommandButton& query = button("Command5", " 查        询").onClick(&Form12::lookUp);
 
     Frame& centroidFrame = frame("Frame2", "群柱基础形心");
     Picture& drawing = picture("OLE2", "form12_columns.svg", 320, 270);
@@ -65,7 +65,7 @@ private:
     TextBox& x2 = text("Text9", "1000", keys::decimal); // mm
     TextBox& y2 = text("Text11", "1000", keys::decimal);
     TextBox& x3 = text("Text10", "2000", keys::decimal);
-    CommandButton& centroidButton = button("Command2", "形心计算");
+    CommandButton& centroidButton = button("Command2", "形心计算").onClick(&Form12::centroid);
     TextBox& centroidX = text("Text13", "", keys::decimal).result();
     TextBox& centroidY = text("Text14", "", keys::decimal).result();
 };

@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ std::string f(double x, int n) {
 
 } // namespace
 
-Form14::Form14() : Page("Form14", "地下室抗浮") {
+Form14::Form14() : Page("Form14") {
     for (TextBox* r : {&buoyancy, &resistance}) {
         r->setBackColor(resultGreen);
         r->size(96);
@@ -40,8 +41,6 @@ Form14::Form14() : Page("Form14", "地下室抗浮") {
     report.setBackColor(lightCyan);
     report.size(0, 260);
     chooseScreed();
-    screed.onClick = [this] { chooseScreed(); };
-    calc.onClick = [this] { calculate(); };
 
     setLayout(column({
         row({
@@ -57,9 +56,9 @@ Form14::Form14() : Page("Form14", "地下室抗浮") {
                                   row({"A=", lengthA, "mm，B=", widthB, "mm，"}),
                                   row({"L=", overhangL, "mm"}),
                                   row({"d3=", wallD3, "mm"}),
-                                  row({"扣板厚后的梁柱总体积V=", volumeV, "m\uE011"}),
+                                  row({"扣板厚后的梁柱总体积V=", volumeV, "m" + sup3}),
                                   row({"设防水位标高Hw=", waterHw, "m"}),
-                                  row({"覆土容重γ=", soilGamma, "kN/m\uE011"}),
+                                  row({"覆土容重γ=", soilGamma, "kN/m" + sup3}),
                                   row({screed}),
                                   row({screedThicknessLabel, screedD4}),
                                   row({screedGammaLabel, screedGamma, screedUnitLabel, screedCube}),
@@ -131,38 +130,38 @@ void Form14::calculate() {
     r.line(3, "一、条件：地面标高H1=", f(H1, 3), "m，顶板标高H1=", f(H2, 3),
            "m，底板标高H3=", f(H3, 3), "m，设法水位标高Hw=", f(Hw, 3), "m；");
     r.line(4, "         地下室长度A=", t(A), "mm，宽度B=", t(B), "mm，底板悬挑宽度L=", t(L),
-           "mm，覆土厚度do=", f(cover, 3), "mm,容重γ=", t(gamma), "kN/m\uE011；");
+           "mm，覆土厚度do=", f(cover, 3), "mm,容重γ=", t(gamma), "kN/m" + sup3 + "；");
     r.line(5, "         顶板厚度d1=", t(d1), "mm，底板厚度d2=", t(d2), "mm，挡土墙墙厚度d3=", t(d3),
            "，地下室层高h=", t(h), "mm。");
-    r.line(6, "         梁、柱扣板厚后体积V=", singleText(V), "m\uE011；");
+    r.line(6, "         梁、柱扣板厚后体积V=", singleText(V), "m" + sup3 + "；");
     if (withScreed)
         r.line(7, "         底板建筑垫层厚d4=", t(d4), "mm，覆土容重γ`=", t(gammaScreed),
-               "kN/m\uE011；");
+               "kN/m" + sup3 + "；");
     r.line(8, "二、计算：");
     r.line(9, "    1、水浮力Fw=|h3-hw|×10=|", f(H3, 3), "-", f(Hw, 3), "|×10=", f(Fw, 2),
-           " kN/m\uE010");
+           " kN/m" + sup2);
     r.line(10, "    2、抗浮力：");
-    r.line(11, "     (1)、顶板自重：G1=d1×25=", t(d1), "×0.001×25=", f(G1, 2), " kN/m\uE010");
-    r.line(12, "     (2)、底板自重：G2=d2×25=", t(d2), "×0.001×25=", f(G2, 2), " kN/m\uE010");
+    r.line(11, "     (1)、顶板自重：G1=d1×25=", t(d1), "×0.001×25=", f(G1, 2), " kN/m" + sup2);
+    r.line(12, "     (2)、底板自重：G2=d2×25=", t(d2), "×0.001×25=", f(G2, 2), " kN/m" + sup2);
     r.line(13, "     (3)、覆土重量：Go=do×γ=", f(cover, 3), "×", t(gamma), "=", f(Go, 2),
-           " kN/m\uE010");
+           " kN/m" + sup2);
     r.line(14, "     (4)、悬挑部分土重量折算为面积重量：G3=L×(H3-H1)×2×(A+B)×γ/(A×B)");
     r.line(15, "                   =", f(L / 1000, 3), "×|", f(H3, 3), "-", f(H1, 3), "|×2×(", Am,
-           "+", Bm, ")×", t(gamma), "/(", Am, "×", Bm, ")=", f(G3, 2), " kN/m\uE010");
+           "+", Bm, ")×", t(gamma), "/(", Am, "×", Bm, ")=", f(G3, 2), " kN/m" + sup2);
     r.line(16, "     (5)、挡土墙重量折算为面积重量：G5=L×h×2×(A+B)×γ/(A×B)");
     r.line(17, "                   =", f(d3 / 1000, 3), "×", t(h / 1000), "×2×(", Am, "+", Bm, ")×",
-           t(concrete), "/(", Am, "×", Bm, ")=", f(G5, 2), " kN/m\uE010");
+           t(concrete), "/(", Am, "×", Bm, ")=", f(G5, 2), " kN/m" + sup2);
     r.line(18, "     (6)、梁、柱重量折算为面积重量：G6=V×25/(A×B)=", singleText(V), "×25/(", Am,
-           "×", Bm, ")=", f(G6, 2), " kN/m\uE010");
+           "×", Bm, ")=", f(G6, 2), " kN/m" + sup2);
     if (withScreed) {
         r.line(19, "     (5)、建筑垫层重量：G4=d4×γ`=", t(d4), "×0.001×", t(gammaScreed), "=",
-               f(G4, 2), " kN/m\uE010");
+               f(G4, 2), " kN/m" + sup2);
         r.line(20, "         抗浮力=∑(Go+G1+G2+G3+G4+G5+G6)=∑(", f(Go, 2), "+", f(G1, 2), "+",
                f(G2, 2), "+", f(G3, 2), "+", f(G4, 2), "+", f(G5, 2), "+", f(G6, 2), ")=", f(W, 2),
-               "kN/m\uE010");
+               "kN/m" + sup2);
     } else {
         r.line(19, "         抗浮力=∑(Go+G1+G2+G3+G5+G6)=∑(", f(Go, 2), "+", f(G1, 2), "+",
-               f(G2, 2), "+", f(G3, 2), "+", f(G5, 2), "+", f(G6, 2), ")=", f(W, 2), "kN/m\uE010");
+               f(G2, 2), "+", f(G3, 2), "+", f(G5, 2), "+", f(G6, 2), ")=", f(W, 2), "kN/m" + sup2);
     }
     r.line(21, "      根据《广东省标准建筑地基基础设计规范》5.2.1条：");
     r.line(22, "         W/F=", f(W, 2), "/", f(Fw, 2), "=", f(k, 2));

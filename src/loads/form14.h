@@ -2,6 +2,7 @@
 // Basement anti-floatation: water buoyancy per square metre of the bottom slab against the
 // self-weights, the soil cover and the overhang soil spread over the plan.
 #include "app/page.h"
+#include "app/signs.h"
 
 namespace daimo {
 
@@ -30,20 +31,20 @@ private:
     TextBox& volumeV = text("Text16", "8");                   // beams and columns, m³
     TextBox& waterHw = text("Text10", "-0.500", keys::signedDecimal);
     TextBox& soilGamma = text("Text11", "18", keys::decimal); // kN/m³
-    CheckBox& screed = check("Check1", "有否建筑垫层");
+    CheckBox& screed = check("Check1", "有否建筑垫层").onClick(&Form14::chooseScreed);
     Label& screedThicknessLabel = label("Label13", "建筑垫层厚d4=");
     TextBox& screedD4 = text("Text13", "300", keys::decimal); // mm
     Label& screedGammaLabel = label("Label14", "mm，容重γ`=");
     TextBox& screedGamma = text("Text14", "20", keys::decimal); // kN/m³
     Label& screedUnitLabel = label("Label15", "kN/m");
-    Label& screedCube = label("Label16", "\uE011");
+    Label& screedCube = label("Label16", sup3);
 
     Frame& outputs = frame("Frame3", "数据输出");
     TextBox& buoyancy = text("Text17", "").result();   // Fw, kN/m²
     TextBox& resistance = text("Text18", "").result(); // W, kN/m²
-    TextBox& verdict = text("Text19", "").result();
+    TextBox& verdict = text("Text19", "").result(colors::white);
 
-    CommandButton& calc = button("Command1", "抗浮验算");
+    CommandButton& calc = button("Command1", "抗浮验算").onClick(&Form14::calculate);
     TextBox& report = text("Text12", " ", keys::decimal).wrapped();
 };
 

@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ std::optional<PlateRow> plateCoefficients(double t) {
 
 } // namespace tank
 
-Form4::Form4() : Page("Form4", "水箱计算") {
+Form4::Form4() : Page("Form4") {
     for (TextBox* box : {&xSupportD, &xSupportS, &xSpanD, &xSpanS, &ySupportD, &ySupportS, &ySpanD,
                          &ySpanS, &spanX, &spanY, &wallThickness, &waterDepth, &slabThickness,
                          &wallD, &wallS, &wallHeight}) {
@@ -107,7 +108,6 @@ Form4::Form4() : Page("Form4", "水箱计算") {
     grade.size(48);
     wallSteel.size(90);
     slabSteel.size(90);
-    calc.onClick = [this] { calculate(); };
 
     setLayout(column(
         {framed(pageFrame, {row({
@@ -219,17 +219,17 @@ void Form4::calculate() {
     r.line(8, " 2、弯矩：X方向支座Mxt；垮中Mxd；Y方向支座Myt；垮中Myd。");
     r.line(9, "    按弹性板计算查静力手册Ly/Lx=", f(plate->r, 2), "，得各弯矩系数分别对应为：");
     r.line(10, "    ", f(kxt, 4), "、", f(kxd, 4), "、", f(kyt, 4), "、", f(kyd, 4));
-    r.line(11, "    Mxt=", f(kxt, 4), "×", qt, "×", lt, "\uE010=", t(Mxt), " kN.m；");
-    r.line(12, "    Mxd=", f(kxd, 4), "×", qt, "×", lt, "\uE010=", t(Mxd), " kN.m；");
-    r.line(13, "    Myt=", f(kyt, 4), "×", qt, "×", lt, "\uE010=", t(Myt), " kN.m；");
-    r.line(14, "    Myd=", f(kyd, 4), "×", qt, "×", lt, "\uE010=", t(Myd), " kN.m；");
+    r.line(11, "    Mxt=", f(kxt, 4), "×", qt, "×", lt, sup2 + "=", t(Mxt), " kN.m；");
+    r.line(12, "    Mxd=", f(kxd, 4), "×", qt, "×", lt, sup2 + "=", t(Mxd), " kN.m；");
+    r.line(13, "    Myt=", f(kyt, 4), "×", qt, "×", lt, sup2 + "=", t(Myt), " kN.m；");
+    r.line(14, "    Myd=", f(kyd, 4), "×", qt, "×", lt, sup2 + "=", t(Myd), " kN.m；");
     r.line(15, "    垮中弯矩调整到泊桑比=0.2《砼规4.1.8》时的弯矩：");
     r.line(16, "    Mx=", t(Mxd), "+", t(Myd), "×0.2=", t(Mx), "kN.m；");
     r.line(17, "    My=", t(Myd), "+", t(Mxd), "×0.2=", t(My), "kN.m。");
     r.line(18, " 3、强度验算：");
     r.line(19, "    实际配筋：X方向面筋Asxt；垮中Asxd；Y方向面筋Asyt；垮中Asyd分别为：");
-    r.line(20, "    ", t(As[0]), "mm\uE010、", t(As[1]), "mm\uE010、", t(As[2]), "mm\uE010、",
-           t(As[3]), "mm\uE010。");
+    r.line(20, "    ", t(As[0]), "mm" + sup2 + "、", t(As[1]), "mm" + sup2 + "、", t(As[2]),
+           "mm" + sup2 + "、", t(As[3]), "mm" + sup2 + "。");
     r.line(21, "    按X=As×fy/(α1×fc×b)得对应的X值分别为：");
     r.line(22, "    Xxt=", f(X[0], 2), "mm、Xxd=", f(X[1], 2), "mm、Xyt=", f(X[2], 2),
            "mm、Xyd=", f(X[3], 2), "mm。");
@@ -239,19 +239,19 @@ void Form4::calculate() {
     r.line(26, "    Muyt=", f(Mu[2], 0), "kN.m≥1.35×Myt=", t(need[2]), "(满足要求！)；");
     r.line(27, "    Muyd=", f(Mu[3], 0), "kN.m≥1.35×My=", t(need[3]), "(满足要求！)；");
     r.line(28, " 4、裂缝验算：选取最大弯矩标准值及相应配筋。");
-    r.line(29, "    Mk=Myt= ", t(Myt), "kN.m，As=Asyt=", t(Asyt), "mm\uE010。");
+    r.line(29, "    Mk=Myt= ", t(Myt), "kN.m，As=Asyt=", t(Asyt), "mm" + sup2 + "。");
     // The slab's area prints grouped with 0 decimals, the wall's as a general number.
     auto crackLines = [&](int first, const Crack& c, double nu, double h, double mk, double ho,
                           double as, const std::string& asText, double d, double es) {
         r.line(first, "    υ ＝ ", f(nu, 1), "；αcr ＝ 2.1\u3000");
-        r.line(first + 1, "    Ate=0.5×b×h=0.5×1000×", t(h), "＝ ", t(c.ate), "mm\uE010");
+        r.line(first + 1, "    Ate=0.5×b×h=0.5×1000×", t(h), "＝ ", t(c.ate), "mm" + sup2);
         r.line(first + 2, "    ρte=As/Ate=", asText, "/", t(c.ate), "=", f(c.rhoteRaw, 4));
         if (c.rhoteRaw < 0.01)
             r.line(first + 3, "    在最大裂缝宽度计算中，当ρte＜0.01 时，取ρte ＝ 0.01");
         else
             r.line(first + 3, "    ρte=", t(c.rhote), "≥0.01 ，取ρte ＝ ", t(c.rhote));
         r.line(first + 4, "    σsk=Mk/(0.87×ho×As)=", t(mk), "×1000000/(0.87×", t(ho), "×", t(as),
-               ")=", t(c.sigmask), "N/mm\uE010");
+               ")=", t(c.sigmask), "N/mm" + sup2);
         r.line(first + 5, "    钢筋应变不均匀系数ψ(注:ψ<0.2取0.2，ψ>1取1)");
         r.line(first + 6, "    ψ=1.1-0.65×ftk/ρte/σsk=1.1-0.65×", t(ftk), "/", f(c.rhote, 2), "/",
                t(c.sigmask), "=", f(c.psi, 4));
@@ -263,8 +263,9 @@ void Form4::calculate() {
     crackLines(30, slab, slabBars->nu, hs, Myt, hoSlab, Asyt, f(Asyt, 0), dyt, es1);
     r.line(41, "二、侧墙计算：");
     r.line(42, " 1、荷载：q=", t(L / 1000), "×10=", t(qw), " kN/m。");
-    r.line(43, " 2、弯矩：m=q×L\uE010/15=", t(qw), "×", t(L / 1000), "\uE010/15=", t(m), " kN.m；");
-    r.line(44, " 3、强度验算：实际配筋：As=", t(Asw), "mm\uE010");
+    r.line(43, " 2、弯矩：m=q×L" + sup2 + "/15=", t(qw), "×", t(L / 1000), sup2 + "/15=", t(m),
+           " kN.m；");
+    r.line(44, " 3、强度验算：实际配筋：As=", t(Asw), "mm" + sup2);
     r.line(45, "    X=As×fy/(α1×fc×b)=", t(Asw), "×", t(fy2), "/(", t(alpha1), "×", t(fc),
            "×1000)=", t(Xw), " mm");
     r.line(46, "    Mu=α1×fc×b×X×(ho-X/2)=", t(alpha1), "×", t(fc), "×1000×", t(Xw), "×(",

@@ -50,7 +50,7 @@ private:
     ListBox& wallSteel = list("Combo2", "HPB235", {"HPB235", "HRB335", "HRB400"});
     ListBox& slabSteel = list("Combo1", "HPB235", {"HPB235", "HRB335", "HRB400"});
 
-    CommandButton& calc = button("Command1", "计算");
+    CommandButton& calc = button("Command1", "计算").onClick(&Form4::calculate);
     TextBox& slabCrack = text("Text16", "").result();
     TextBox& wallCrack = text("Text20", "").result();
     TextBox& report = memo("Text15");

@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 
 #include <array>
 #include <cmath>
@@ -141,7 +142,7 @@ double modeShape(double u) {
 
 } // namespace wind
 
-Form6::Form6() : Page("Form6", "风荷载计算") {
+Form6::Form6() : Page("Form6") {
     for (TextBox* r : {&heightFactor, &vibrationFactor, &windLoad}) {
         r->setBackColor(resultGreen);
         r->size(72);
@@ -150,13 +151,12 @@ Form6::Form6() : Page("Form6", "风荷载计算") {
          {&basicPressure, &shapeFactor, &totalHeight, &totalWidth, &pointHeight, &terrain})
         box->size(64);
     report.setText(" ");
-    calc.onClick = [this] { calculate(); };
 
     setLayout(column({
         row({
             framed(inputs,
                    {
-                       row({"基本风压ωo=", basicPressure, "kN/m\uE010"}),
+                       row({"基本风压ωo=", basicPressure, "kN/m" + sup2}),
                        row({"风荷载体型系数μs=", shapeFactor}),
                        row({"结构总高度H=", totalHeight, "m"}),
                        row({"结构总宽度B=", totalWidth, "m"}),
@@ -210,7 +210,8 @@ void Form6::calculate() {
     // Beyond the tables βz would silently become 1 where the vibration matters most.
     const std::optional<double> xiFound = wind::amplification(x);
     if (!xiFound && vibration)
-        cannotProceed("woT1\uE010大于30，超出表7.4.3的范围（woT1\uE010≤30），查不到脉动增大系数ξ",
+        cannotProceed("woT1" + sup2 + "大于30，超出表7.4.3的范围（woT1" + sup2 +
+                          "≤30），查不到脉动增大系数ξ",
                       beyondTables);
     const std::optional<double> nuFound = wind::influence(HB, H, cls);
     if (!nuFound && vibration) {
@@ -236,7 +237,7 @@ void Form6::calculate() {
     ReportBuilder r(76);
     r.line(1, "                风  荷  载  计  算  书");
     r.line(2, "  wk = wo × βz × μz × μs  《建筑结构荷载规范》GB50009-2001(7.1.1-1)");
-    r.line(3, "       wo=", f(w0, 2), "kN/m\uE010；");
+    r.line(3, "       wo=", f(w0, 2), "kN/m" + sup2 + "；");
     r.line(4, "       μs=", t(mus), "；");
     r.line(5, "       查表7.2.1，地面粗糙类别为", letter, "，离地高度为", t(z),
            "处风压高度变化系数");
@@ -244,21 +245,21 @@ void Form6::calculate() {
     if (!vibration) {
         r.line(7, "       按《规范》7.4.1条，本建筑可以不用考虑风振影响");
         r.line(8, "       βz=1");
-        r.line(9, "∴  wk=", f(w0, 2), "×1×", t(muz), "× ", t(mus), "=", f(wk, 2), "kN/m\uE010");
+        r.line(9, "∴  wk=", f(w0, 2), "×1×", t(muz), "× ", t(mus), "=", f(wk, 2), "kN/m" + sup2);
     } else {
         r.line(7, "       本建筑未能满足《规范》7.4.1条，应该考虑顺风风振影响");
         r.line(8, "       近似的基本自振周期按附录E计算：");
         if (frameStructure.checked()) {
             r.line(9, "       本结构为框架、框--剪结构，按 E.2.1.3");
-            r.line(10, "       T1=0.25+0.53×0.001×H\uE010/B^(1/3)=0.25+0.53×0.001×", t(H),
-                   "\uE010/", t(B), "^(1/3)");
+            r.line(10, "       T1=0.25+0.53×0.001×H" + sup2 + "/B^(1/3)=0.25+0.53×0.001×", t(H),
+                   sup2 + "/", t(B), "^(1/3)");
         } else {
             r.line(9, "       本结构为剪力墙结构，按 E.2.1.4");
             r.line(10, "       T1=0.03+0.03×H/B^(1/3)=0.03+0.03×", t(H), "/", t(B), "^(1/3)");
         }
         r.line(11, "         =", f(T1, 2), "s");
-        r.line(12, "       查表7.4.3，当woT1\uE010=", f(w0, 2), "×", f(T1, 2), "\uE010=", f(x, 2),
-               "时，按线性插入为");
+        r.line(12, "       查表7.4.3，当woT1" + sup2 + "=", f(w0, 2), "×", f(T1, 2), sup2 + "=",
+               f(x, 2), "时，按线性插入为");
         r.line(13, "       ξ=", f(xi, 2), "，按粗糙系数修正为", t(k), "×", f(xi, 2), "=",
                f(xik, 2));
         r.line(14, "       查表7.4.4-3，当H/B=", f(HB, 2), "时脉动影响系数ν=", f(nu, 2));
@@ -270,7 +271,7 @@ void Form6::calculate() {
                f(muz, 2));
         r.line(19, "                      =", f(betaz, 2));
         r.line(20, "  ∴ wk =", f(w0, 2), "×", f(betaz, 2), "×", f(muz, 2), "×", f(mus, 1), "=",
-               f(wk, 2), "kN/m\uE010");
+               f(wk, 2), "kN/m" + sup2);
     }
     report.setText(r.text());
 }

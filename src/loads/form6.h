@@ -1,6 +1,7 @@
 #pragma once
 // Characteristic wind load at one height with the along-wind vibration factor (GB 50009-2001).
 #include "app/page.h"
+#include "app/signs.h"
 
 #include <optional>
 
@@ -40,9 +41,9 @@ private:
     TextBox& heightFactor = text("Text7", "").result();     // μz
     TextBox& vibrationFactor = text("Text10", "").result(); // βz
     TextBox& windLoad = text("Text8", "").result();         // wk, kN/m²
-    Label& windLoadSquare = label("Label9", "\uE010");
+    Label& windLoadSquare = label("Label9", sup2);
 
-    CommandButton& calc = button("Command1", "计算");
+    CommandButton& calc = button("Command1", "计算").onClick(&Form6::calculate);
     TextBox& report = memo("Text9");
 };
 

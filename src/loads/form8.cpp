@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ double spreadAngle(double E, double D) {
 
 } // namespace footing
 
-Form8::Form8() : Page("Form8", "地基计算") {
+Form8::Form8() : Page("Form8") {
     for (TextBox* r : {&pressurePk, &pressureMax, &layerPressure}) {
         r->setBackColor(resultGreen);
         r->size(120);
@@ -79,7 +80,6 @@ Form8::Form8() : Page("Form8", "地基计算") {
         box->size(56);
     report.setText(" ");
     reportCover.setVisible(false);
-    calc.onClick = [this] { calculate(); };
 
     setLayout(column({
         row({
@@ -90,7 +90,7 @@ Form8::Form8() : Page("Form8", "地基计算") {
                        row({"b=", sideB, "mm；   L=", sideL, "mm"}),
                        row({"Es1=", modulusEs1, "Mpa；Es2=", modulusEs2, "Mpa"}),
                        row({"f1=", capacityF1, "kpa；f2=", capacityF2, "kpa"}),
-                       row({"Gk=", weightGk, "kN；容重γ=", soilGamma, "kN/m\uE011"}),
+                       row({"Gk=", weightGk, "kN；容重γ=", soilGamma, "kN/m" + sup3}),
                    }),
             column({
                 framed(results,
@@ -175,7 +175,7 @@ void Form8::calculate() {
            "kN；基础埋深h=", t(h), "mm；");
     r.line(4, "          基础尺寸b=", t(b), "mm；L=", t(L), "mm；h2=", t(h2), "mm；");
     r.line(5, "          容重、修正后的持力层及软卧层的承载力特征值和压缩模量为：");
-    r.line(6, "           γ=", singleText(gamma), "kN/m\uE011，f1=", t(f1), "kPa；f2=", t(f2),
+    r.line(6, "           γ=", singleText(gamma), "kN/m" + sup3 + "，f1=", t(f1), "kPa；f2=", t(f2),
            "kPa；Es1=", t(Es1), "MPa；Es2=", t(Es2), "MPa");
     r.line(8, "计算：");
     r.line(9, "   1、验算持力层基底承载力：");
@@ -191,8 +191,8 @@ void Form8::calculate() {
     r.line(14, "      偏心距e=M/F=", t(M), "×1000/", t(F), "=", f(e, 0), "mm");
     if (small) {
         r.line(15, "                                ≤b/6=", sixth, "mm");
-        r.line(16, "      基础底面抵抗矩W=b\uE010×L/6=", bm, "\uE010×", Lm, "/6=", f(W, 2),
-               "m\uE011");
+        r.line(16, "      基础底面抵抗矩W=b" + sup2 + "×L/6=", bm, sup2 + "×", Lm, "/6=", f(W, 2),
+               "m" + sup3);
         r.line(17, "      按《规范》式(5.2.2-2)：pkmax=(Fk+Gk)/A+M/W=", f(pk, 2), "+", t(M), "/",
                f(W, 2), "=", f(pkmax, 2), "kPa");
     } else {

@@ -39,7 +39,7 @@ private:
     TextBox& pressureMax = text("Text14", "").result();
     TextBox& layerPressure = text("Text18", "").result();
 
-    CommandButton& calc = button("Command1", "计      算");
+    CommandButton& calc = button("Command1", "计      算").onClick(&Form8::calculate);
     Picture& drawing = picture("Picture1", "form8_footing.svg", 400, 330);
     TextBox& report = memo("Text15");
     Picture& reportCover = panel("Picture2"); // covers the report when e >= b/2

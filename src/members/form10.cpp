@@ -44,16 +44,12 @@ TextBox& Form10::dimensionFocusT(std::string name, std::string text) {
         .size(56);
 }
 
-Form10::Form10() : Page("Form10", "异型柱形心计算") {
+Form10::Form10() : Page("Form10") {
     for (TextBox* r : {&lXc, &lYc, &tXc, &tYc, &crossXc, &crossYc, &zXc, &zYc}) {
         r->setBackColor(resultGreen);
         r->setForeColor(resultBlue);
         r->size(72);
     }
-    calcL.onClick = [this] { centroidL(); };
-    calcT.onClick = [this] { centroidT(); };
-    calcCross.onClick = [this] { centroidCross(); };
-    calcZ.onClick = [this] { centroidZ(); };
 
     auto fields = [](std::vector<Node> rows) {
         rows.push_back(stretch());

@@ -24,7 +24,7 @@ private:
     TextBox& lX2 = dimension("Text13", "400");
     TextBox& lY1 = dimension("Text11", "200");
     TextBox& lY2 = dimensionFocusT("Text10", "200");
-    CommandButton& calcL = button("Command2", "形心计算");
+    CommandButton& calcL = button("Command2", "形心计算").onClick(&Form10::centroidL);
     TextBox& lXc = text("Text12", "").result();
     TextBox& lYc = text("Text9", "").result();
 
@@ -36,7 +36,7 @@ private:
     TextBox& crossY1 = dimension("Text17", "200");
     TextBox& crossY2 = dimension("Text16", "200");
     TextBox& crossY3 = dimension("Text8", "400");
-    CommandButton& calcCross = button("Command3", "形心计算");
+    CommandButton& calcCross = button("Command3", "形心计算").onClick(&Form10::centroidCross);
     TextBox& crossXc = text("Text18", "").result();
     TextBox& crossYc = text("Text15", "").result();
 
@@ -47,7 +47,7 @@ private:
     TextBox& tY1 = dimension("Text4", "200");
     TextBox& tY2 = dimension("Text5", "200");
     TextBox& tY3 = dimension("Text7", "300");
-    CommandButton& calcT = button("Command1", "形心计算");
+    CommandButton& calcT = button("Command1", "形心计算").onClick(&Form10::centroidT);
     TextBox& tXc = text("Text3", "").result();
     TextBox& tYc = text("Text6", "").result();
 
@@ -59,7 +59,7 @@ private:
     TextBox& zY1 = dimension("Text24", "200");
     TextBox& zY2 = dimension("Text25", "200");
     TextBox& zY3 = dimension("Text27", "400");
-    CommandButton& calcZ = button("Command4", "形心计算");
+    CommandButton& calcZ = button("Command4", "形心计算").onClick(&Form10::centroidZ);
     TextBox& zXc = text("Text23", "").result();
     TextBox& zYc = text("Text26", "").result();
 };

@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -64,7 +65,7 @@ double interpolated(double ratio) {
 
 } // namespace
 
-Form18::Form18() : Page("Form18", "梁配筋") {
+Form18::Form18() : Page("Form18") {
     for (TextBox* r :
          {&depthX, &steelAs, &stirrupAsv, &supportAs, &midspanAs, &seismicAsv, &fullLengthAsv}) {
         r->setBackColor(resultGreen);
@@ -79,35 +80,32 @@ Form18::Form18() : Page("Form18", "梁配筋") {
     chooseSection();
     toggleTorsion();
 
-    rectangular.onClick = [this] { chooseSection(); };
-    tee.onClick = [this] { chooseSection(); };
-    torsion.onClick = [this] { toggleTorsion(); };
-    calc.onClick = [this] { calculate(); };
-
     setLayout(column({
         row({
             column({stack({drawingRect, drawingTee}), row({calc, stretch()}), stretch()}),
             column({
-                framed(conditions,
-                       {
-                           row({"截面类型：", rectangular, tee}),
-                           row({"受力类型：弯", bending, "剪", shear, "扭", torsion}),
-                           row({"b=", width, "mm,h=", height, "mm,αs=", cover, "mm"}),
-                           row({flangeB, flangeWidth, flangeHw, webHeight, flangeMm}),
-                           row({"混凝土强度等级C", grade, "钢筋fy=", steelFy, "N/mm\uE010"}),
-                           row({"箍筋fyv=", stirrupFyv, "N/mm\uE010 ，间距为", spacing, "mm"}),
-                           row({"设计弯距M=", moment, "kN.m，设计剪力V=", shearForce, "kN"}),
-                           row({torqueT, torque, torqueN, axial, torqueKn}),
-                       }),
-                framed(results, {row({"x=", depthX, "mm,As=", steelAs,
-                                      "mm\uE010 ，Asv=", stirrupAsv, "mm\uE010"})}),
                 framed(
-                    detailing,
+                    conditions,
                     {
-                        row({seismicGrade, "级抗震等级", transfer}),
-                        row({"As支座=", supportAs, "mm\uE010 ，跨中=", midspanAs, "mm\uE010"}),
-                        row({"Asv=", seismicAsv, "mm\uE010，全长Asv2=", fullLengthAsv, "mm\uE010"}),
+                        row({"截面类型：", rectangular, tee}),
+                        row({"受力类型：弯", bending, "剪", shear, "扭", torsion}),
+                        row({"b=", width, "mm,h=", height, "mm,αs=", cover, "mm"}),
+                        row({flangeB, flangeWidth, flangeHw, webHeight, flangeMm}),
+                        row({"混凝土强度等级C", grade, "钢筋fy=", steelFy, "N/mm" + sup2}),
+                        row({"箍筋fyv=", stirrupFyv, "N/mm" + sup2 + " ，间距为", spacing, "mm"}),
+                        row({"设计弯距M=", moment, "kN.m，设计剪力V=", shearForce, "kN"}),
+                        row({torqueT, torque, torqueN, axial, torqueKn}),
                     }),
+                framed(results, {row({"x=", depthX, "mm,As=", steelAs,
+                                      "mm" + sup2 + " ，Asv=", stirrupAsv, "mm" + sup2})}),
+                framed(detailing,
+                       {
+                           row({seismicGrade, "级抗震等级", transfer}),
+                           row({"As支座=", supportAs, "mm" + sup2 + " ，跨中=", midspanAs,
+                                "mm" + sup2}),
+                           row({"Asv=", seismicAsv, "mm" + sup2 + "，全长Asv2=", fullLengthAsv,
+                                "mm" + sup2}),
+                       }),
             }),
             stretch(),
         }),
@@ -277,16 +275,16 @@ void Form18::calculate() {
 
         r.line(35, "       3、扭曲截面计算：");
         if (isTee) {
-            r.line(36, "          Wtw=b\uE010×(3h-b)/6=", t(b), "\uE010×(3×", t(h), "-", t(b),
-                   ")/6=", f(wtw, 0), "mm\uE011");
-            r.line(37, "          Wtf=hf\uE010×(bf-b)/2=", t(hf), "\uE010×(", t(bf), "-", t(b),
-                   ")/2=", f(wtf, 0), "mm\uE011");
+            r.line(36, "          Wtw=b" + sup2 + "×(3h-b)/6=", t(b), sup2 + "×(3×", t(h), "-",
+                   t(b), ")/6=", f(wtw, 0), "mm" + sup3);
+            r.line(37, "          Wtf=hf" + sup2 + "×(bf-b)/2=", t(hf), sup2 + "×(", t(bf), "-",
+                   t(b), ")/2=", f(wtf, 0), "mm" + sup3);
             r.line(38, "          Wt=Wtw+Wtf=", f(wtw, 0), "+", f(wtf, 0), "=", f(wt, 0),
-                   "mm\uE011");
+                   "mm" + sup3);
         } else {
-            r.line(36, "          Wt=b\uE010×(3h-b)/6  《砼》规公式7.6.3-1 ");
-            r.line(37, "            =", t(b), "\uE010×(3×", t(h), "-", t(b), ")/6=", f(wt, 0),
-                   "mm\uE011");
+            r.line(36, "          Wt=b" + sup2 + "×(3h-b)/6  《砼》规公式7.6.3-1 ");
+            r.line(37, "            =", t(b), sup2 + "×(3×", t(h), "-", t(b), ")/6=", f(wt, 0),
+                   "mm" + sup3);
         }
         std::string coefficient;
         switch (torsionRange) {
@@ -312,9 +310,9 @@ void Form18::calculate() {
         else
             r.line(42, "          轴力N=", s1(N), "kN=", s1(1000 * N), "N");
         r.line(43, "          V/(b×ho)+T/Wt=", t(V), "/(", t(b), "×", t(h0), ")+", t(T),
-               "×1000000/", f(wt, 0), "=", f(tau, 2), "mm\uE011");
+               "×1000000/", f(wt, 0), "=", f(tau, 2), "mm" + sup3);
         r.line(44, "          0.7×ft+0.07×N/(b×ho)=0.7×", t(ft), "+0.07×", s1(N), "×1000/(", t(b),
-               "×", t(h0), ")=", f(L, 2), "mm\uE011");
+               "×", t(h0), ")=", f(L, 2), "mm" + sup3);
         r.line(45, detailingOnly ? "          V/(b×ho)+T/Wt≤0.7×ft+0.07×N/(b×ho)"
                                  : "          V/(b×ho)+T/Wt>0.7×ft+0.07×N/"
                                    "(b×ho)，按《砼》规7.6.2条应进行弯剪扭计算");
@@ -333,10 +331,10 @@ void Form18::calculate() {
 
     // 16. Report.
     r.line(1, "                    计 算 书");
-    r.line(3, "条件：混凝土强度等级为C", t(C), "，fc=", t(fc), "N/mm\uE010，ft=", t(ft),
-           "N/mm\uE010，");
-    r.line(4, "      纵筋强度设计值fy=", t(fy), "N/mm\uE010；箍筋强度设计值fyv=", t(fyv),
-           "N/mm\uE010；箍筋间距S=", t(s), "mm，");
+    r.line(3, "条件：混凝土强度等级为C", t(C), "，fc=", t(fc), "N/mm" + sup2 + "，ft=", t(ft),
+           "N/mm" + sup2 + "，");
+    r.line(4, "      纵筋强度设计值fy=", t(fy), "N/mm" + sup2 + "；箍筋强度设计值fyv=", t(fyv),
+           "N/mm" + sup2 + "；箍筋间距S=", t(s), "mm，");
     if (isTee)
         r.line(5, "      按T形梁计算：b=", t(b), "mm，bf=", t(bf), "mm，h=", t(h), "mm，hf=", t(hf),
                "mm，αs=", t(as), "mm，ho=", t(h0), "mm");
@@ -359,22 +357,22 @@ void Form18::calculate() {
 
     const std::string x2 = f(x, 2);
     if (!isTee) {
-        r.line(11, "           x=ho-√(ho\uE010-2×m/α1/fc/b)   《砼》规公式7.2.1-1");
-        r.line(12, "            = ", t(h0), "-√(", t(h0), "\uE010-2×", t(M), "×1000000/", t(alpha1),
-               "/", t(fc), "/", t(b), ")  ");
+        r.line(11, "           x=ho-√(ho" + sup2 + "-2×m/α1/fc/b)   《砼》规公式7.2.1-1");
+        r.line(12, "            = ", t(h0), "-√(", t(h0), sup2 + "-2×", t(M), "×1000000/",
+               t(alpha1), "/", t(fc), "/", t(b), ")  ");
         r.line(13, "            =", x2, "mm");
         r.line(14, checkLine);
         r.line(15, "          As=α1×fc×b×x/fy     《砼》规公式7.2.1-2 ");
         r.line(16, "            =", t(alpha1), "×", t(fc), "× ", t(b), "×", x2, "/", t(fy));
-        r.line(17, "            =", f(steel, 0), "mm\uE010");
+        r.line(17, "            =", f(steel, 0), "mm" + sup2);
     } else {
         r.line(11, "         α×(bf-b)×hf×(h0-hf/2)=", t(alpha1), "×(", t(bf), "-", t(b), ")×",
                t(hf), "×(", t(h0), "-", t(hf), "/2)=", t(mf), "N.mm");
         if (webZone) {
             r.line(12, "           =", f(mf / 1000000, 2), "kN*m< M=", t(M),
                    "kN*m。按《砼》规公式7.2.2-2");
-            r.line(13, "          x=ho-√{ho\uE010-2×[m-α1×fc×(bf-b)×hf×(ho-hf/2)]/α1/fc/b}");
-            r.line(14, "           =", t(h0), "-√{", t(h0), "\uE010-2×[", t(M), "×1000000-",
+            r.line(13, "          x=ho-√{ho" + sup2 + "-2×[m-α1×fc×(bf-b)×hf×(ho-hf/2)]/α1/fc/b}");
+            r.line(14, "           =", t(h0), "-√{", t(h0), sup2 + "-2×[", t(M), "×1000000-",
                    t(alpha1), "×", t(fc), "×(", t(bf), "-", t(b), ")×", t(hf), "×(", t(h0), "-",
                    t(hf), "/2)]/", t(alpha1), "/", t(fc), "/", t(b), "}");
             r.line(17, "          As=α1×fc×[b×x+(bf-b)×hf]/fy     《砼》规公式7.2.1-3 ");
@@ -383,15 +381,15 @@ void Form18::calculate() {
         } else {
             r.line(12, "           =", f(mf / 1000000, 2), "kN*m≥ M=", t(M),
                    "kN*m。按《砼》规7.2.2，按截面宽度为bf的矩形梁计算。");
-            r.line(13, "          x=ho-√(ho\uE010-2×M/α1/fc/bf)");
-            r.line(14, "           =", t(h0), "-√(", t(h0), "\uE010-2×", t(M), "×1000000/",
+            r.line(13, "          x=ho-√(ho" + sup2 + "-2×M/α1/fc/bf)");
+            r.line(14, "           =", t(h0), "-√(", t(h0), sup2 + "-2×", t(M), "×1000000/",
                    t(alpha1), "/", t(fc), "/", t(bf), ")");
             r.line(17, "          As=α1×fc×bf×x/fy     《砼》规公式7.2.1-2 ");
             r.line(18, "            =", t(alpha1), "×", t(fc), "×", t(bf), "×", x2, "/", t(fy));
         }
         r.line(15, "           =", x2, "mm");
         r.line(16, checkLine);
-        r.line(19, "            =", f(steel, 0), "mm\uE010");
+        r.line(19, "            =", f(steel, 0), "mm" + sup2);
     }
 
     r.line(20, "       2、斜截面计算：");
@@ -429,17 +427,17 @@ void Form18::calculate() {
     r.line(24, "             =(", t(V), "-0.7×", t(ft), "×", t(b), "×", t(h0), ")×", t(s),
            "/(1.25×", t(fyv), "×", t(h0), ")");
     if (asv0 < 0)
-        r.line(25, "             =", f(asv0, 0), "mm\uE010< 0，按构造配筋      ");
+        r.line(25, "             =", f(asv0, 0), "mm" + sup2 + "< 0，按构造配筋      ");
     else if (asv0 > 0)
-        r.line(25, "             =", f(asv0, 0), "mm\uE010   ");
+        r.line(25, "             =", f(asv0, 0), "mm" + sup2 + "   ");
     r.line(26, "          按", seismicText, "级抗震设计，根据《砼》规公式11.3.4-1");
     r.line(27, "          Asv=(V×γRE-0.42ft×b×h0)×s/(1.25×fyv×ho)    ");
     r.line(28, "             =(", t(V), "×0.85-0.42×", t(ft), "×", t(b), "×", t(h0), ")×", t(s),
            "/(1.25×", t(fyv), "×", t(h0), ")");
     if (asvE < 0)
-        r.line(29, "             =", f(asvE, 0), "mm\uE010< 0，按构造配筋        ");
+        r.line(29, "             =", f(asvE, 0), "mm" + sup2 + "< 0，按构造配筋        ");
     else if (asvE > 0)
-        r.line(29, "             =", f(asvE, 0), "mm\uE010        ");
+        r.line(29, "             =", f(asvE, 0), "mm" + sup2 + "        ");
     if (isTransfer)
         r.line(30, "          按", seismicText, "级抗震设计，框支梁最小配箍率=", s1(k),
                "×ft/fyv=", s1(k), "×", t(ft), "/", t(fyv), "=", f(single(100 * rhoSvt), 2), "%");
@@ -448,8 +446,8 @@ void Form18::calculate() {
                "%");
     r.line(31, "          Asv=ρsv×b×s=", f(isTransfer ? rhoSvt : sc.rhoSv, 4), "×", t(b), "×",
            t(s));
-    r.line(32, "             =", f(asvMin, 0), "mm\uE010      ");
-    r.line(33, "          最后配箍面积为Asv=", f(finalAsv, 0), "mm\uE010");
+    r.line(32, "             =", f(asvMin, 0), "mm" + sup2 + "      ");
+    r.line(33, "          最后配箍面积为Asv=", f(finalAsv, 0), "mm" + sup2);
 
     report.setText(r.text());
 }

@@ -20,11 +20,11 @@ private:
     Picture& drawingTee = picture("OLE2", "form18_tee.svg", 260, 250);
 
     Frame& conditions = frame("Frame1", "条件");
-    OptionButton& rectangular = option("Option1", "矩形", true);
-    OptionButton& tee = option("Option2", "T型");
+    OptionButton& rectangular = option("Option1", "矩形", true).onClick(&Form18::chooseSection);
+    OptionButton& tee = option("Option2", "T型").onClick(&Form18::chooseSection);
     CheckBox& bending = check("Check1", "", true);
     CheckBox& shear = check("Check3", "", true);
-    CheckBox& torsion = check("Check2", "");
+    CheckBox& torsion = check("Check2", "").onClick(&Form18::toggleTorsion);
     TextBox& width = text("Text1", "300", keys::decimal);  // web width b, mm
     TextBox& height = text("Text2", "600", keys::decimal); // section height h, mm
     TextBox& cover = text("Text3", "35", keys::decimal);   // αs to the tension bars, mm
@@ -61,7 +61,7 @@ private:
     TextBox& seismicAsv = text("Text16", "").result();
     TextBox& fullLengthAsv = text("Text19", "").result();
 
-    CommandButton& calc = button("Command1", "计算");
+    CommandButton& calc = button("Command1", "计算").onClick(&Form18::calculate);
     TextBox& report = memo("Text18");
 };
 

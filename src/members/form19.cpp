@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
+#include "app/signs.h"
 #include "design/materials.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ double limitDepth(double grade, const std::string& steel) {
 
 } // namespace
 
-Form19::Form19() : Page("Form19", "截面转换配筋变化") {
+Form19::Form19() : Page("Form19") {
     for (TextBox* box : {&width, &height, &cover, &grade, &steelArea, &newWidth, &newHeight,
                          &newCover, &newGrade, &flangeWidth, &flangeThickness, &compressionArea})
         box->size(56);
@@ -66,10 +67,6 @@ Form19::Form19() : Page("Form19", "截面转换配筋变化") {
     teeType.size(150);
     note.setForeColor(noteRed);
 
-    convertRect.onClick = [this] { convertRectangle(); };
-    convertFlange.onClick = [this] { convertTee(); };
-    convertCompression.onClick = [this] { convertDoubly(); };
-
     setLayout(column({
         framed(change,
                {
@@ -81,7 +78,7 @@ Form19::Form19() : Page("Form19", "截面转换配筋变化") {
                                   row({"原αs=", cover, "mm"}),
                                   row({"原混凝土强度等级C", grade}),
                                   row({"原钢筋类别：", steel}),
-                                  row({"原配筋面积As1=", steelArea, "mm\uE010"}),
+                                  row({"原配筋面积As1=", steelArea, "mm" + sup2}),
                                   stretch(),
                               }),
                        column({
@@ -95,12 +92,12 @@ Form19::Form19() : Page("Form19", "截面转换配筋变化") {
                            framed(flange, {row({"翼缘宽度bf`=", flangeWidth, "mm",
                                                 "翼缘高度hf`=", flangeThickness, "mm"}),
                                            row({teeType, stretch(), convertFlange})}),
-                           framed(doubly, {row({"受压钢筋面积As`=", compressionArea, "mm\uE010",
+                           framed(doubly, {row({"受压钢筋面积As`=", compressionArea, "mm" + sup2,
                                                 stretch(), convertCompression})}),
                        }),
                    }),
-                   row({"设计弯矩M=", moment, "kN.m", "换算后配筋面积As2=", convertedAs, "mm\uE010",
-                        "配筋率ρ=", convertedRatio, "%", stretch()}),
+                   row({"设计弯矩M=", moment, "kN.m", "换算后配筋面积As2=", convertedAs,
+                        "mm" + sup2, "配筋率ρ=", convertedRatio, "%", stretch()}),
                }),
         row({note, stretch()}),
         stretch(),

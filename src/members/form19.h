@@ -40,17 +40,18 @@ private:
     TextBox& newCover = text("Text8", "35", keys::integer);        // αs′, mm
     TextBox& newGrade = text("Text9", "30", keys::integer);        // C′
     ListBox& newSteel = list("Combo1", "HRB335", {"HPB235", "HRB335", "HRB400"});
-    CommandButton& convertRect = button("Command1", "换   算");
+    CommandButton& convertRect = button("Command1", "换   算").onClick(&Form19::convertRectangle);
 
     Frame& flange = frame("Frame4", "矩型转换为T型");
     TextBox& flangeWidth = text("Text13", "1000", keys::integer);    // bf, mm
     TextBox& flangeThickness = text("Text15", "100", keys::integer); // hf, mm
     Label& teeType = label("Label22", "");
-    CommandButton& convertFlange = button("Command2", "换   算");
+    CommandButton& convertFlange = button("Command2", "换   算").onClick(&Form19::convertTee);
 
     Frame& doubly = frame("Frame5", "单筋截面转换为双筋截面");
     TextBox& compressionArea = text("Text14", "1257", keys::integer); // As′, mm²
-    CommandButton& convertCompression = button("Command3", "换   算");
+    CommandButton& convertCompression =
+        button("Command3", "换   算").onClick(&Form19::convertDoubly);
 
     TextBox& moment = text("Text11", "").result();
     TextBox& convertedAs = text("Text10", "").result();

@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -26,7 +27,7 @@ std::string f(double x, int n) {
 
 } // namespace
 
-Form20::Form20() : Page("Form20", "双筋截面") {
+Form20::Form20() : Page("Form20") {
     for (TextBox* r : {&depthX, &momentM1, &steelAs, &ratio}) {
         r->setBackColor(resultGreen);
         r->size(80);
@@ -37,8 +38,6 @@ Form20::Form20() : Page("Form20", "双筋截面") {
     report.setBackColor(reportOrange);
     note.setForeColor(noteRed);
     note.size(190, 150);
-
-    calc.onClick = [this] { calculate(); };
 
     setLayout(column({
         row({
@@ -51,7 +50,7 @@ Form20::Form20() : Page("Form20", "双筋截面") {
                                                   "mm,受拉区αs=", tensionCover, "mm，"}),
                                              row({"受压区αs`=", compressionCover, "mm，"}),
                                              row({"混凝土强度等级C", grade, "钢筋fy=", steelFy,
-                                                  "N/mm\uE010"}),
+                                                  "N/mm" + sup2}),
                                              row({"设计弯距M=", moment, "kN.m，"}),
                                              row({"受压区配筋：", barCount, "φ", barDiameter}),
                                          }),
@@ -136,16 +135,16 @@ void Form20::calculate() {
     // 10. Report.
     ReportBuilder r(reportSlots);
     r.line(1, "                    计 算 书");
-    r.line(3, "条件：混凝土强度等级为C", t(C), "，fc=", t(fc), "N/mm\uE010，ft=", t(ft),
-           "N/mm\uE010，");
-    r.line(4, "      纵筋强度设计值fy=", t(fy), "N/mm\uE010，");
+    r.line(3, "条件：混凝土强度等级为C", t(C), "，fc=", t(fc), "N/mm" + sup2 + "，ft=", t(ft),
+           "N/mm" + sup2 + "，");
+    r.line(4, "      纵筋强度设计值fy=", t(fy), "N/mm" + sup2 + "，");
     r.line(5, "      梁截面：b=", t(b), "mm，h=", t(h), "mm，受压区αs=", t(as),
            "mm，受拉区αs`=", t(asc), "mm，ho=", t(h0), "mm，");
     r.line(6, "      设计弯矩M=", t(M), "kN.m，受压区已经配筋", t(n), "φ", singleText(d),
            "，按双筋截面计算。    ");
     r.line(7, "计算：");
     r.line(8, "   1、验算适用条件：");
-    r.line(9, "      受压钢筋面积As1=", f(as1, 0), "mm\uE010");
+    r.line(9, "      受压钢筋面积As1=", f(as1, 0), "mm" + sup2);
     r.line(10, "      承担部分弯矩M1=M-fy×As1×(ho-αs`)=", t(1000000 * M), "-", t(fy), "×",
            f(as1, 0), "×(", t(h0), "-", t(asc), ")");
     r.line(11, "                    =", t(m1), "N.mm");
@@ -156,8 +155,8 @@ void Form20::calculate() {
         r.line(12, "      ξb=0.8÷[1+", t(fy), "÷(20000×0.0033)]《砼》规公式7.1.4");
     r.line(13, "         =", f(xib, 4), "     ");
     r.line(14, "      ξ=ξb×ho=", f(xibH0, 0), "mm，2αs=2×", t(as), "=", t(2 * as), "mm");
-    r.line(15, "       x=ho-√(ho\uE010-2×M2/α1/fc/b)   《砼》规公式7.2.1-1");
-    r.line(16, "        = ", t(h0), "-√(", t(h0), "\uE010-2×", t(m1), "/", t(alpha1), "/", t(fc),
+    r.line(15, "       x=ho-√(ho" + sup2 + "-2×M2/α1/fc/b)   《砼》规公式7.2.1-1");
+    r.line(16, "        = ", t(h0), "-√(", t(h0), sup2 + "-2×", t(m1), "/", t(alpha1), "/", t(fc),
            "/", t(b), ")  ");
     r.line(17, "        =", f(xBeforeRaise, 0), "mm");
     if (caseA) {
@@ -165,17 +164,17 @@ void Form20::calculate() {
         r.line(19, "   2、计算受拉钢筋面积As2：");
         r.line(20, "      As2=M/[fy×(ho-αs2)]= ", t(M), "×1000000/[", t(fy), "×(", t(h0), "-",
                t(asc), ")] ");
-        r.line(21, "         =", f(as2, 0), "mm\uE010");
+        r.line(21, "         =", f(as2, 0), "mm" + sup2);
         r.line(26, "      配筋率ρ=", f(rho, 2), "%");
     } else if (caseB) {
         r.line(18, "      2αs≤x <ξ 满足要求！");
         r.line(19, "   2、计算受拉钢筋面积As2：");
         r.line(20, "      受拉钢筋分为两部分As21与As22；");
-        r.line(21, "      受拉钢筋与受压钢筋强度相同，∴As21= As1=", f(as1, 0), "mm\uE010");
+        r.line(21, "      受拉钢筋与受压钢筋强度相同，∴As21= As1=", f(as1, 0), "mm" + sup2);
         r.line(22, "      As22=α1×fc×b×x/fy     《砼》规公式7.2.1-2 ");
         r.line(23, "          =", t(alpha1), "×", t(fc), "× ", t(b), "×", f(x, 0), "/", t(fy));
-        r.line(24, "          =", f(as22, 0), "mm\uE010");
-        r.line(25, "      As2=As21+As22=", f(as1, 0), "+", f(as22, 0), "=", f(as2, 0), "mm\uE010");
+        r.line(24, "          =", f(as22, 0), "mm" + sup2);
+        r.line(25, "      As2=As21+As22=", f(as1, 0), "+", f(as22, 0), "=", f(as2, 0), "mm" + sup2);
         r.line(26, "      配筋率ρ=", f(rho, 2), "%");
     }
     report.setText(r.text());

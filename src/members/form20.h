@@ -31,7 +31,7 @@ private:
     TextBox& momentM1 = text("Text10", "").result();
     TextBox& steelAs = text("Text11", "").result();
     TextBox& ratio = text("Text14", "").result();
-    CommandButton& calc = button("Command1", "计   算");
+    CommandButton& calc = button("Command1", "计   算").onClick(&Form20::calculate);
 
     TextBox& report = memo("Text12");
     Label& note = label("Label10", "当施工图完成后,建筑专业突然改变荷载,而又不想更改自己的配筋结果,"

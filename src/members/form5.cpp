@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 
 #include <initializer_list>
@@ -57,10 +58,10 @@ std::optional<Section> section(const std::string& shape, const Dims& v) {
         s.inner = single(n1 * (b - 2 * c) + n2 * (h - 2 * c));
         s.overlaps = n1 * n2;
         s.line3 = "S=b×h";
-        s.line4 = " =" + B + "×" + H + "=" + t(s.area) + "mm\uE010";
+        s.line4 = " =" + B + "×" + H + "=" + t(s.area) + "mm" + sup2;
         s.line8 = "S1=(b-2×c)×(h-2×c)";
         s.line9 = "  =(" + B + "-2×" + C + ")×(" + H + "-2×" + C + ")";
-        s.line10 = "  =" + t(s.core) + "mm\uE010";
+        s.line10 = "  =" + t(s.core) + "mm" + sup2;
         s.line12 = "L1 =2×(b-2×c+h-2×c)=";
         s.line14 = "L2 =n1×(b-2×c)+n2×(h-2×c)=";
         s.line16 = "L3 =L2-n1×n2×d=";
@@ -73,11 +74,11 @@ std::optional<Section> section(const std::string& shape, const Dims& v) {
         s.overlaps = (n1 + n3 + 1) * n2 + (n4 + 1) * n3;
         s.line3 = "S=b×(h+h1)+b1×h";
         s.line4 =
-            " =" + B + "×(" + H + "+" + H1 + ")+" + B1 + "×" + H + "=" + t(s.area) + "mm\uE010";
+            " =" + B + "×(" + H + "+" + H1 + ")+" + B1 + "×" + H + "=" + t(s.area) + "mm" + sup2;
         s.line8 = "S1=(b-2×c)×(h+h1-2×c)+b1×(h-2×c)";
         s.line9 = "  =(" + B + "-2×" + C + ")×(" + H + "+" + H1 + "-2×" + C + " )+ " + B1 + "×(" +
                   H + "-2×" + C + ")";
-        s.line10 = "  =" + t(s.core) + "mm\uE010";
+        s.line10 = "  =" + t(s.core) + "mm" + sup2;
         s.line12 = "L1 =3b+2b1+3h+2h1-12c=";
         s.line14 = "L2 =n1×(b-2c)+n2×(h+h1-2c)+n3×(b+b1-2c)+n4×(h-2c)=";
         s.line16 = "L3 =L2-[(n1+n3+1)×n2+(n4+1)×n3]×d=";
@@ -90,11 +91,11 @@ std::optional<Section> section(const std::string& shape, const Dims& v) {
         s.overlaps = (n1 + n3 + 1) * n2 + (n4 + 2) * n3;
         s.line3 = "S=h×(b1+b+b2)+b×h1";
         s.line4 = " =" + H + "×(" + B1 + "+" + B + "+" + B2 + ")+" + B + "×" + H1 + "=" +
-                  t(s.area) + "mm\uE010";
+                  t(s.area) + "mm" + sup2;
         s.line8 = "S1=(h-2×c)×(b1+b+b2-2×c)+(b-2×c)×h1";
         s.line9 = "  =(" + H + "-2×" + C + ")×(" + B1 + "+" + B + "+" + B2 + "-2×" + C + ")+(" + B +
                   "-2×" + C + ")×" + H1;
-        s.line10 = "  =" + t(s.core) + "mm\uE010";
+        s.line10 = "  =" + t(s.core) + "mm" + sup2;
         s.line12 = "L1 =3b+2b1+2b2+4h+2h1-14c=";
         s.line14 = "L2 =n1×(b-2c)+n2×(h+h1-2c)+n3×(b+b1+b2-2c)+n4×(h-2c)=";
         s.line16 = "L3 =L2-[(n1+n3+1)×n2+(n4+2)×n3]×d=";
@@ -107,11 +108,11 @@ std::optional<Section> section(const std::string& shape, const Dims& v) {
         s.overlaps = (n1 + n3 + n5 + 2) * n2 + (n4 + 1) * n3 + (n6 + 1) * n5;
         s.line3 = "S=b1×h2+b×(h1+h+h2)+b2×h1";
         s.line4 = " =" + B1 + "×" + H2 + "+" + B + "×(" + H1 + "+" + H + "+" + H2 + ")+" + B2 +
-                  "×" + H1 + "=" + t(s.area) + "mm\uE010";
+                  "×" + H1 + "=" + t(s.area) + "mm" + sup2;
         s.line8 = "S1=b1×(h2-2×c)+(b-2×c)×(h1+h+h2-2×c)+b2×(h1-2×c)";
         s.line9 = "  =" + B1 + "×(" + H2 + "-2×" + C + ")+(" + B + "-2×" + C + ")×(" + H1 + "+" +
                   H + "+" + H2 + "-2×" + C + ")";
-        s.line10 = "  +" + B2 + "×(" + H1 + "-2×" + C + ")=" + t(s.core) + "mm\uE010";
+        s.line10 = "  +" + B2 + "×(" + H1 + "-2×" + C + ")=" + t(s.core) + "mm" + sup2;
         s.line12 = "L1 =4b+2b1+2b2+2h+3h1+3h2-16c=";
         s.line14 = "L2 =n1×(b-2c)+n2×(h+h1+h2-2c)+n3×(b+b2-2c)+n4×(h1-2c)+n5×(b+b1-2c)+n6×(h2-2c)=";
         s.line16 = "L3 =L2-[(n1+n3+n5+2)×n2+(n4+1)×n3+(n6+1)×n5]×d=";
@@ -124,11 +125,11 @@ std::optional<Section> section(const std::string& shape, const Dims& v) {
         s.overlaps = (n1 + n3 + 2) * n2 + (n4 + 2) * n3;
         s.line3 = "S=(b1+b+b2)×h+b×(h1+h2)";
         s.line4 = " =(" + B1 + "+" + B + "+" + B2 + ")×" + H + "+" + B + "×(" + H1 + "+" + H2 +
-                  ")=" + t(s.area) + "mm\uE010";
+                  ")=" + t(s.area) + "mm" + sup2;
         s.line8 = "S1=(b1+b+b2-2×c)×(h-2×c)+(b-2×c)×(h1+h2)";
         s.line9 = "  =(" + B1 + "+" + B + "+" + B2 + "-2×" + C + ")×(" + H + "-2×" + C + ")+(" + B +
                   "-2×" + C + ")";
-        s.line10 = "  ×(" + H1 + "+" + H2 + ")=" + t(s.core) + "mm\uE010";
+        s.line10 = "  ×(" + H1 + "+" + H2 + ")=" + t(s.core) + "mm" + sup2;
         s.line12 = "L1 =4b+2b1+2b2+4h+2h1+2h2-16c=";
         s.line14 = "L2 =n1×(b-2c)+n2×(h+h1+h2-2c)+n3×(b+b1+b2-2c)+n4×(h-2c)=";
         s.line16 = "L3 =L2-[(n1+n3+2)×n2+(n4+2)×n3]×d=";
@@ -181,7 +182,7 @@ double stirrupLambda(bool spiral, const std::string& grade, const std::string& r
 
 } // namespace
 
-Form5::Form5() : Page("Form5", "柱配筋率计算") {
+Form5::Form5() : Page("Form5") {
     for (TextBox* r : {&longRatio, &volRatio1, &volRatio2}) r->setBackColor(resultGreen);
     for (TextBox* r : {&minLongRatio, &minSideRatio, &lambdaV, &minVolRatio}) {
         r->setBackColor(detailRed);
@@ -199,9 +200,6 @@ Form5::Form5() : Page("Form5", "柱配筋率计算") {
     shape.size(96);
     columnType.size(96);
 
-    shape.onClick = [this] { chooseShape(); };
-    calc.onClick = [this] { calculate(); };
-
     setLayout(column({
         framed(
             pageFrame,
@@ -215,10 +213,10 @@ Form5::Form5() : Page("Form5", "柱配筋率计算") {
                      framed(legs, {row({"n1=", legsN1, "；n2=", legsN2}),
                                    row({labelN3, legsN3, labelN4, legsN4}),
                                    row({labelN5, legsN5, labelN6, legsN6})}),
-                     framed(others, {row({"保护层厚度C=", cover, "mm"}),
-                                     row({"纵向钢筋", barsN1, "\uE001", barsD1, "+", barsN2,
-                                          "\uE001", barsD2}),
-                                     row({"箍筋为Φ", stirrupD, "@", stirrupS})}),
+                     framed(others,
+                            {row({"保护层厚度C=", cover, "mm"}),
+                             row({"纵向钢筋", barsN1, bar, barsD1, "+", barsN2, bar, barsD2}),
+                             row({"箍筋为Φ", stirrupD, "@", stirrupS})}),
                      framed(provided, {row({"纵筋配筋率", longRatio, "%,"}), row({"体积配箍率："}),
                                        row({"1、扣保护层后=", volRatio1, "%"}),
                                        row({"2、扣保护层再扣箍筋=", volRatio2, "%"})}),
@@ -360,12 +358,12 @@ void Form5::calculate() {
     r.line(15, "扣内箍筋重叠部分的长度L3为");
     r.line(16, sec->line16, L3, "mm");
     r.line(19, "扣保护层后体积配箍率为：");
-    r.line(20, "ρv1=(L1+L2)×πr\uE010/(S1×s)");
-    r.line(21, "    =(", L1, "+", L2, ")×3.14×", D, "\uE010/4/(", S1, "×", Sp,
+    r.line(20, "ρv1=(L1+L2)×πr" + sup2 + "/(S1×s)");
+    r.line(21, "    =(", L1, "+", L2, ")×3.14×", D, sup2 + "/4/(", S1, "×", Sp,
            ")=", f(100 * rhoV1, 3), "%");
     r.line(22, "扣内箍筋重叠部分后的体积配箍率为：");
-    r.line(23, "ρv2=(L1+L3)×πr\uE010/(S1×s)");
-    r.line(24, "    =(", L1, "+", L3, ")×3.14×", D, "\uE010/4/(", S1, "×", Sp,
+    r.line(23, "ρv2=(L1+L3)×πr" + sup2 + "/(S1×s)");
+    r.line(24, "    =(", L1, "+", L3, ")×3.14×", D, sup2 + "/4/(", S1, "×", Sp,
            ")=", f(100 * rhoV2, 3), "%");
     report.setText(r.text());
 }

@@ -14,7 +14,8 @@ private:
     void calculate();
 
     Frame& pageFrame = frame("Frame1", "柱配筋率计算程序");
-    ListBox& shape = list("Combo1", "矩型柱", {"矩型柱", "L型柱", "T型柱", "Z型柱", "十型柱"});
+    ListBox& shape = list("Combo1", "矩型柱", {"矩型柱", "L型柱", "T型柱", "Z型柱", "十型柱"})
+                         .onClick(&Form5::chooseShape);
     Picture& drawingRect = picture("OLE1", "form5_rect.svg", 240, 240);
     Picture& drawingL = picture("OLE2", "form5_l.svg", 240, 240);
     Picture& drawingT = picture("OLE3", "form5_t.svg", 240, 240);
@@ -76,7 +77,7 @@ private:
     TextBox& lambdaV = text("Text28", "").result();
     TextBox& minVolRatio = text("Text25", "", keys::decimal).result();
 
-    CommandButton& calc = button("Command1", "计算");
+    CommandButton& calc = button("Command1", "计算").onClick(&Form5::calculate);
     TextBox& report = memo("Text20");
 };
 

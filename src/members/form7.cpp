@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "design/materials.h"
 #include "design/sections.h"
 
@@ -24,7 +25,7 @@ std::string f(double x, int n) {
 
 } // namespace
 
-Form7::Form7() : Page("Form7", "偏压构件计算") {
+Form7::Form7() : Page("Form7") {
     barArea.setBackColor(resultGreen);
     stirrupArea.setBackColor(resultGreen);
     report.setBackColor(reportOrange);
@@ -34,8 +35,6 @@ Form7::Form7() : Page("Form7", "偏压构件计算") {
         box->size(64);
     barArea.size(96);
     stirrupArea.size(96);
-
-    calc.onClick = [this] { calculate(); };
 
     setLayout(row({
         column({
@@ -48,16 +47,16 @@ Form7::Form7() : Page("Form7", "偏压构件计算") {
                        row({"柱高 h=", depth, "mm"}),
                        row({"柱计算长度Lo=", length, "mm"}),
                        row({"混凝土强度等级=C", grade}),
-                       row({"纵筋强度设计值fy=", barFy, "N/mm\uE010"}),
-                       row({"箍筋强度设计值fyv=", stirrupFy, "N/mm\uE010"}),
+                       row({"纵筋强度设计值fy=", barFy, "N/mm" + sup2}),
+                       row({"箍筋强度设计值fyv=", stirrupFy, "N/mm" + sup2}),
                        row({"箍筋间距S=", spacing, "mm"}),
                        row({"保护层厚度=", cover, "mm"}),
                    }),
             framed(strengthOut,
                    {
                        row({calc}),
-                       row({"纵筋面积As=", barArea, "mm\uE010"}),
-                       row({"箍筋面积As=", stirrupArea, "mm\uE010"}),
+                       row({"纵筋面积As=", barArea, "mm" + sup2}),
+                       row({"箍筋面积As=", stirrupArea, "mm" + sup2}),
                    }),
             stretch(),
         }),
@@ -143,29 +142,29 @@ void Form7::calculate() {
     const std::string B = t(b), H = t(h), Lo = t(lo);
     ReportBuilder r(59);
     r.line(1, "                柱 偏 心 受 压 计 算 书");
-    r.line(2, "条件：混凝土强度等级为C", grade.text(), "，fc=", FC, "N/mm\uE010，fck=", t(fck),
-           "N/mm\uE010，ft=", t(ft), "N/mm\uE010");
-    r.line(3, "      纵筋强度设计值fy=", t(fy), "N/mm\uE010；箍筋强度设计值fyv=", t(fyv),
-           "N/mm\uE010；箍筋间距S=", t(s), "mm；保护层厚度=", t(cv), "mm");
+    r.line(2, "条件：混凝土强度等级为C", grade.text(), "，fc=", FC,
+           "N/mm" + sup2 + "，fck=", t(fck), "N/mm" + sup2 + "，ft=", t(ft), "N/mm" + sup2);
+    r.line(3, "      纵筋强度设计值fy=", t(fy), "N/mm" + sup2 + "；箍筋强度设计值fyv=", t(fyv),
+           "N/mm" + sup2 + "；箍筋间距S=", t(s), "mm；保护层厚度=", t(cv), "mm");
     r.line(4, "      柱宽 b=", width.text(), "mm，柱高 h=", depth.text(), "mm，ho=", H0, "mm；");
     r.line(5, "      柱弯距设计值 M=", M, "kN.m，轴力设计值 N=", N, "kN；");
     r.line(6, "      执行规范《混凝土结构设计规范 50010-2002》，以下简称 规范   ");
     r.line(7, "计算  1、正截面计算：");
     r.line(8, "         根据规范公式7.3.4-1，按对称截面配筋方式");
-    r.line(9, "         N =α\uE040fc b χ");
-    r.line(10, "         χ=N÷(α\uE040fc b)=", N, "×10\uE011÷(1×", FC, "×", B, ")=", f(chi, 0),
-           "mm");
+    r.line(9, "         N =α" + sub1 + "fc b χ");
+    r.line(10, "         χ=N÷(α" + sub1 + "fc b)=", N, "×10" + sup3 + "÷(1×", FC, "×", B,
+           ")=", f(chi, 0), "mm");
     r.line(11, "         ξ=χ/ho =", formatNumber(chi, 2, true), "÷", H0, "=", f(xi0, 4));
     r.line(12, "         根据规范公式7.1.4");
     if (c > 50)
         r.line(13, "         ξb=0.8÷{1+", t(fy), "÷[20000×(0.0033-<", t(c),
-               "-50>×10\uE033)]}=", f(xib, 4));
+               "-50>×10" + supMinus5 + ")]}=", f(xib, 4));
     else
         r.line(13, "         ξb=0.8÷[1+", t(fy), "÷(20000×0.0033)]=", f(xib, 4));
     r.line(14, large ? "         ξ<ξb，为大偏心受压" : "         ξ>ξb，为小偏心受压");
     r.line(15, "         根据规范公式7.3.10，");
-    r.line(16, "         ξ1=0.5 fc A/N=0.5×", FC, "×", B, "×", H, "/", N,
-           "10\uE011=", f(zeta1Raw, 2));
+    r.line(16, "         ξ1=0.5 fc A/N=0.5×", FC, "×", B, "×", H, "/", N, "10" + sup3 + "=",
+           f(zeta1Raw, 2));
     if (zeta1Raw > 1)
         r.line(17, "         ξ1 > 1，取ξ1 =1");
     else if (zeta1Raw < 1)
@@ -173,16 +172,18 @@ void Form7::calculate() {
     r.line(18, "         ξ2=1.15-0.01×Lo/h =1.15-0.01×", Lo, "/", H, "=", f(zeta2Raw, 2));
     if (slenderSmall) r.line(19, "          lo / h = ", f(lo / h, 2), " < 15，取ξ2 =1");
     r.line(20, "         根据规范公式7.3.4-4");
-    r.line(21, "         eo = M / N =", M, "/", N, "×10\uE011 = ", f(e0, 0), "mm");
+    r.line(21, "         eo = M / N =", M, "/", N, "×10" + sup3 + " = ", f(e0, 0), "mm");
     r.line(22, "         ei = eo + ea = ", f(ei, 0), "mm");
-    r.line(23, "         η= 1+(Lo/h)\uE010ξ1ξ2/(1400×ei/ho)");
-    r.line(24, "           = 1+(", Lo, "/", H, ")\uE010×", f(zeta1, 2), "×", f(zeta2, 2), "/(1400×",
-           f(ei, 2), "/", H0, ")");
+    r.line(23, "         η= 1+(Lo/h)" + sup2 + "ξ1ξ2/(1400×ei/ho)");
+    r.line(24, "           = 1+(", Lo, "/", H, ")" + sup2 + "×", f(zeta1, 2), "×", f(zeta2, 2),
+           "/(1400×", f(ei, 2), "/", H0, ")");
     r.line(25, "           = ", f(etaRaw, 2));
     if (stocky) {
         r.line(26,
-               "         回转半径i=(I/A)\uE029=(bh\uE011/12bh)\uE029=(h\uE010/12)\uE029=0.289h="
-               "0.289×",
+               "         回转半径i=(I/A)" + halfPower + "=(bh" + sup3 + "/12bh)" + halfPower +
+                   "=(h" + sup2 + "/12)" + halfPower +
+                   "=0.289h="
+                   "0.289×",
                H, "=", f(gyration, 2), "mm");
         r.line(27, "         lo / i=", Lo, "÷", f(gyration, 2), " =", f(lo / gyration, 2),
                "< 17.5，取η = 1.0");
@@ -192,40 +193,42 @@ void Form7::calculate() {
     if (large) {
         r.append(29, "/2 -", t(as0), " =", f(e, 0), "mm");
         r.line(30, "         根据规范公式7.3.4-2得");
-        r.line(31, "         As = Ne- α\uE040fc b χ( ho - χ/2 ) ÷ [fy ( ho - αs`)]");
-        r.line(32, "            =[", N, "×10\uE011×", f(e, 0), "-1.0×", FC, "×", B, "×", f(chi, 0),
-               "×(", H0, "-", f(chi, 0), "/2)]÷[", t(fy), "×(", H0, "-", t(as0), ")]");
-        r.line(33, "            =", f(as, 0), "mm\uE010");
+        r.line(31, "         As = Ne- α" + sub1 + "fc b χ( ho - χ/2 ) ÷ [fy ( ho - αs`)]");
+        r.line(32, "            =[", N, "×10" + sup3 + "×", f(e, 0), "-1.0×", FC, "×", B, "×",
+               f(chi, 0), "×(", H0, "-", f(chi, 0), "/2)]÷[", t(fy), "×(", H0, "-", t(as0), ")]");
+        r.line(33, "            =", f(as, 0), "mm" + sup2);
     } else {
         r.append(29, "/2 -35 =", f(e, 0), "mm");
-        r.line(30, "         ξ=(N-ξb α1fc bho)/{(N e-0.43α1 fc b ho\uE010)/[(β1-ξb)(ho-αs`)]+α1 "
-                   "fc b ho}+ξb ");
-        r.line(31, "           =(", N, "×10\uE011-", f(xib, 2), "×1×", FC, "×", B, "×", H0, ")/{(",
-               N, "×10\uE011×", f(e, 0), "-0.43×1×", FC, "×", B, "×", H0, "\uE010)/[(1-", f(xib, 2),
-               ")×(", H0, "-35)]+1×", FC, "×", B, "×", H0, "}+", f(xib, 2));
+        r.line(30, "         ξ=(N-ξb α1fc bho)/{(N e-0.43α1 fc b ho" + sup2 +
+                       ")/[(β1-ξb)(ho-αs`)]+α1 "
+                       "fc b ho}+ξb ");
+        r.line(31, "           =(", N, "×10" + sup3 + "-", f(xib, 2), "×1×", FC, "×", B, "×", H0,
+               ")/{(", N, "×10" + sup3 + "×", f(e, 0), "-0.43×1×", FC, "×", B, "×", H0,
+               sup2 + ")/[(1-", f(xib, 2), ")×(", H0, "-35)]+1×", FC, "×", B, "×", H0, "}+",
+               f(xib, 2));
         r.line(32, "           =", f(xi, 2));
         r.line(33, "         根据规范公式7.3.4-7");
-        r.line(34, "         As = [Ne - ξ(1-0.5ξ)α1 fc b ho\uE010]/[fy(ho-αs`)]");
-        r.line(35, "            = [", N, "×10\uE011×", f(e, 0), "-", f(xi, 2), "×(1-0.5×", f(xi, 2),
-               ")×1×", FC, "×", B, "×", H0, "\uE010]/[", t(fy), "×(", H0, "-35)]");
-        r.line(36, "            = ", f(as, 0), "mm\uE010");
+        r.line(34, "         As = [Ne - ξ(1-0.5ξ)α1 fc b ho" + sup2 + "]/[fy(ho-αs`)]");
+        r.line(35, "            = [", N, "×10" + sup3 + "×", f(e, 0), "-", f(xi, 2), "×(1-0.5×",
+               f(xi, 2), ")×1×", FC, "×", B, "×", H0, sup2 + "]/[", t(fy), "×(", H0, "-35)]");
+        r.line(36, "            = ", f(as, 0), "mm" + sup2);
     }
     r.line(37, "      2、斜截面计算：");
     r.line(38, "         根据规范公式7.5.12");
     r.line(39, "         剪跨比λ= M /( V ho) =", M, "/(", V, "×", H0,
-           "×10\uE017)= ", f(lambdaRaw, 2));
+           "×10" + supMinus3 + ")= ", f(lambdaRaw, 2));
     if (lambdaRaw < 1)
         r.line(40, "         λ < 1取λ= 1");
     else if (lambdaRaw > 3)
         r.line(40, "         λ > 3 取λ= 3");
     r.line(41, "         Asv = [V-1.75ft b ho/(λ+1)-0.07N]×s/(fyv×ho)");
-    r.line(42, "             = [", V, "×10\uE011-1.75×", t(ft), "×", B, "×", H0, "/(", t(lambda),
-           "+1)-0.07×", N, "×10\uE011]×", t(s), "/(", t(fyv), "×", H0, ")");
-    r.line(43, "             =", f(asv, 0), "mm\uE010");
+    r.line(42, "             = [", V, "×10" + sup3 + "-1.75×", t(ft), "×", B, "×", H0, "/(",
+           t(lambda), "+1)-0.07×", N, "×10" + sup3 + "]×", t(s), "/(", t(fyv), "×", H0, ")");
+    r.line(43, "             =", f(asv, 0), "mm" + sup2);
     if (asv <= 0)
         r.line(44, "         根据规范公式7.5.13,无需考虑斜截面计算");
     else
-        r.line(44, "         所需箍筋面积Asv=", f(asv, 0), "mm\uE010");
+        r.line(44, "         所需箍筋面积Asv=", f(asv, 0), "mm" + sup2);
     report.setText(r.text());
 }
 

@@ -26,7 +26,7 @@ private:
     TextBox& cover = text("Text13", "30", keys::integer);      // c, mm
 
     Frame& strengthOut = frame("Frame2", "强度输出");
-    CommandButton& calc = button("Command1", "配筋计算");
+    CommandButton& calc = button("Command1", "配筋计算").onClick(&Form7::calculate);
     TextBox& barArea = text("Text8", "").result();
     TextBox& stirrupArea = text("Text9", "").result();
 

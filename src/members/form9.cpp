@@ -27,7 +27,7 @@ double gradeStrength(const std::string& text) {
 
 } // namespace
 
-Form9::Form9() : Page("Form9", "其它") {
+Form9::Form9() : Page("Form9") {
     for (TextBox* r : {&topBars, &bottomBars, &barsPerSide, &capacity, &yc, &rampHx})
         r->setBackColor(resultGreen);
     topSpacing.setVisible(false);
@@ -40,12 +40,6 @@ Form9::Form9() : Page("Form9", "其它") {
     capacity.size(130);
     stirrupGrade.size(56);
     hangerGrade.size(56);
-
-    calcBeam.onClick = [this] { beamBars(); };
-    calcColumn.onClick = [this] { columnBars(); };
-    calcTransverse.onClick = [this] { transverse(); };
-    calcRamp.onClick = [this] { rampElevation(); };
-    calcInterpolation.onClick = [this] { interpolate(); };
 
     setLayout(column({
         row({

@@ -24,7 +24,7 @@ private:
     TextBox& topBars = text("Text14", "", keys::decimal).result();
     TextBox& bottomBars = text("Text13", "", keys::decimal).result();
     TextBox& topSpacing = text("Text12", "Text6", keys::decimal); // never shown
-    CommandButton& calcBeam = button("Command3", "计        算");
+    CommandButton& calcBeam = button("Command3", "计        算").onClick(&Form9::beamBars);
 
     Frame& columnFrame = frame("Frame6", "柱纵钢筋布置");
     Picture& columnDrawing = picture("OLE3", "form9_column.svg", 170, 170);
@@ -32,7 +32,7 @@ private:
     TextBox& columnCover = text("Text22", "30", keys::decimal);
     TextBox& columnD = text("Text23", "25", keys::decimal);
     TextBox& barsPerSide = text("Text24", "", keys::decimal).result();
-    CommandButton& calcColumn = button("Command4", "计    算");
+    CommandButton& calcColumn = button("Command4", "计    算").onClick(&Form9::columnBars);
 
     Frame& transverseFrame = frame("Frame1", "附加横向钢筋计算");
     Picture& transverseDrawing = picture("OLE1", "form9_hanger.svg", 300, 190);
@@ -45,7 +45,7 @@ private:
     ListBox& hangerGrade = list("Combo2", "II", {" I", "II", "III"});
     TextBox& hangerAngle = text("Text20", "45", keys::decimal); // α, degrees (single)
     TextBox& capacity = text("Text5", "", keys::decimal).result();
-    CommandButton& calcTransverse = button("Command1", "计算");
+    CommandButton& calcTransverse = button("Command1", "计算").onClick(&Form9::transverse);
 
     Frame& interpolationFrame = frame("Frame7", "内插法计算");
     TextBox& x1 = text("Text9", "100", keys::decimal);
@@ -54,7 +54,7 @@ private:
     TextBox& y2 = text("Text11", "80", keys::decimal);
     TextBox& xc = text("Text25", "150", keys::decimal);
     TextBox& yc = text("Text26", "", keys::decimal).result();
-    CommandButton& calcInterpolation = button("Command2", "计算");
+    CommandButton& calcInterpolation = button("Command2", "计算").onClick(&Form9::interpolate);
 
     Frame& rampFrame = frame("Frame4(0)", "坡道梁标高");
     Picture& rampDrawing = picture("OLE2", "form9_ramp.svg", 360, 150);
@@ -65,7 +65,7 @@ private:
     TextBox& rampX = text("Text19", "2.500", keys::decimal);  // distance of the beam, m
     Frame& rampOutputs = frame("Frame4(1)", "输出数据");
     TextBox& rampHx = text("Text34", "", keys::decimal).result();
-    CommandButton& calcRamp = button("Command6", "标高计算");
+    CommandButton& calcRamp = button("Command6", "标高计算").onClick(&Form9::rampElevation);
 };
 
 } // namespace daimo

@@ -131,7 +131,7 @@ TEST(RunAction, ClickFormsAgree) {
         SCOPED_TRACE(action);
         SamplePage p;
         int clicks = 0;
-        p.drawing.onClick = [&] { ++clicks; };
+        p.drawing.handler = [&] { ++clicks; };
         EXPECT_EQ(runAction(p, action), std::nullopt);
         EXPECT_EQ(clicks, 1);
         EXPECT_EQ(p.focus(), nullptr); // a picture takes no focus

@@ -56,7 +56,7 @@ TEST(PageOptions, ClickClearsOnlyItsOwnGroup) {
 TEST(PageOptions, ClickReactionSeesTheNewChoice) {
     SamplePage p;
     bool seen = false;
-    p.optionA2.onClick = [&] { seen = p.optionA2.checked() && !p.optionA1.checked(); };
+    p.optionA2.handler = [&] { seen = p.optionA2.checked() && !p.optionA1.checked(); };
     p.click(p.optionA2);
     EXPECT_TRUE(seen);
 }
@@ -75,7 +75,7 @@ TEST(PageCheckBoxes, ClickToggles) {
 TEST(PageEvents, DisabledOrHiddenControlsIgnoreClicks) {
     SamplePage p;
     int clicks = 0;
-    p.calculate.onClick = [&] { ++clicks; };
+    p.calculate.handler = [&] { ++clicks; };
     p.calculate.setEnabled(false);
     p.click(p.calculate);
     p.calculate.setEnabled(true);
@@ -90,8 +90,8 @@ TEST(PageEvents, DisabledOrHiddenControlsIgnoreClicks) {
 TEST(PageEvents, ControlsInHiddenOrDisabledFramesTakeNoEvents) {
     SamplePage p;
     int clicks = 0;
-    p.optionC2.onClick = [&] { ++clicks; };
-    p.steel.onClick = [&] { ++clicks; };
+    p.optionC2.handler = [&] { ++clicks; };
+    p.steel.handler = [&] { ++clicks; };
     p.frameB.setEnabled(false); // the nested frame inside it is out of reach too
     p.click(p.optionC2);
     p.frameA.setVisible(false);
@@ -116,7 +116,7 @@ TEST(PageEvents, ControlsInHiddenOrDisabledFramesTakeNoEvents) {
 TEST(PageList, ChooseSetsTextAndRunsTheReaction) {
     SamplePage p;
     std::string seen;
-    p.steel.onClick = [&] { seen = p.steel.text(); };
+    p.steel.handler = [&] { seen = p.steel.text(); };
     p.choose(p.steel, "HRB400");
     EXPECT_EQ(p.steel.text(), "HRB400");
     EXPECT_EQ(seen, "HRB400");
@@ -257,7 +257,7 @@ TEST(PageLeave, FieldWithoutCheckDoesNothing) {
 TEST(PagePaste, SetsTextWithoutKeyRuleOrEvent) {
     SamplePage p;
     int clicks = 0;
-    p.steel.onClick = [&] { ++clicks; };
+    p.steel.handler = [&] { ++clicks; };
     p.paste(p.width, "1,2a");
     p.paste(p.steel, "C25");
     EXPECT_EQ(p.width.text(), "1,2a");
@@ -271,8 +271,8 @@ protected:
     void SetUp() override {
         page.setMessagePort(&port);
         page.setFocus(page.spacing);
-        page.optionA2.onClick = [this] { page.paste(page.report, "half"); };
-        page.calculate.onClick = [this] {
+        page.optionA2.handler = [this] { page.paste(page.report, "half"); };
+        page.calculate.handler = [this] {
             page.paste(page.width, "999");
             page.paste(page.report, "第一行\r\n");
             page.paste(page.steel, "HRB400");
@@ -316,7 +316,7 @@ TEST_F(PageRun, CannotProceedRestoresEveryControlAndTheFocus) {
 }
 
 TEST_F(PageRun, OptionClickIsUndoneToo) {
-    page.optionA2.onClick = [this] {
+    page.optionA2.handler = [this] {
         page.paste(page.report, "half");
         checkedDiv(1, 0, "除数为零");
     };

@@ -30,7 +30,7 @@ public:
         }));
         hiddenBox.setVisible(false);
         disabledBox.setEnabled(false);
-        calculate.onClick = [this] { calculateDefault(); };
+        calculate.handler = [this] { calculateDefault(); };
     }
 
     // Writes the first result, then divides by the spacing (zero cannot proceed).

@@ -31,8 +31,7 @@ protected:
     std::string line(int n) const { return reportLine(text("Text33"), n); }
 };
 
-TEST_F(Form2Page, IsBuilt) {
-    EXPECT_TRUE(pageBuilt("Form2"));
+TEST_F(Form2Page, CaptionFromTheTable) {
     EXPECT_EQ(page->caption(), "两层地下室侧墙计算");
 }
 

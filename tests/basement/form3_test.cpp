@@ -29,8 +29,7 @@ protected:
     std::string line(int n) const { return reportLine(text("Text33"), n); }
 };
 
-TEST_F(Form3Page, IsBuilt) {
-    EXPECT_TRUE(pageBuilt("Form3"));
+TEST_F(Form3Page, CaptionFromTheTable) {
     EXPECT_EQ(page->caption(), "三层地下室侧墙计算");
 }
 

@@ -34,37 +34,30 @@ std::size_t lineCount(const std::string& s) {
     return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
 }
 
-// The page driven through runCli: the sample page under the name of a form that has no page
-// yet, so the command can be tested before (and beside) the real pages. Empty when every form
-// has its page.
+// The pages driven through runCli beside the nineteen: the sample page, and a page that holds
+// only its caption. Both are registered under names of their own, outside the menu's table.
 const std::string& sandboxForm() {
-    static std::string form;
-    static const bool once = [] {
-        const auto& pages = pageTable();
-        for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
-            if (pageBuilt(it->form)) continue;
-            form = it->form;
-            registerPage(it->form, []() -> std::unique_ptr<Page> {
-                return std::make_unique<testing_pages::SamplePage>(form, "样例");
-            });
-            break;
-        }
-        return true;
+    static const std::string form = [] {
+        registerPage("Sample", []() -> std::unique_ptr<Page> {
+            return std::make_unique<testing_pages::SamplePage>("Sample", "样例");
+        });
+        return std::string("Sample");
     }();
-    (void)once;
     return form;
 }
 
-// A form not built yet (beside the sandbox), which shows only its caption.
-const PageInfo* emptyForm() {
-    sandboxForm();
-    for (const PageInfo& p : pageTable())
-        if (!pageBuilt(p.form)) return &p;
-    return nullptr;
-}
+struct CaptionOnly : Page {
+    CaptionOnly() : Page("CaptionOnly", "只有标题") {}
+};
 
-#define REQUIRE_SANDBOX()                                                                          \
-    if (sandboxForm().empty()) GTEST_SKIP() << "every form has its page"
+const std::string& emptyForm() {
+    static const std::string form = [] {
+        registerPage("CaptionOnly",
+                     []() -> std::unique_ptr<Page> { return std::make_unique<CaptionOnly>(); });
+        return std::string("CaptionOnly");
+    }();
+    return form;
+}
 
 TEST(CliList, NineteenPagesInOrder) {
     const Outcome r = cli({"--list"});
@@ -99,7 +92,8 @@ TEST(CliErrors, ExitTwoWithOneLineOnStderr) {
         {"Form1", "No\nSuch\r\nControl=1"},
         {"Form1", "type:NoSuchControl=1"},
     };
-    if (const std::string& form = sandboxForm(); !form.empty()) {
+    {
+        const std::string& form = sandboxForm();
         cases.push_back({form, "NoSuchControl"});
         cases.push_back({form, "choose:Combo1=HRB500"});
         cases.push_back({"--json", form, "Command1=x"});
@@ -134,14 +128,12 @@ TEST(CliErrors, ControlCharactersInNamesAreEscaped) {
 }
 
 TEST(CliErrors, LaterActionsDoNotRunAfterAnError) {
-    REQUIRE_SANDBOX();
     const Outcome r = cli({"--json", sandboxForm(), "Text1=5", "Bad", "Text1=6"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Bad"), std::string::npos);
 }
 
 TEST(CliJson, ShowsThePageAfterTheActions) {
-    REQUIRE_SANDBOX();
     const Outcome r = cli({"--json", sandboxForm(), "Option2", "Check2", "choose:Combo1=HRB400",
                            "type:Text1=1\\b5", "Text3=100", "Command1"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -190,7 +182,6 @@ TEST(CliJson, ShowsThePageAfterTheActions) {
 }
 
 TEST(CliJson, MessagesAndARestoredPage) {
-    REQUIRE_SANDBOX();
     const Outcome r =
         cli({"--json", sandboxForm(), "Text2=x", "leave:Text2", "Text3=0", "Command1"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -205,24 +196,22 @@ TEST(CliJson, MessagesAndARestoredPage) {
 }
 
 TEST(CliJson, EmptyPageGivesItsCaptionAndNoControls) {
-    const PageInfo* info = emptyForm();
-    if (!info) GTEST_SKIP() << "every form has its page";
-    const Outcome r = cli({"--json", info->form});
+    const std::string& form = emptyForm();
+    const Outcome r = cli({"--json", form});
     ASSERT_EQ(r.status, 0);
     const json j = json::parse(r.out);
-    EXPECT_EQ(j["page"], info->form);
-    EXPECT_EQ(j["caption"], info->caption);
+    EXPECT_EQ(j["page"], form);
+    EXPECT_EQ(j["caption"], "只有标题");
     EXPECT_EQ(j["controls"], json::object());
     EXPECT_EQ(j["messages"], json::array());
     EXPECT_EQ(j["focus"], nullptr);
-    const Outcome text = cli({info->form});
+    const Outcome text = cli({form});
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out, "");
     EXPECT_EQ(text.err, "");
 }
 
 TEST(CliText, ReportThenResultFieldsThenMessagesOnStderr) {
-    REQUIRE_SANDBOX();
     const Outcome r = cli({sandboxForm(), "Text3=50", "Command1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "b=300mm\r\n\r\nn=20根/m\r\nText10: 1,200\nText11: 20\n");
@@ -230,7 +219,6 @@ TEST(CliText, ReportThenResultFieldsThenMessagesOnStderr) {
 }
 
 TEST(CliLoad, ThousandsOfActionsRunQuickly) {
-    REQUIRE_SANDBOX();
     std::vector<std::string> args = {"--json", sandboxForm()};
     for (int i = 0; i < 2000; ++i) {
         args.push_back("type:Text1=" + std::to_string(i % 10));
@@ -253,7 +241,6 @@ TEST(CliLoad, ThousandsOfActionsRunQuickly) {
 }
 
 TEST(CliLoad, LongAndOddArgumentsDoNotBreakIt) {
-    REQUIRE_SANDBOX();
     const std::string big(100000, '7');
     const Outcome r = cli({"--json", sandboxForm(), "Text1=" + big, "Text6=\"\\\t\x01中",
                            "type:Text6=\\b\\b", "Command1"});

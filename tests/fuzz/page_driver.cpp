@@ -394,7 +394,7 @@ public:
             if (p->kind() == Kind::List) lists_.push_back(p);
             if (p->kind() == Kind::Button) buttons_.push_back(p);
             if (p->kind() == Kind::Option || p->kind() == Kind::Check) toggles_.push_back(p);
-            if (p->kind() == Kind::List && p->onClick) reactiveLists_.push_back(p);
+            if (p->kind() == Kind::List && p->handler) reactiveLists_.push_back(p);
             if (p->kind() == Kind::Text && static_cast<TextBox*>(p)->hasIntegerCheck())
                 checked_.push_back(p);
             if (hasText(*p) && !p->text().empty()) seen_.push_back(p->text());

@@ -108,17 +108,17 @@ public:
         setLayout(
             column({row({value, report}), row({writesNan, throwsOther, keepsHidden, showsHidden,
                                                slow, cutsText, quotes, refuses})}));
-        writesNan.onClick = [this] { report.setText(std::to_string(std::nan(""))); };
-        throwsOther.onClick = [] { throw std::out_of_range("slot"); };
-        keepsHidden.onClick = [this] {
+        writesNan.handler = [this] { report.setText(std::to_string(std::nan(""))); };
+        throwsOther.handler = [] { throw std::out_of_range("slot"); };
+        keepsHidden.handler = [this] {
             ++clicks;
             cannotProceed("除数为零");
         };
-        showsHidden.onClick = [this] { report.setText(std::to_string(clicks)); };
-        slow.onClick = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
-        cutsText.onClick = [this] { report.setText(value.text().substr(0, 1)); };
-        quotes.onClick = [this] { report.setText("等级为" + value.text()); };
-        refuses.onClick = [this] {
+        showsHidden.handler = [this] { report.setText(std::to_string(clicks)); };
+        slow.handler = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+        cutsText.handler = [this] { report.setText(value.text().substr(0, 1)); };
+        quotes.handler = [this] { report.setText("等级为" + value.text()); };
+        refuses.handler = [this] {
             report.setText("一半");
             checkedDiv(1, valOf(value.text()), "除数为零");
         };

@@ -28,20 +28,20 @@ namespace {
 class BindingPage : public Page {
 public:
     BindingPage() : Page("Form1", "单层地下室侧墙计算") {
-        calc.onClick = [this] { calculate(); };
-        warn.onClick = [this] {
+        calc.handler = [this] { calculate(); };
+        warn.handler = [this] {
             free.setText("算到一半");
             message("注意看", "提示标题", Icon::Critical);
             message("普通提示", "无图标", Icon::None);
             free.setText("算完");
         };
-        fail.onClick = [this] {
+        fail.handler = [this] {
             free.setText("写了一半");
             cannotProceed("无法继续计算", "计算中止");
         };
-        second.onClick = [this] { drawing.setVisible(false); };
-        first.onClick = [this] { drawing.setVisible(true); };
-        steel.onClick = [this] { chosen.setCaption("选了" + steel.text()); };
+        second.handler = [this] { drawing.setVisible(false); };
+        first.handler = [this] { drawing.setVisible(true); };
+        steel.handler = [this] { chosen.setCaption("选了" + steel.text()); };
         setLayout(column({
             row({"小数", decimal, "层", storey, "地面", terrain, "任意", free}),
             row({"整数", intSet, "整数", intFocus, "其后", after}),
