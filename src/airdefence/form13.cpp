@@ -5,7 +5,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <cmath>
 
@@ -68,7 +68,7 @@ void Form13::check() {
     const double ho = valOf(depth.text());
     const double C = valOf(grade.text());
     const double F = single(valOf(force.text()));
-    const auto concrete = design::concreteTable(C);
+    const auto concrete = gb50010_2002::concreteTable(C);
     double fc = 0, ft = 0, betac = 0;
     if (concrete) {
         // C15 has a row but no βc: local bearing cannot be checked for it.

@@ -6,8 +6,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +88,8 @@ void Form15::calculate() {
         checkInputs(C, d, c); // no material values: only the messages, the report emptied
         return;
     }
-    const design::ConcreteProps concrete = airdefence::concreteRow(C);
-    const design::SteelProps steelProps = airdefence::steelRow(steel.text());
+    const gb50010_2002::ConcreteProps concrete = airdefence::concreteRow(C);
+    const gb50010_2002::SteelProps steelProps = airdefence::steelRow(steel.text());
     const double fc = concrete.fc, alpha1 = concrete.alpha1, beta1 = concrete.beta1;
     const double gammaC = concrete.gammad, gammaS = steelProps.gammad;
     const double fy = steelProps.fy;
@@ -103,7 +105,7 @@ void Form15::calculate() {
     // 3.-5. Compression zone of the symmetric section and the eccentricity state.
     const double chi = N * 1000 / (fcr * 1000);
     const double xi = checkedDiv(chi, ho, "截面有效高度ho不能为0（墙厚d等于保护层厚c+5）");
-    const double xib = design::limitCompressionRatio(beta1, fy, C, Es, design::Strain::Capped);
+    const double xib = gb50010_2002::limitCompressionRatio(beta1, fy, C, Es, gb50010_2002::Strain::Capped);
     // At the boundary ξ = ξb the section is still a large-eccentricity one (ξ ≤ ξb).
     const bool large = xi <= xib;
     state.setText(large ? "大偏心受压" : "小偏心受压");

@@ -6,8 +6,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <algorithm>
 #include <array>
@@ -283,8 +285,8 @@ void Form16::calculate() {
         report.setText("");
         return;
     }
-    const design::ConcreteProps concrete = airdefence::concreteRow(C);
-    const design::SteelProps steelProps = airdefence::steelRow(steel.text());
+    const gb50010_2002::ConcreteProps concrete = airdefence::concreteRow(C);
+    const gb50010_2002::SteelProps steelProps = airdefence::steelRow(steel.text());
     const double fc = concrete.fc, alpha1 = concrete.alpha1, gammaC = concrete.gammad;
     const double fy = steelProps.fy, Es = steelProps.es;
     const double gammaS = single(steelProps.gammad);
@@ -294,7 +296,7 @@ void Form16::calculate() {
     const double fyr = single(gammaS * fy);
     const Strength st{ho, alpha1, air ? gammaC * fc : fc, air ? fyr : fy};
     const double xib =
-        design::limitCompressionRatio(concrete.beta1, st.fyp, C, Es, design::Strain::Uncapped);
+        gb50010_2002::limitCompressionRatio(concrete.beta1, st.fyp, C, Es, gb50010_2002::Strain::Uncapped);
     const double xibHo = xib * ho;
 
     // Minimum ratio: GB 50038-2005 4.11.7 for the air-defence slab, GB 50010-2002 9.5.1 else.

@@ -6,8 +6,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <array>
 #include <initializer_list>
@@ -170,8 +172,8 @@ void Form17::calculate() {
         report.setText("");
         return;
     }
-    const design::ConcreteProps concrete = airdefence::concreteRow(C);
-    const design::SteelProps steelProps = airdefence::steelRow(steel.text());
+    const gb50010_2002::ConcreteProps concrete = airdefence::concreteRow(C);
+    const gb50010_2002::SteelProps steelProps = airdefence::steelRow(steel.text());
     if (!water) cannotProceed("计算水位应为高于顶板、高于底板或低于底板", "计算水位输入有误");
     const double fc = concrete.fc, ftk = concrete.ftk, alpha1 = concrete.alpha1;
     const double gammaC = concrete.gammad;
@@ -215,9 +217,9 @@ void Form17::calculate() {
 
     // 7. Peacetime crack check of the given bars under the redistributed moment.
     const double M = mu * Mk;
-    const double As = design::barAreaPerMetre(phi, spacing);
+    const double As = gb50010_2002::barAreaPerMetre(phi, spacing);
     const double ho = single(d - c - phi / 2);
-    const double rho = design::reinforcementRatio(As, ho);
+    const double rho = gb50010_2002::reinforcementRatio(As, ho);
     ratio.setText(f(rho, 3));
     const double Ate = 0.5 * 1000 * d;
     const double rhoteRaw = checkedDiv(As, Ate, "侧墙厚度d不能为0");
@@ -230,13 +232,13 @@ void Form17::calculate() {
         psi = 1;
     const double omega = single(2.1 * psi * sigmask * (1.9 * c + 0.08 * phi / rhote) / Es);
     crack.setText(f(omega, 3));
-    showVerdict(crackVerdict, static_cast<float>(omega) <= static_cast<float>(design::crackLimit));
+    showVerdict(crackVerdict, static_cast<float>(omega) <= static_cast<float>(gb50010_2002::crackLimit));
 
     // 8. Wartime strength check with the adjusted strengths.
     const double fcr = gammaC * fc;
     const double fyr = single(gammaS * fy);
     const double xib =
-        single(design::limitCompressionRatio(concrete.beta1, fy, C, Es, design::Strain::Uncapped));
+        single(gb50010_2002::limitCompressionRatio(concrete.beta1, fy, C, Es, gb50010_2002::Strain::Uncapped));
     const double x = fyr * As / (alpha1 * fcr * 1000);
     const double xi = checkedDiv(x, ho, "截面有效高度ho不能为0");
     const double muMq = single(mu * Mq);

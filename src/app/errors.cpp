@@ -4,6 +4,18 @@
 
 namespace daimo {
 
+namespace {
+RefusalMessage installed = nullptr;
+} // namespace
+
+void setRefusalMessage(RefusalMessage message) {
+    installed = message;
+}
+
+std::optional<CannotProceed> refusalMessage(const std::exception& e) {
+    return installed ? installed(e) : std::nullopt;
+}
+
 double checkedDiv(double a, double b, const char* what) {
     if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) cannotProceed(what);
     return checkedFinite(a / b, what);

@@ -1,5 +1,6 @@
 #pragma once
 // A calculation that cannot go on: the page restores its state and shows a critical message.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,12 @@ private:
 [[noreturn]] inline void cannotProceed(std::string text, std::string title = "无法计算") {
     throw CannotProceed(std::move(text), std::move(title));
 }
+
+// A library's own refusal (a design step's typed outcome) as the message the pages show for it,
+// installed once by the pages; nothing for an exception it does not know.
+using RefusalMessage = std::optional<CannotProceed> (*)(const std::exception&);
+void setRefusalMessage(RefusalMessage message);
+std::optional<CannotProceed> refusalMessage(const std::exception& e);
 
 // Guarded arithmetic: a zero divisor, a root of a negative or a non-finite result stops the run.
 double checkedDiv(double a, double b, const char* what);

@@ -280,9 +280,13 @@ void Page::run(const std::function<void()>& handler) {
         } catch (const CannotProceed& e) {
             failure = Message{e.text(), e.title(), Icon::Critical};
         } catch (const std::exception& e) {
-            failure = Message{"输入数据有误，无法计算", "无法计算", Icon::Critical};
-            ++strayExceptions_;
-            lastStray_ = e.what();
+            if (auto refused = refusalMessage(e)) {
+                failure = Message{refused->text(), refused->title(), Icon::Critical};
+            } else {
+                failure = Message{"输入数据有误，无法计算", "无法计算", Icon::Critical};
+                ++strayExceptions_;
+                lastStray_ = e.what();
+            }
         } catch (...) {
             failure = Message{"输入数据有误，无法计算", "无法计算", Icon::Critical};
             ++strayExceptions_;

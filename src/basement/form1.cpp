@@ -5,8 +5,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 namespace daimo {
 namespace {
@@ -112,7 +114,7 @@ void Form1::calculate() {
 
     auto gradeNumber = toNumber(grade.text());
     if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
-    auto concrete = design::concreteTable(*gradeNumber);
+    auto concrete = gb50010_2002::concreteTable(*gradeNumber);
     if (!concrete) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
     const double fc = concrete->fc, ftk = concrete->ftk, alpha1 = concrete->alpha1;
 
@@ -143,10 +145,10 @@ void Form1::calculate() {
 
     // 9.-11. Strength.
     const double xib =
-        design::limitCompressionRatio(concrete->beta1, fy, n, 200000, design::Strain::Uncapped);
+        gb50010_2002::limitCompressionRatio(concrete->beta1, fy, n, 200000, gb50010_2002::Strain::Uncapped);
     const double xibHo = xib * ho;
     double x = 0;
-    if (auto flex = design::rectFlexure(m, ho, fc, alpha1, 1000, fy)) {
+    if (auto flex = gb50010_2002::rectFlexure(m, ho, fc, alpha1, 1000, fy)) {
         reportCover.setVisible(false);
         x = flex->x;
     } else {
@@ -159,13 +161,13 @@ void Form1::calculate() {
     // 12.-15. Provided bars and crack width under the characteristic moment.
     const double mk = m1 + m2 + m3 + m4;
     const double deq = valOf(barDiameter.text());
-    const double asp = design::barAreaPerMetre(deq, valOf(barSpacing.text()));
+    const double asp = gb50010_2002::barAreaPerMetre(deq, valOf(barSpacing.text()));
     providedAs.setText(t(asp));
-    ratio.setText(f(design::reinforcementRatio(asp, ho), 2));
-    const design::CrackResult cr = design::crackWidth(
-        mk, asp, d, ho, ftk, deq, design::Cover::Field, c, design::PsiFloor::Floor);
+    ratio.setText(f(gb50010_2002::reinforcementRatio(asp, ho), 2));
+    const gb50010_2002::CrackResult cr = gb50010_2002::crackWidth(
+        mk, asp, d, ho, ftk, deq, gb50010_2002::Cover::Field, c, gb50010_2002::PsiFloor::Floor);
     const double omega = single(cr.omega);
-    if (static_cast<float>(omega) <= static_cast<float>(design::crackLimit)) {
+    if (static_cast<float>(omega) <= static_cast<float>(gb50010_2002::crackLimit)) {
         verdict.setText("满足要求");
         verdict.setForeColor(passColor);
     } else {

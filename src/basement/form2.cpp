@@ -5,8 +5,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <cmath>
 
@@ -34,7 +36,7 @@ std::string s(double x) {
 bool withinLimit(const std::string& shown) {
     auto width = toNumber(shown);
     if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
-    return *width <= design::crackLimit;
+    return *width <= gb50010_2002::crackLimit;
 }
 
 void showVerdict(TextBox& box, bool ok) {
@@ -175,7 +177,7 @@ void Form2::calculate() {
     if (mu > 1) message("弯矩调幅系数输入不对,,结果不对", "请输入0~1之间的数字");
 
     // 3. Concrete, C20 to C80.
-    auto concrete = design::concreteTable(n);
+    auto concrete = gb50010_2002::concreteTable(n);
     if (!concrete || n < 20)
         cannotProceed("混凝土强度等级应为C20～C80之一", "混凝土强度等级输入有误");
     const double fc = concrete->fc, ftk = concrete->ftk, alpha1 = concrete->alpha1;
@@ -216,10 +218,10 @@ void Form2::calculate() {
     // 7.-9. Redistributed moments and the steel of each storey (α1 taken as 1).
     const double mb = mu * MB, ma = mu * MA;
     const double xib =
-        design::limitCompressionRatio(concrete->beta1, fy, n, 200000, design::Strain::Uncapped);
-    auto flex1 = design::rectFlexure(mb, ho1, fc, 1, 1000, fy);
+        gb50010_2002::limitCompressionRatio(concrete->beta1, fy, n, 200000, gb50010_2002::Strain::Uncapped);
+    auto flex1 = gb50010_2002::rectFlexure(mb, ho1, fc, 1, 1000, fy);
     if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
-    auto flex2 = design::rectFlexure(ma, ho2, fc, 1, 1000, fy);
+    auto flex2 = gb50010_2002::rectFlexure(ma, ho2, fc, 1, 1000, fy);
     if (!flex2) cannotProceed("负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够");
     const double x1 = flex1->x, x2 = flex2->x;
     const double as1 = checkedDiv(x1 * 1000 * fc, fy, "钢筋强度fy不能为0");
@@ -230,18 +232,18 @@ void Form2::calculate() {
     // 10.-11. Characteristic moments and the bars provided.
     const double mk1 = MB / 1.35, mk2 = MA / 1.35;
     const double deq1 = valOf(barDiameter1.text()), deq2 = valOf(barDiameter2.text());
-    const double asp1 = design::barAreaPerMetre(deq1, valOf(barSpacing1.text()));
-    const double asp2 = single(design::barAreaPerMetre(deq2, valOf(barSpacing2.text())));
+    const double asp1 = gb50010_2002::barAreaPerMetre(deq1, valOf(barSpacing1.text()));
+    const double asp2 = single(gb50010_2002::barAreaPerMetre(deq2, valOf(barSpacing2.text())));
     providedAs1.setText(t(asp1));
     providedAs2.setText(s(asp2));
-    ratio1.setText(f(design::reinforcementRatio(asp1, ho1), 2));
-    ratio2.setText(f(design::reinforcementRatio(asp2, ho2), 2));
+    ratio1.setText(f(gb50010_2002::reinforcementRatio(asp1, ho1), 2));
+    ratio2.setText(f(gb50010_2002::reinforcementRatio(asp2, ho2), 2));
 
     // 12.-13. Crack widths with the cover of the field, ψ as computed; verdicts as shown.
-    const design::CrackResult cr1 = design::crackWidth(
-        mk1, asp1, d1, ho1, ftk, deq1, design::Cover::Field, c, design::PsiFloor::NoFloor);
-    const design::CrackResult cr2 = design::crackWidth(
-        mk2, asp2, d2, ho2, ftk, deq2, design::Cover::Field, c, design::PsiFloor::NoFloor);
+    const gb50010_2002::CrackResult cr1 = gb50010_2002::crackWidth(
+        mk1, asp1, d1, ho1, ftk, deq1, gb50010_2002::Cover::Field, c, gb50010_2002::PsiFloor::NoFloor);
+    const gb50010_2002::CrackResult cr2 = gb50010_2002::crackWidth(
+        mk2, asp2, d2, ho2, ftk, deq2, gb50010_2002::Cover::Field, c, gb50010_2002::PsiFloor::NoFloor);
     crack1.setText(f(cr1.omega, 2));
     crack2.setText(f(cr2.omega, 2));
     showVerdict(verdict1, withinLimit(crack1.text()));

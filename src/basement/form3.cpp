@@ -4,7 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/signs.h"
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ constexpr Rgb lockedGrey{128, 128, 128}; // the greyed text stays legible on it
 std::string verdictOf(const std::string& shown) {
     auto width = toNumber(shown);
     if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
-    return *width <= design::crackLimit ? "满足要求" : "不满足要求";
+    return *width <= gb50010_2002::crackLimit ? "满足要求" : "不满足要求";
 }
 
 // Compression zone of the air-defence section: the moment enters with a fixed factor 0.8.
@@ -156,7 +156,7 @@ void Form3::calculate() {
     // 2. Concrete, C20 to C60; α1 = 1 and β1 = 0.8 throughout.
     auto gradeNumber = toNumber(grade.text());
     if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
-    auto concrete = design::concreteTable(*gradeNumber);
+    auto concrete = gb50010_2002::concreteTable(*gradeNumber);
     if (!concrete || *gradeNumber < 20 || *gradeNumber > 60)
         cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
     v.grade = *gradeNumber;
@@ -263,13 +263,13 @@ void Form3::calculate() {
     st1.m = v.mu * v.mc;
     st2.m = v.mu * v.mb;
     st3.m = v.mu * v.ma;
-    v.xib = design::limitCompressionRatio(0.8, v.fy, v.grade, 200000, design::Strain::Uncapped);
+    v.xib = gb50010_2002::limitCompressionRatio(0.8, v.fy, v.grade, 200000, gb50010_2002::Strain::Uncapped);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
     for (int k = 0; k < 3; ++k) {
         Storey& st = v.storeys[static_cast<std::size_t>(k)];
         st.ho = st.d - 50;
-        auto flex = design::rectFlexure(st.m, st.ho, v.fc, 1, 1000, v.fy);
+        auto flex = gb50010_2002::rectFlexure(st.m, st.ho, v.fc, 1, 1000, v.fy);
         if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
         st.x = flex->x;
     }
@@ -289,15 +289,15 @@ void Form3::calculate() {
     for (std::size_t k = 0; k < 3; ++k) {
         Storey& st = v.storeys[k];
         st.deq = valOf(diameters[k]->text());
-        st.asp = design::barAreaPerMetre(st.deq, valOf(spacings[k]->text()));
+        st.asp = gb50010_2002::barAreaPerMetre(st.deq, valOf(spacings[k]->text()));
         areas[k]->setText(numText(st.asp));
-        ratios[k]->setText(formatNumber(design::reinforcementRatio(st.asp, st.ho), 2));
+        ratios[k]->setText(formatNumber(gb50010_2002::reinforcementRatio(st.asp, st.ho), 2));
     }
     st3.deq = single(st3.deq);
     for (std::size_t k = 0; k < 3; ++k) {
         Storey& st = v.storeys[k];
-        st.crack = design::crackWidth(st.mk, st.asp, st.d, st.ho, v.ftk, st.deq,
-                                      design::Cover::Fifty, 0, design::PsiFloor::Floor);
+        st.crack = gb50010_2002::crackWidth(st.mk, st.asp, st.d, st.ho, v.ftk, st.deq,
+                                      gb50010_2002::Cover::Fifty, 0, gb50010_2002::PsiFloor::Floor);
         if (st.crack.rhote == 0.01) v.rhoteNote = true;
     }
     st3.crack.omega = single(st3.crack.omega);

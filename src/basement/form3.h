@@ -3,7 +3,9 @@
 // and the base slab A (fixed), moment distribution written out over three cycles.
 #include "app/page.h"
 #include "app/signs.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <array>
 
@@ -20,7 +22,7 @@ private:
         double m = 0, mk = 0;    // support moment and characteristic moment, kN.m
         double x = 0, as = 0;    // compression zone, mm; required steel, mm²
         double deq = 0, asp = 0; // bar diameter, mm; steel provided, mm²
-        design::CrackResult crack{};
+        gb50010_2002::CrackResult crack{};
     };
     // Every value of one calculation that the report shows.
     struct Result {

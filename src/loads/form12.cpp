@@ -4,8 +4,10 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <array>
 
@@ -130,7 +132,7 @@ void Form12::lookUp() {
 
     // 4. Concrete values; an unknown grade goes on with ft and β1 as 0.
     double ftv = 0, beta1 = 0;
-    if (const auto concrete = design::concreteTable(g)) {
+    if (const auto concrete = gb50010_2002::concreteTable(g)) {
         ftv = concrete->ft;
         beta1 = concrete->beta1;
         fc.setText(t(concrete->fc));
@@ -162,7 +164,7 @@ void Form12::lookUp() {
     const double rhoMin = static_cast<float>(v) > floorRatio ? v : floorRatio;
     ratioMin.setText(formatNumber(rhoMin, 3));
     const double xi =
-        single(design::limitCompressionRatio(beta1, fyv, g, esv, design::Strain::Capped));
+        single(gb50010_2002::limitCompressionRatio(beta1, fyv, g, esv, gb50010_2002::Strain::Capped));
     xib.setText(formatNumber(xi, 4));
 }
 

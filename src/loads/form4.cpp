@@ -5,7 +5,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <algorithm>
 
@@ -149,10 +149,10 @@ void Form4::calculate() {
         message(gradeText, gradeTitle);
         return;
     }
-    const auto concrete = design::concreteTable(n);
+    const auto concrete = gb50010_2002::concreteTable(n);
     if (!concrete) cannotProceed("混凝土强度等级应为C15～C80中5的倍数", "混凝土强度等级输入有误");
-    const auto slabBars = design::steelTable(slabSteel.text());
-    const auto wallBars = design::steelTable(wallSteel.text());
+    const auto slabBars = gb50010_2002::steelTable(slabSteel.text());
+    const auto wallBars = gb50010_2002::steelTable(wallSteel.text());
     if (!slabBars || !wallBars)
         cannotProceed("钢筋等级应为HPB235、HRB335、HRB400之一", "钢筋等级输入有误");
     const double fc = concrete->fc, alpha1 = concrete->alpha1, ftk = concrete->ftk;

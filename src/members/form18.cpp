@@ -5,8 +5,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <cmath>
 
@@ -144,7 +146,7 @@ void Form18::calculate() {
     const std::string seismicText = seismicGrade.text();
 
     // 2. Concrete C20..C80; the inputs every formula below divides by.
-    const auto concrete = design::concreteTable(C);
+    const auto concrete = gb50010_2002::concreteTable(C);
     if (!concrete || C < 20)
         cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
     const double fc = concrete->fc, ft = concrete->ft, alpha1 = concrete->alpha1;
@@ -193,7 +195,7 @@ void Form18::calculate() {
 
     // 10. Balanced depth of the compression zone (7.1.4).
     const double xib =
-        design::limitCompressionRatio(concrete->beta1, fy, C, 200000, design::Strain::Capped);
+        gb50010_2002::limitCompressionRatio(concrete->beta1, fy, C, 200000, gb50010_2002::Strain::Capped);
     const double xibH0 = single(xib * h0);
 
     // 11. Flexure (7.2.1, 7.2.2).

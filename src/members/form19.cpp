@@ -4,7 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/signs.h"
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <cmath>
 
@@ -17,14 +17,14 @@ constexpr Rgb lightYellow{255, 255, 192};
 constexpr Rgb noteRed{255, 0, 0};
 
 // Concrete of C20..C80 only.
-std::optional<design::ConcreteProps> concreteOf(double grade) {
+std::optional<gb50010_2002::ConcreteProps> concreteOf(double grade) {
     if (grade < 20 || grade > 80) return std::nullopt;
-    return design::concreteTable(grade);
+    return gb50010_2002::concreteTable(grade);
 }
 
 // fy of a list text; 0 for a text that is no grade.
 double steelStrength(const std::string& grade) {
-    const auto steel = design::steelTable(grade);
+    const auto steel = gb50010_2002::steelTable(grade);
     return steel ? steel->fy : 0;
 }
 

@@ -5,8 +5,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <cmath>
 
@@ -91,7 +93,7 @@ void Form20::calculate() {
     const bool gradeInRange = !(C < 20 || C > 80);
     double fc = 0, ft = 0, alpha1 = 0, beta1 = 0;
     if (gradeInRange) {
-        const auto concrete = design::concreteTable(C);
+        const auto concrete = gb50010_2002::concreteTable(C);
         if (!concrete)
             cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
         fc = concrete->fc, ft = concrete->ft, alpha1 = concrete->alpha1, beta1 = concrete->beta1;
@@ -111,7 +113,7 @@ void Form20::calculate() {
     double xib = 0, xibH0 = 0, x = 0, as22 = 0, as2 = 0, rho = 0;
     bool rootReal = false, caseA = false, caseB = false;
     if (gradeInRange) {
-        xib = design::limitCompressionRatio(beta1, fy, C, 200000, design::Strain::Capped);
+        xib = gb50010_2002::limitCompressionRatio(beta1, fy, C, 200000, gb50010_2002::Strain::Capped);
         xibH0 = single(xib * h0);
         const double q = 2 * m1 / (alpha1 * fc * b);
         rootReal = h0 * h0 > q; // a zero discriminant is a section that cannot carry M

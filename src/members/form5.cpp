@@ -5,7 +5,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <initializer_list>
 #include <optional>
@@ -295,7 +295,7 @@ void Form5::calculate() {
     const double grade = valOf(concreteGrade.text());
     double fc = 0;
     if (grade >= 20)
-        if (auto concrete = design::concreteTable(grade)) fc = concrete->fc;
+        if (auto concrete = gb50010_2002::concreteTable(grade)) fc = concrete->fc;
     if (fc <= 16.7) fc = 16.7;
     if (grade < 20 || grade > 80)
         message("请正确输入混凝土强度等级！", "输入有误！");

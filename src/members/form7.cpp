@@ -5,8 +5,10 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "design/materials.h"
-#include "design/sections.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include <cmath>
 
@@ -77,7 +79,7 @@ void Form7::calculate() {
     const double as0 = cv + 10; // αs, steel centroid from the face
 
     // 4. Concrete.
-    const auto concrete = design::concreteTable(c);
+    const auto concrete = gb50010_2002::concreteTable(c);
     if (!concrete) cannotProceed("请正确输入强度等级", "输入有误");
     const double fc = concrete->fc, fck = concrete->fck, ft = concrete->ft;
     const double beta1 = single(concrete->beta1);
@@ -89,7 +91,7 @@ void Form7::calculate() {
     if (h0 == 0) cannotProceed("有效高度ho为0，请检查柱高与保护层厚度", "输入有误");
     const double chi = checkedDiv(1000 * n, fc * b, "fc×b为0，无法计算受压区高度");
     const double xi0 = chi / h0;
-    const double xib = design::limitCompressionRatio(beta1, fy, c, 200000, design::Strain::Capped);
+    const double xib = gb50010_2002::limitCompressionRatio(beta1, fy, c, 200000, gb50010_2002::Strain::Capped);
     // ξ equal to ξb is the boundary of the large-eccentricity case, as in the code.
     const bool large = xi0 <= xib;
 

@@ -1,21 +1,21 @@
 // Slab local load: inputs the check cannot go on with leave the page as it was.
-#include "unchanged.h"
+#include "support/page_fixture.h"
 
 namespace {
 
-using airdefence_test::Blocked;
+using daimo::test::Refusal;
 
-class Form13Blocked : public ::testing::TestWithParam<Blocked> {};
+class Form13Blocked : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Form13Blocked, PageUnchanged) {
-    airdefence_test::expectUnchanged("Form13", GetParam());
+    daimo::test::expectRefusedAfterARun("Form13", GetParam().inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Form13Blocked,
-                         ::testing::Values(Blocked{"width0", {"Text2=0"}},
-                                           Blocked{"length0", {"Text1=0"}},
-                                           Blocked{"gradeWithoutBetaC", {"Text4=15"}}),
-                         airdefence_test::blockedName);
+                         ::testing::Values(Refusal{"width0", {"Text2=0"}},
+                                           Refusal{"length0", {"Text1=0"}},
+                                           Refusal{"gradeWithoutBetaC", {"Text4=15"}}),
+                         daimo::test::refusalName);
 
 TEST(Form13, VerdictsStayHiddenWhenTheFirstCheckCannotGoOn) {
     auto page = daimo::createPage("Form13");

@@ -1,23 +1,23 @@
 // Air-defence partition wall: inputs the calculation cannot go on with leave the page as it was.
-#include "unchanged.h"
+#include "support/page_fixture.h"
 
 namespace {
 
-using airdefence_test::Blocked;
+using daimo::test::Refusal;
 
-class Form15Blocked : public ::testing::TestWithParam<Blocked> {};
+class Form15Blocked : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Form15Blocked, PageUnchanged) {
-    airdefence_test::expectUnchanged("Form15", GetParam());
+    daimo::test::expectRefusedAfterARun("Form15", GetParam().inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Form15Blocked,
-                         ::testing::Values(Blocked{"axialForce0", {"Text5=0"}},
-                                           Blocked{"wall0", {"Text1=0"}},
-                                           Blocked{"effectiveDepth0", {"Text1=25"}},
-                                           Blocked{"effectiveDepthEqualsA", {"Text1=50"}},
-                                           Blocked{"gradeNotInTable", {"Text4=33"}},
-                                           Blocked{"steelNoItem", {"Combo1=HRB500"}}),
-                         airdefence_test::blockedName);
+                         ::testing::Values(Refusal{"axialForce0", {"Text5=0"}},
+                                           Refusal{"wall0", {"Text1=0"}},
+                                           Refusal{"effectiveDepth0", {"Text1=25"}},
+                                           Refusal{"effectiveDepthEqualsA", {"Text1=50"}},
+                                           Refusal{"gradeNotInTable", {"Text4=33"}},
+                                           Refusal{"steelNoItem", {"Combo1=HRB500"}}),
+                         daimo::test::refusalName);
 
 } // namespace

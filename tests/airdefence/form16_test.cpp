@@ -1,16 +1,16 @@
 // Roof slab: handbook coefficients, span-ratio bands, and inputs the calculation cannot go on
 // with.
 #include "airdefence/form16.h"
-#include "unchanged.h"
+#include "support/page_fixture.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-using airdefence_test::Blocked;
 using daimo::slabMomentCoefficients;
 using daimo::tabulatedRatio;
+using daimo::test::Refusal;
 
 const std::array<const char*, 4> supports{"四边固定", "单边长向简支", "单边短向简支", "相邻边简支"};
 
@@ -70,20 +70,20 @@ TEST(TabulatedRatio, EveryRatioOfATwoWaySlabFindsItsRow) {
     }
 }
 
-class Form16Blocked : public ::testing::TestWithParam<Blocked> {};
+class Form16Blocked : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Form16Blocked, PageUnchanged) {
-    airdefence_test::expectUnchanged("Form16", GetParam());
+    daimo::test::expectRefusedAfterARun("Form16", GetParam().inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Form16Blocked,
-                         ::testing::Values(Blocked{"longSpan0", {"Text1=0"}},
-                                           Blocked{"mu0", {"Text11=0"}},
-                                           Blocked{"gradeNotInTable", {"Text10=42"}},
-                                           Blocked{"steelNoItem", {"Combo2=HRB500"}},
-                                           Blocked{"modeNoItem", {"Combo1=已知配筋"}},
-                                           Blocked{"supportNoItem", {"Combo3=三边简支"}}),
-                         airdefence_test::blockedName);
+                         ::testing::Values(Refusal{"longSpan0", {"Text1=0"}},
+                                           Refusal{"mu0", {"Text11=0"}},
+                                           Refusal{"gradeNotInTable", {"Text10=42"}},
+                                           Refusal{"steelNoItem", {"Combo2=HRB500"}},
+                                           Refusal{"modeNoItem", {"Combo1=已知配筋"}},
+                                           Refusal{"supportNoItem", {"Combo3=三边简支"}}),
+                         daimo::test::refusalName);
 
 TEST(Form16, MomentModeIgnoresSpansAndMu) {
     // Lx, μ and the support condition take no part in the moment mode.

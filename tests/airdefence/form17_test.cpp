@@ -1,26 +1,26 @@
 // Air-defence side wall: inputs the calculation cannot go on with leave the page as it was.
-#include "unchanged.h"
+#include "support/page_fixture.h"
 
 namespace {
 
-using airdefence_test::Blocked;
+using daimo::test::Refusal;
 
-class Form17Blocked : public ::testing::TestWithParam<Blocked> {};
+class Form17Blocked : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Form17Blocked, PageUnchanged) {
-    airdefence_test::expectUnchanged("Form17", GetParam());
+    daimo::test::expectRefusedAfterARun("Form17", GetParam().inputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Form17Blocked,
-    ::testing::Values(Blocked{"spacing0", {"Text15=0"}}, Blocked{"wall0", {"Text4=0"}},
-                      Blocked{"bar0", {"Text14=0"}},
-                      Blocked{"effectiveDepth0", {"Text4=57"}}, // 57 - 50 - 14/2
-                      Blocked{"moment0", {"choose:Combo1=低于底板", "Text9=0", "Text7=0"}},
-                      Blocked{"gradeNotInTable", {"Text6=32"}},
-                      Blocked{"steelNoItem", {"Combo2=HRB500"}},
-                      Blocked{"waterNoItem", {"Combo1=高于地面"}}),
-    airdefence_test::blockedName);
+    ::testing::Values(Refusal{"spacing0", {"Text15=0"}}, Refusal{"wall0", {"Text4=0"}},
+                      Refusal{"bar0", {"Text14=0"}},
+                      Refusal{"effectiveDepth0", {"Text4=57"}}, // 57 - 50 - 14/2
+                      Refusal{"moment0", {"choose:Combo1=低于底板", "Text9=0", "Text7=0"}},
+                      Refusal{"gradeNotInTable", {"Text6=32"}},
+                      Refusal{"steelNoItem", {"Combo2=HRB500"}},
+                      Refusal{"waterNoItem", {"Combo1=高于地面"}}),
+    daimo::test::refusalName);
 
 TEST(Form17, HingedWarningComesBeforeAStoppedRun) {
     // The hinged-roof warning is shown first; a run that then cannot go on still restores.

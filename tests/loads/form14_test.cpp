@@ -1,4 +1,4 @@
-#include "loads/page_check.h"
+#include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "loads/form8.h"
-#include "loads/page_check.h"
+#include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace daimo::design {
+namespace daimo::gb50010_2002 {
 namespace {
 
 TEST(ConcreteTable, WorkedValues) {
@@ -127,4 +127,4 @@ TEST(SteelTable, OnlyExactListText) {
 }
 
 } // namespace
-} // namespace daimo::design
+} // namespace daimo::gb50010_2002

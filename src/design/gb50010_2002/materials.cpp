@@ -1,8 +1,8 @@
-#include "design/materials.h"
+#include "design/gb50010_2002/materials.h"
 
 #include <array>
 
-namespace daimo::design {
+namespace daimo::gb50010_2002 {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::optional<SteelProps> steelTable(std::string_view grade) {
     return std::nullopt;
 }
 
-} // namespace daimo::design
+} // namespace daimo::gb50010_2002

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace daimo::design {
+namespace daimo::gb50010_2002 {
 
 struct ConcreteProps {
     int grade;     // N of CN, = fcu,k
@@ -32,4 +32,4 @@ struct SteelProps {
 // Exact equality of the list text.
 std::optional<SteelProps> steelTable(std::string_view grade);
 
-} // namespace daimo::design
+} // namespace daimo::gb50010_2002

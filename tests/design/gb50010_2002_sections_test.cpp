@@ -1,6 +1,9 @@
-#include "design/sections.h"
+#include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
 
 #include "app/errors.h"
+#include "design/outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@
 #include <limits>
 #include <string>
 
-namespace daimo::design {
+namespace daimo::gb50010_2002 {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -162,8 +165,9 @@ TEST_F(CrackWidthTest, RhoteFloor) {
     }
 }
 
-// Every impossible input stops the run with a message instead of producing inf or nan.
-TEST(DesignGuards, CannotProceed) {
+// Every impossible input refuses the step instead of producing inf or nan, and the pages show the
+// refusal's own message.
+TEST(DesignGuards, RefusalsAndTheirMessages) {
     auto crack = [](double mk, double as, double h, double ho) {
         return [=] { crackWidth(mk, as, h, ho, 2.01, 16, Cover::Field, 30, PsiFloor::Floor); };
     };
@@ -206,9 +210,12 @@ TEST(DesignGuards, CannotProceed) {
         SCOPED_TRACE(c.what);
         try {
             c.call();
-            ADD_FAILURE() << "no CannotProceed";
-        } catch (const CannotProceed& e) {
-            EXPECT_EQ(e.text(), c.text);
+            ADD_FAILURE() << "no refusal";
+        } catch (const design::Refusal& e) {
+            const auto shown = refusalMessage(e);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->text(), c.text);
+            EXPECT_EQ(shown->title(), "无法计算");
         }
     }
 }
@@ -220,4 +227,4 @@ TEST(DesignGuards, UnusedCoverFieldIsNotRead) {
 }
 
 } // namespace
-} // namespace daimo::design
+} // namespace daimo::gb50010_2002

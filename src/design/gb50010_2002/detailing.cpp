@@ -1,0 +1,19 @@
+#include "design/gb50010_2002/detailing.h"
+
+#include "design/guards.h"
+
+namespace daimo::gb50010_2002 {
+
+using namespace design;
+
+double barAreaPerMetre(double d, double s) {
+    requireFinite({d, s});
+    return divide(d * d * pi * stripWidth / 4.0, s, Undefined::ZeroSpacing);
+}
+
+double reinforcementRatio(double as, double ho) {
+    requireFinite({as, ho});
+    return divide(0.1 * as, ho, Undefined::ZeroDepth);
+}
+
+} // namespace daimo::gb50010_2002

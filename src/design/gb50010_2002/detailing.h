@@ -1,0 +1,15 @@
+#pragma once
+// Steel areas and ratios of a metre strip of wall or slab.
+
+namespace daimo::gb50010_2002 {
+
+constexpr double stripWidth = 1000.0; // b of a metre of wall or slab, mm
+constexpr double pi = 3.14159;        // as the reports print it, not full precision
+
+// As = π·d²/4 × 1000/s, mm² per metre; d and s in mm.
+double barAreaPerMetre(double d, double s);
+
+// ρ = As/(b·h0) of a 1000 mm strip, in percent: 0.1·As/h0.
+double reinforcementRatio(double as, double ho);
+
+} // namespace daimo::gb50010_2002
