@@ -24,6 +24,25 @@ constexpr Rgb black{0, 0, 0};
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb face{240, 240, 240};   // the window's face colour behind labels, frames, buttons
 constexpr Rgb result{192, 255, 192}; // the light green of the fields a calculation writes
+// The pages' palette.
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb failRed{211, 0, 0}; // a verdict that fails
+constexpr Rgb nearBlack{20, 0, 0};
+constexpr Rgb green{0, 255, 0};
+constexpr Rgb buttonGreen{0, 192, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb teal{0, 192, 192};
+constexpr Rgb magenta{255, 0, 255};
+constexpr Rgb yellow{255, 255, 0};
+constexpr Rgb paleYellow{255, 255, 128};
+constexpr Rgb lightYellow{255, 255, 192};
+constexpr Rgb lightOrange{255, 224, 192};
+constexpr Rgb lightCyan{192, 255, 255};
+constexpr Rgb paleCyan{224, 255, 255};
+constexpr Rgb lightBlue{192, 224, 255};
+constexpr Rgb pink{255, 192, 203};
+constexpr Rgb lightGrey{224, 224, 224};
+constexpr Rgb grey{128, 128, 128};
 } // namespace colors
 
 enum class Kind { Text, Label, Option, Check, List, Button, Frame, Picture };
