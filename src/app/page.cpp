@@ -141,6 +141,10 @@ Node stretch() {
     return n;
 }
 
+void Page::show(const Notices& notices) {
+    for (const Message& m : notices.messages) message(m.text, m.title, m.icon);
+}
+
 Page::Page(std::string name) : name_(std::move(name)) {
     const PageInfo* info = pageInfo(name_);
     caption_ = info ? info->caption : name_;

@@ -1,10 +1,12 @@
 #pragma once
 // The toolkit-free page model: named controls with their state, a declared layout, handlers
 // that read and write the controls, focus and tab order, and the message port.
+#include "app/errors.h"
 #include "app/keys.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,14 @@ struct Message {
     std::string text;
     std::string title;
     Icon icon = Icon::Critical;
+};
+
+// The messages a calculation shows while it runs, for its page to show in the same order.
+struct Notices {
+    std::vector<Message> messages;
+    void say(std::string text, std::string title, Icon icon = Icon::Critical) {
+        messages.push_back(Message{std::move(text), std::move(title), icon});
+    }
 };
 
 // Where a page's message boxes go: a modal box in the program, a record in the tests and CLI.
@@ -319,6 +329,19 @@ public:
 
     void setMessagePort(MessagePort* port) { port_ = port; }
     void message(const std::string& text, const std::string& title, Icon icon = Icon::Critical);
+    // Shows a calculation's messages in order.
+    void show(const Notices& notices);
+    // Runs a calculation that says its messages into `said`; when it cannot proceed, what it
+    // said before is shown first, then the refusal goes on to run()'s restore.
+    template <class F> auto runCalculation(Notices& said, F&& calculation) {
+        try {
+            return calculation();
+        } catch (const std::exception&) {
+            show(said);
+            said.messages.clear();
+            throw;
+        }
+    }
     // Every message shown since the page was made, in order.
     const std::vector<Message>& messages() const { return messages_; }
 

@@ -411,5 +411,41 @@ TEST_F(PageRun, NestedRunLeavesRestoringToTheOuterOne) {
     EXPECT_EQ(page.messages().size(), 2u);
 }
 
+// A calculation on plain data that says two things and then cannot proceed: both are shown, in
+// order, before the refusal; without the refusal they are shown once, after the run.
+TEST(PageCalculation, MessagesSaidBeforeARefusalComeFirst) {
+    SamplePage page;
+    const auto calculation = [](Notices& said, bool refuse) {
+        said.say("第一条", "提示", Icon::None);
+        said.say("第二条", "提示");
+        if (refuse) cannotProceed("除数为零", "计算错误");
+        return 7;
+    };
+    const auto texts = [&] {
+        std::vector<std::string> t;
+        for (const Message& m : page.messages()) t.push_back(m.text);
+        return t;
+    };
+    page.calculate.handler = [&] {
+        Notices said;
+        page.runCalculation(said, [&] { return calculation(said, true); });
+        page.show(said);
+    };
+    page.click(page.calculate);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"第一条", "第二条", "除数为零"}));
+    EXPECT_EQ(page.messages().front().icon, Icon::None);
+    EXPECT_EQ(page.restores(), 1);
+
+    page.calculate.handler = [&] {
+        Notices said;
+        EXPECT_EQ(page.runCalculation(said, [&] { return calculation(said, false); }), 7);
+        page.show(said);
+    };
+    page.click(page.calculate);
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"第一条", "第二条", "除数为零", "第一条", "第二条"}));
+    EXPECT_EQ(page.restores(), 1);
+}
+
 } // namespace
 } // namespace daimo
