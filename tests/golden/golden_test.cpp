@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace {
 
@@ -20,7 +22,13 @@ using nlohmann::json;
 struct GoldenCase {
     std::string file;
     json data;
+    std::string testName; // the file and the case's name, unique within the run
 };
+
+// What a failing case's parameter prints: its file and name, not its bytes.
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.file << ": " << c.data.value("name", "case");
+}
 
 std::vector<GoldenCase> loadCases() {
     std::vector<GoldenCase> cases;
@@ -31,7 +39,17 @@ std::vector<GoldenCase> loadCases() {
     for (const auto& p : files) {
         std::ifstream in(p);
         json all = json::parse(in);
-        for (const json& c : all) cases.push_back({p.filename().string(), c});
+        for (const json& c : all) cases.push_back({p.filename().string(), c, ""});
+    }
+    // Names from the file and the case, so a case keeps its name when others are added; a
+    // repeated name gets the number of its repetition.
+    std::map<std::string, int> seen;
+    for (GoldenCase& c : cases) {
+        std::string n = c.file.substr(0, c.file.rfind('.')) + "_" + c.data.value("name", "case");
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        const int repeat = seen[n]++;
+        c.testName = repeat ? n + "_" + std::to_string(repeat + 1) : n;
     }
     return cases;
 }
@@ -89,11 +107,7 @@ TEST_P(Golden, Case) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
-    std::string n = info.param.file + "_" + info.param.data.value("name", "case") + "_" +
-                    std::to_string(info.index);
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
+    return info.param.testName;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(loadCases()), caseName);
