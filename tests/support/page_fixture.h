@@ -44,8 +44,12 @@ inline void expectRefusedOn(Page& page, const std::string& action, const char* t
     EXPECT_EQ(after["focus"], before["focus"]);
     ASSERT_EQ(page.messages().size(), shown + 1);
     const Message& m = page.messages().back();
-    if (text) EXPECT_EQ(m.text, text);
-    if (title) EXPECT_EQ(m.title, title);
+    if (text) {
+        EXPECT_EQ(m.text, text);
+    }
+    if (title) {
+        EXPECT_EQ(m.title, title);
+    }
     EXPECT_EQ(m.icon, Icon::Critical);
 }
 
