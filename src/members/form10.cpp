@@ -1,35 +1,11 @@
 #include "members/form10.h"
 
-#include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace daimo {
-namespace {
-
-constexpr Rgb resultGreen{192, 255, 192};
-constexpr Rgb resultBlue{0, 0, 255};
-
-const char* const checkTitle = "  !  !  !";
-
-std::string f2(double x) {
-    return formatNumber(x, 2);
-}
-
-bool anyNegative(std::initializer_list<double> values) {
-    for (double v : values)
-        if (v < 0) return true;
-    return false;
-}
-
-double centroid(double moment, double area) {
-    return checkedDiv(moment, area, "截面面积为0，无法计算形心");
-}
-
-} // namespace
 
 TextBox& Form10::dimension(std::string name, std::string text) {
     return this->text(std::move(name), std::move(text))
@@ -44,12 +20,13 @@ TextBox& Form10::dimensionFocusT(std::string name, std::string text) {
         .size(56);
 }
 
+TextBox& Form10::coordinate(std::string name) {
+    TextBox& box = text(std::move(name), "").result().size(72);
+    box.setForeColor(colors::blue);
+    return box;
+}
+
 Form10::Form10() : Page("Form10") {
-    for (TextBox* r : {&lXc, &lYc, &tXc, &tYc, &crossXc, &crossYc, &zXc, &zYc}) {
-        r->setBackColor(resultGreen);
-        r->setForeColor(resultBlue);
-        r->size(72);
-    }
 
     auto fields = [](std::vector<Node> rows) {
         rows.push_back(stretch());
@@ -87,80 +64,50 @@ Form10::Form10() : Page("Form10") {
     }));
 }
 
-// L: a leg x1 wide over the full height y1 + y2, a foot x2 long and y1 thick.
+void Form10::showCentroid(const Form10Results& out, TextBox& xc, TextBox& yc, TextBox& spaced) {
+    if (out.rejected) {
+        spaced.setText("   ");
+        (&spaced == &xc ? yc : xc).setText("");
+        return;
+    }
+    xc.setText(formatNumber(out.xc, 2));
+    yc.setText(formatNumber(out.yc, 2));
+}
+
 void Form10::centroidL() {
-    const double x1 = valOf(lX1.text()), x2 = valOf(lX2.text());
-    const double y1 = valOf(lY1.text()), y2 = valOf(lY2.text());
-    if (anyNegative({x1, x2, y1, y2})) {
-        message("警告,你输入有误,请重新输入", checkTitle, Icon::None);
-        lYc.setText("   ");
-        lXc.setText("");
-        return;
-    }
-    const double a1 = x1 * (y1 + y2), a2 = x2 * y1;
-    const double xc = centroid(a1 * x1 / 2 + a2 * (x1 + x2 / 2), a1 + a2);
-    const double yc = single(centroid(a1 * (y1 + y2) / 2 + a2 * y1 / 2, a1 + a2));
-    lXc.setText(f2(xc));
-    lYc.setText(f2(yc));
+    const Form10Inputs in{valOf(lX1.text()), valOf(lX2.text()), 0,
+                          valOf(lY1.text()), valOf(lY2.text()), 0};
+    Notices said;
+    const Form10Results out = runCalculation(said, [&] { return form10CentroidL(in, said); });
+    showCentroid(out, lXc, lYc, lYc);
+    show(said);
 }
 
-// T: a stem x1 wide over the full height, a flange x2 long and y2 thick from height y1.
 void Form10::centroidT() {
-    const double x1 = valOf(tX1.text()), x2 = valOf(tX2.text());
-    const double y1 = valOf(tY1.text()), y2 = valOf(tY2.text()), y3 = valOf(tY3.text());
-    if (anyNegative({x1, x2, y1, y2, y3})) {
-        message("警告,你输入有误,请重新输入", checkTitle, Icon::None);
-        tXc.setText("   ");
-        tYc.setText("");
-        return;
-    }
-    const double a1 = x1 * (y1 + y2 + y3), a2 = x2 * y2;
-    const double xc = centroid(a1 * x1 / 2 + a2 * (x1 + x2 / 2), a1 + a2);
-    // yc is kept as a 16-bit whole number.
-    const double yc =
-        roundHalfEven(centroid(a1 * (y1 + y2 + y3) / 2 + a2 * (y1 + y2 / 2), a1 + a2));
-    if (yc < -32768 || yc > 32767) cannotProceed("形心坐标yc超出整数范围", "输入有误");
-    tXc.setText(f2(xc));
-    tYc.setText(f2(yc));
+    const Form10Inputs in{valOf(tX1.text()), valOf(tX2.text()), 0,
+                          valOf(tY1.text()), valOf(tY2.text()), valOf(tY3.text())};
+    Notices said;
+    const Form10Results out = runCalculation(said, [&] { return form10CentroidT(in, said); });
+    showCentroid(out, tXc, tYc, tXc);
+    show(said);
 }
 
-// Cross: a bar x2 wide over the full height, arms x1 and x3 long and y2 thick from height y1.
 void Form10::centroidCross() {
-    const double x1 = valOf(crossX1.text()), x2 = valOf(crossX2.text()), x3 = valOf(crossX3.text());
-    const double y1 = valOf(crossY1.text()), y2 = valOf(crossY2.text()), y3 = valOf(crossY3.text());
-    if (anyNegative({x1, x2, x3, y1, y2, y3})) {
-        message("警告,你输入有误,请重新输入", checkTitle, Icon::None);
-        crossXc.setText("   ");
-        crossYc.setText("");
-        return;
-    }
-    const double a1 = x1 * y2, a2 = x2 * (y1 + y2 + y3), a3 = x3 * y2;
-    const double area = a1 + a2 + a3;
-    const double xc = centroid(a1 * x1 / 2 + a2 * (x1 + x2 / 2) + a3 * (x1 + x2 + x3 / 2), area);
-    const double yc =
-        single(centroid(a1 * (y1 + y2 / 2) + a2 * (y1 + y2 + y3) / 2 + a3 * (y1 + y2 / 2), area));
-    crossXc.setText(f2(xc));
-    crossYc.setText(f2(yc));
+    const Form10Inputs in{valOf(crossX1.text()), valOf(crossX2.text()), valOf(crossX3.text()),
+                          valOf(crossY1.text()), valOf(crossY2.text()), valOf(crossY3.text())};
+    Notices said;
+    const Form10Results out = runCalculation(said, [&] { return form10CentroidCross(in, said); });
+    showCentroid(out, crossXc, crossYc, crossXc);
+    show(said);
 }
 
-// Z: a web x2 wide over the full height, a top flange x1 long and y3 thick on the left and a
-// bottom flange x3 long and y1 thick on the right.
 void Form10::centroidZ() {
-    const double x1 = valOf(zX1.text()), x2 = valOf(zX2.text()), x3 = valOf(zX3.text());
-    const double y1 = valOf(zY1.text()), y2 = valOf(zY2.text()), y3 = valOf(zY3.text());
-    if (anyNegative({x1, x2, x3, y1, y2, y3})) {
-        message("警告,你输入有误,请重新输入", checkTitle, Icon::None);
-        zXc.setText("   ");
-        zYc.setText("");
-        return;
-    }
-    const double a1 = x1 * y3, a2 = x2 * (y1 + y2 + y3), a3 = x3 * y1;
-    const double area = a1 + a2 + a3;
-    const double xc = centroid(a1 * x1 / 2 + a2 * (x1 + x2 / 2) + a3 * (x1 + x2 + x3 / 2), area);
-    const double yc =
-        single(centroid(a1 * (y1 + y2 + y3 / 2) + a2 * (y1 + y2 + y3) / 2 + a3 * y1 / 2, area));
-    zXc.setText(f2(xc));
-    zYc.setText(f2(yc));
+    const Form10Inputs in{valOf(zX1.text()), valOf(zX2.text()), valOf(zX3.text()),
+                          valOf(zY1.text()), valOf(zY2.text()), valOf(zY3.text())};
+    Notices said;
+    const Form10Results out = runCalculation(said, [&] { return form10CentroidZ(in, said); });
+    showCentroid(out, zXc, zYc, zXc);
+    show(said);
 }
 
 DAIMO_REGISTER_PAGE(Form10)

@@ -1,6 +1,7 @@
 #pragma once
 // Centroids of special-shaped column sections made of rectangles: L, T, cross and Z.
 #include "app/page.h"
+#include "members/form10_calc.h"
 
 namespace daimo {
 
@@ -17,6 +18,10 @@ private:
     // Every dimension field is checked as a 16-bit integer when it loses the focus.
     TextBox& dimension(std::string name, std::string text);
     TextBox& dimensionFocusT(std::string name, std::string text);
+    // A centroid coordinate: a result field in blue.
+    TextBox& coordinate(std::string name);
+    // The centroid, or after the warning three blanks in `spaced` and nothing in the other.
+    void showCentroid(const Form10Results& out, TextBox& xc, TextBox& yc, TextBox& spaced);
 
     Frame& frameL = frame("Frame2", "L 形柱");
     Picture& drawingL = picture("Picture2", "form10_l.svg", 200, 185);
@@ -25,8 +30,8 @@ private:
     TextBox& lY1 = dimension("Text11", "200");
     TextBox& lY2 = dimensionFocusT("Text10", "200");
     CommandButton& calcL = button("Command2", "形心计算").onClick(&Form10::centroidL);
-    TextBox& lXc = text("Text12", "").result();
-    TextBox& lYc = text("Text9", "").result();
+    TextBox& lXc = coordinate("Text12");
+    TextBox& lYc = coordinate("Text9");
 
     Frame& frameCross = frame("Frame3", "+ 形柱");
     Picture& drawingCross = picture("Picture3", "form10_cross.svg", 200, 185);
@@ -37,8 +42,8 @@ private:
     TextBox& crossY2 = dimension("Text16", "200");
     TextBox& crossY3 = dimension("Text8", "400");
     CommandButton& calcCross = button("Command3", "形心计算").onClick(&Form10::centroidCross);
-    TextBox& crossXc = text("Text18", "").result();
-    TextBox& crossYc = text("Text15", "").result();
+    TextBox& crossXc = coordinate("Text18");
+    TextBox& crossYc = coordinate("Text15");
 
     Frame& frameT = frame("Frame1", "T 形柱");
     Picture& drawingT = picture("Picture1", "form10_t.svg", 200, 185);
@@ -48,8 +53,8 @@ private:
     TextBox& tY2 = dimension("Text5", "200");
     TextBox& tY3 = dimension("Text7", "300");
     CommandButton& calcT = button("Command1", "形心计算").onClick(&Form10::centroidT);
-    TextBox& tXc = text("Text3", "").result();
-    TextBox& tYc = text("Text6", "").result();
+    TextBox& tXc = coordinate("Text3");
+    TextBox& tYc = coordinate("Text6");
 
     Frame& frameZ = frame("Frame4", "Z 形柱");
     Picture& drawingZ = picture("Picture4", "form10_z.svg", 200, 185);
@@ -60,8 +65,8 @@ private:
     TextBox& zY2 = dimension("Text25", "200");
     TextBox& zY3 = dimension("Text27", "400");
     CommandButton& calcZ = button("Command4", "形心计算").onClick(&Form10::centroidZ);
-    TextBox& zXc = text("Text23", "").result();
-    TextBox& zYc = text("Text26", "").result();
+    TextBox& zXc = coordinate("Text23");
+    TextBox& zYc = coordinate("Text26");
 };
 
 } // namespace daimo

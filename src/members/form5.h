@@ -2,6 +2,7 @@
 // Column reinforcement ratio: longitudinal and volumetric stirrup ratios of five section shapes,
 // and the seismic detailing minimums by column type, grade, steel, concrete and axial ratio.
 #include "app/page.h"
+#include "members/form5_calc.h"
 
 namespace daimo {
 
@@ -12,6 +13,8 @@ public:
 private:
     void chooseShape();
     void calculate();
+    Form5Inputs readInputs() const;
+    TextBox& minimum(std::string name, KeyRule keys = keys::none);
 
     Frame& pageFrame = frame("Frame1", "柱配筋率计算程序");
     ListBox& shape = list("Combo1", "矩型柱", {"矩型柱", "L型柱", "T型柱", "Z型柱", "十型柱"})
@@ -72,10 +75,10 @@ private:
     OptionButton& spiralHoops = option("Option2", "螺旋箍");
 
     Frame& minimums = frame("Frame8", "输出");
-    TextBox& minLongRatio = text("Text26", "").result();
-    TextBox& minSideRatio = text("Text27", "").result();
-    TextBox& lambdaV = text("Text28", "").result();
-    TextBox& minVolRatio = text("Text25", "", keys::decimal).result();
+    TextBox& minLongRatio = minimum("Text26");
+    TextBox& minSideRatio = minimum("Text27");
+    TextBox& lambdaV = minimum("Text28");
+    TextBox& minVolRatio = minimum("Text25", keys::decimal);
 
     CommandButton& calc = button("Command1", "计算").onClick(&Form5::calculate);
     TextBox& report = memo("Text20");

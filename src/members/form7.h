@@ -2,6 +2,7 @@
 // Eccentrically compressed rectangular column: symmetric longitudinal steel for large or small
 // eccentricity with the amplification η, and the shear stirrups with λ and the axial force.
 #include "app/page.h"
+#include "members/form7_calc.h"
 
 namespace daimo {
 
@@ -11,6 +12,7 @@ public:
 
 private:
     void calculate();
+    Form7Inputs readInputs() const;
 
     Frame& conditions = frame("Frame1", "条件");
     TextBox& moment = text("Text1", "200", keys::decimal);     // M, kN.m

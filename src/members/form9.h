@@ -2,6 +2,7 @@
 // Small detailing tools: bars across a beam, bars per column side, hanger bars and additional
 // stirrups under a concentrated load, the elevation of a ramp beam and a linear interpolation.
 #include "app/page.h"
+#include "members/form9_calc.h"
 
 namespace daimo {
 

@@ -1,8 +1,6 @@
 // Special-shaped column centroid page: the leave-field check of every dimension field with its
 // own repair, and the sections whose centroid cannot be given.
-#include "app/driver.h"
-#include "app/menu.h"
-#include "cli/cli.h"
+#include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +20,7 @@ const std::vector<std::string> dimensionFields = {
 
 class Form10Test : public ::testing::Test {
 protected:
-    std::unique_ptr<daimo::Page> page = daimo::createPage("Form10");
+    std::unique_ptr<daimo::Page> page = daimo::test::pageAfter("Form10", {});
 
     void act(const std::vector<std::string>& actions) {
         for (const std::string& a : actions) {
@@ -40,7 +38,7 @@ TEST_F(Form10Test, FailedLeaveCheckRepairsEachFieldItsOwnWay) {
     ASSERT_EQ(dimensionFields.size(), 21u);
     for (const std::string& name : dimensionFields) {
         SCOPED_TRACE(name);
-        page = daimo::createPage("Form10");
+        page = daimo::test::pageAfter("Form10", {});
         act({name + "=", "type:" + name + "=abc"});
         ASSERT_EQ(page->focus(), &box(name));
         act({"leave:" + name});
@@ -70,7 +68,7 @@ TEST_F(Form10Test, LeaveCheckReadsA16BitInteger) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        page = daimo::createPage("Form10");
+        page = daimo::test::pageAfter("Form10", {});
         act({std::string("Text13=") + c.text, "leave:Text13"});
         EXPECT_EQ(page->messages().empty(), c.passes);
         EXPECT_EQ(box("Text13").text(), c.passes ? c.text : "200");
@@ -117,11 +115,38 @@ TEST_F(Form10Test, CentroidsOfOtherSections) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.front());
-        page = daimo::createPage("Form10");
+        page = daimo::test::pageAfter("Form10", {});
         act(c.inputs);
         act({c.button});
-        EXPECT_EQ(box(c.xcField).text(), c.xc);
-        EXPECT_EQ(box(c.ycField).text(), c.yc);
+        EXPECT_EQ(daimo::test::textOf(*page, c.xcField), c.xc);
+        EXPECT_EQ(daimo::test::textOf(*page, c.ycField), c.yc);
+    }
+}
+
+// A negative dimension warns (no critical icon) and blanks the tool's two fields, three spaces
+// in the first of them as the page has always shown them.
+TEST_F(Form10Test, NegativeDimensionWarnsAndBlanksTheCentroid) {
+    struct Case {
+        const char* input;
+        const char* button;
+        const char* spaced;
+        const char* emptied;
+    };
+    const Case cases[] = {
+        {"Text10=-1", "Command2", "Text9", "Text12"}, // L: yc gets the spaces
+        {"Text7=-1", "Command1", "Text3", "Text6"},
+        {"Text28=-1", "Command3", "Text18", "Text15"},
+        {"Text27=-1", "Command4", "Text23", "Text26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        page = daimo::test::pageAfter("Form10", {c.button, c.input, c.button});
+        ASSERT_EQ(page->messages().size(), 1u);
+        EXPECT_EQ(page->messages()[0].text, "警告,你输入有误,请重新输入");
+        EXPECT_EQ(page->messages()[0].title, "  !  !  !");
+        EXPECT_EQ(page->messages()[0].icon, daimo::Icon::None);
+        EXPECT_EQ(daimo::test::textOf(*page, c.spaced), "   ");
+        EXPECT_EQ(daimo::test::textOf(*page, c.emptied), "");
     }
 }
 
@@ -139,14 +164,9 @@ TEST_F(Form10Test, SectionsWithoutCentroidLeaveThePageAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.front());
-        page = daimo::createPage("Form10");
-        act({"Command1", "Command2", "Command3", "Command4"});
+        page = daimo::test::pageAfter("Form10", {"Command1", "Command2", "Command3", "Command4"});
         act(c.inputs);
-        const auto before = daimo::pageJson(*page)["controls"];
-        act({c.button});
-        EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
-        ASSERT_EQ(page->messages().size(), 1u);
-        EXPECT_EQ(page->messages()[0].icon, daimo::Icon::Critical);
+        daimo::test::expectRefusedOn(*page, c.button);
     }
 }
 

@@ -1,8 +1,6 @@
 // Column reinforcement ratio page: shape switching, the detailing tables and the inputs that
 // cannot be calculated.
-#include "app/driver.h"
-#include "app/menu.h"
-#include "cli/cli.h"
+#include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,7 @@ namespace {
 
 class Form5Test : public ::testing::Test {
 protected:
-    std::unique_ptr<daimo::Page> page = daimo::createPage("Form5");
+    std::unique_ptr<daimo::Page> page = daimo::test::pageAfter("Form5", {});
 
     void act(const std::vector<std::string>& actions) {
         for (const std::string& a : actions) {
@@ -23,7 +21,7 @@ protected:
             ASSERT_FALSE(error) << *error;
         }
     }
-    std::string text(const std::string& name) { return page->find(name)->text(); }
+    std::string text(const std::string& name) { return daimo::test::textOf(*page, name); }
     bool visible(const std::string& name) { return page->find(name)->visible(); }
 };
 
@@ -168,25 +166,48 @@ TEST_F(Form5Test, MinimumVolumetricRatioUsesTheC35Floor) {
 }
 
 TEST_F(Form5Test, InputsWithoutResultLeaveThePageAsItWas) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"Combo1=圆柱"},      // no such shape
-        {"Text1=0"},          // S = 0
-        {"Text22=0"},         // s = 0
-        {"Text1=60"},         // b - 2c = 0 makes S1 = 0
-        {"Combo4=HRB500"},    // no stirrup strength
-        {"Text1=", "Text2="}, // empty fields read as 0
+    const daimo::test::Refusal cases[] = {
+        {"noSuchShape", {"Combo1=圆柱"}, "请从列表中选择柱类型", "柱类型输入有误"},
+        {"zeroArea", {"Text1=0"}, "截面面积S为0，无法计算配筋率"},
+        {"zeroSpacing", {"Text22=0"}, "箍筋间距s不能为0", "箍筋输入有误"},
+        {"zeroCore", {"Text1=60"}, "扣保护层后的截面面积S1为0，无法计算体积配箍率"}, // b = 2c
+        {"noStirrupStrength", {"Combo4=HRB500"}, "钢筋级别应为HPB235、HRB335或HRB400之一"},
+        {"emptyFields", {"Text1=", "Text2="}, "截面面积S为0，无法计算配筋率"},
     };
-    for (const auto& inputs : cases) {
-        SCOPED_TRACE(inputs.front());
-        page = daimo::createPage("Form5");
-        act({"Command1"});
-        act(inputs);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        daimo::test::expectRefusedAfterARun("Form5", c.inputs);
+        auto fresh = daimo::test::pageAfter("Form5", c.inputs);
+        daimo::test::expectRefusedOn(*fresh, "Command1", c.text, c.title);
+    }
+}
+
+// The detailing warnings come in order, and those said before a refusal are still shown first.
+TEST_F(Form5Test, WarningsInOrderAndBeforeARefusal) {
+    struct Case {
+        std::vector<std::string> inputs;
+        std::vector<std::string> texts; // every message in order
+        bool refused;
+    };
+    const Case cases[] = {
+        {{"Text24=90", "Combo3=一级", "Combo5=1.0"},
+         {"请正确输入混凝土强度等级！", "一级抗震轴压比不能超过0.9！"},
+         false},
+        {{"Combo5=1.2"}, {"轴压比不能超过1.05！"}, false},
+        {{"Text24=15", "Combo4=HRB500"},
+         {"请正确输入混凝土强度等级！", "钢筋级别应为HPB235、HRB335或HRB400之一"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inputs.front());
+        page = daimo::test::pageAfter("Form5", {"Command1"});
+        act(c.inputs);
         const auto before = daimo::pageJson(*page)["controls"];
-        const auto messages = page->messages().size();
         act({"Command1"});
-        EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
-        ASSERT_EQ(page->messages().size(), messages + 1);
-        EXPECT_EQ(page->messages().back().icon, daimo::Icon::Critical);
+        ASSERT_EQ(page->messages().size(), c.texts.size());
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(page->messages()[i].text, c.texts[i]) << i;
+        if (c.refused) EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
     }
 }
 

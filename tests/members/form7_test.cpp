@@ -1,9 +1,7 @@
 // Eccentrically compressed column page: the boundary cases of the two branches and of the
 // stirrup area, and the inputs that cannot be calculated.
-#include "app/driver.h"
-#include "app/menu.h"
 #include "app/report.h"
-#include "cli/cli.h"
+#include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,7 @@ namespace {
 
 class Form7Test : public ::testing::Test {
 protected:
-    std::unique_ptr<daimo::Page> page = daimo::createPage("Form7");
+    std::unique_ptr<daimo::Page> page = daimo::test::pageAfter("Form7", {});
 
     void act(const std::vector<std::string>& actions) {
         for (const std::string& a : actions) {
@@ -23,7 +21,7 @@ protected:
             ASSERT_FALSE(error) << *error;
         }
     }
-    std::string text(const std::string& name) { return page->find(name)->text(); }
+    std::string text(const std::string& name) { return daimo::test::textOf(*page, name); }
     std::string line(int n) { return daimo::reportLine(text("Text22"), n); }
 };
 
@@ -58,7 +56,7 @@ TEST_F(Form7Test, ResultFieldsShowTruncatedMagnitudes) {
         {{"Text1=20", "Text10=800"}, "1527", "144"},
     };
     for (const Case& c : cases) {
-        page = daimo::createPage("Form7");
+        page = daimo::test::pageAfter("Form7", {});
         act(c.inputs);
         act({"Command1"});
         EXPECT_EQ(text("Text8"), c.as);
@@ -67,31 +65,29 @@ TEST_F(Form7Test, ResultFieldsShowTruncatedMagnitudes) {
 }
 
 TEST_F(Form7Test, InputsWithoutResultLeaveThePageAsItWas) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"Text6=33"},              // no such grade
-        {"Text6="},                // empty grade reads as 0
-        {"Text4=0"},               // b
-        {"Text5=0"},               // h
-        {"Text2=0"},               // N
-        {"Text10=0"},              // V
-        {"Text11=0"},              // fyv
-        {"Text7=0"},               // fy
-        {"Text5=40"},              // ho = 0
-        {"Text5=80", "Text2=100"}, // large eccentricity with ho = αs
-        {"Text5=75"},              // small eccentricity with ho = 35
-        {"Text1=-60"},             // pasted: e0 = -20 mm cancels ea, ei = 0
+    struct Case {
+        std::vector<std::string> inputs;
+        const char* text;
     };
-    for (const auto& inputs : cases) {
-        SCOPED_TRACE(inputs.front());
-        page = daimo::createPage("Form7");
-        act({"Command1"});
-        act(inputs);
-        const auto before = daimo::pageJson(*page)["controls"];
-        const auto messages = page->messages().size();
-        act({"Command1"});
-        EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
-        ASSERT_EQ(page->messages().size(), messages + 1);
-        EXPECT_EQ(page->messages().back().icon, daimo::Icon::Critical);
+    const Case cases[] = {
+        {{"Text6=33"}, "请正确输入强度等级"},             // no such grade
+        {{"Text6="}, "请正确输入强度等级"},               // empty grade reads as 0
+        {{"Text4=0"}, "柱宽b不能为0"},                    // b
+        {{"Text5=0"}, "柱高h不能为0"},                    // h
+        {{"Text2=0"}, "轴力N不能为0"},                    // N
+        {{"Text10=0"}, "剪力V不能为0"},                   // V
+        {{"Text11=0"}, "箍筋强度fyv不能为0"},             // fyv
+        {{"Text7=0"}, "fy×(ho-αs)为0，无法计算纵筋面积"}, // fy = 0: ξb = β1, large eccentricity
+        {{"Text5=40"}, "有效高度ho为0，请检查柱高与保护层厚度"},        // ho = 0
+        {{"Text5=80", "Text2=100"}, "fy×(ho-αs)为0，无法计算纵筋面积"}, // ho = αs
+        {{"Text5=75"}, "ho-35为0，无法计算小偏心受压"}, // small eccentricity, ho = 35
+        {{"Text1=-60"}, "初始偏心距ei为0，无法计算η"},  // pasted: e0 = -20 mm cancels ea, ei = 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inputs.front());
+        daimo::test::expectRefusedAfterARun("Form7", c.inputs);
+        auto page = daimo::test::pageAfter("Form7", c.inputs);
+        daimo::test::expectRefusedOn(*page, "Command1", c.text);
     }
 }
 

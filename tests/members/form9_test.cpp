@@ -1,7 +1,5 @@
 // Detailing tools page: the failures of each tool and how the grade lists are read.
-#include "app/driver.h"
-#include "app/menu.h"
-#include "cli/cli.h"
+#include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,7 @@ namespace {
 
 class Form9Test : public ::testing::Test {
 protected:
-    std::unique_ptr<daimo::Page> page = daimo::createPage("Form9");
+    std::unique_ptr<daimo::Page> page = daimo::test::pageAfter("Form9", {});
 
     void act(const std::vector<std::string>& actions) {
         for (const std::string& a : actions) {
@@ -21,23 +19,18 @@ protected:
             ASSERT_FALSE(error) << *error;
         }
     }
-    std::string text(const std::string& name) { return page->find(name)->text(); }
+    std::string text(const std::string& name) { return daimo::test::textOf(*page, name); }
 
     // Runs every tool once, then the inputs, then the button, which must change nothing.
     void expectUnchanged(const std::vector<std::string>& inputs, const std::string& button,
                          const std::string& messageText) {
-        page = daimo::createPage("Form9");
-        act({"Command3", "Command4", "Command1", "Command6", "Command2"});
+        page = daimo::test::pageAfter("Form9",
+                                      {"Command3", "Command4", "Command1", "Command6", "Command2"});
         act(inputs);
-        const auto before = daimo::pageJson(*page)["controls"];
-        act({button});
-        EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
-        ASSERT_EQ(page->messages().size(), 1u);
-        EXPECT_EQ(page->messages()[0].icon, daimo::Icon::Critical);
-        if (!messageText.empty()) {
-            EXPECT_EQ(page->messages()[0].text, messageText);
-            EXPECT_EQ(page->messages()[0].title, "输入数据有误");
-        }
+        if (messageText.empty())
+            daimo::test::expectRefusedOn(*page, button);
+        else
+            daimo::test::expectRefusedOn(*page, button, messageText.c_str(), "输入数据有误");
     }
 };
 
@@ -83,7 +76,7 @@ TEST_F(Form9Test, RampNeedsARisingRampAndPositiveLengths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.front());
-        page = daimo::createPage("Form9");
+        page = daimo::test::pageAfter("Form9", {});
         act(c.inputs);
         act({"Command6"});
         EXPECT_EQ(text("Text34"), c.hx);
