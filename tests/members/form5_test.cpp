@@ -207,7 +207,9 @@ TEST_F(Form5Test, WarningsInOrderAndBeforeARefusal) {
         ASSERT_EQ(page->messages().size(), c.texts.size());
         for (std::size_t i = 0; i < c.texts.size(); ++i)
             EXPECT_EQ(page->messages()[i].text, c.texts[i]) << i;
-        if (c.refused) EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
+        if (c.refused) {
+            EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
+        }
     }
 }
 
