@@ -52,10 +52,12 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
     r.line(21, "         根据规范式(7.7.1-2)");
     r.line(22, "         η=", eta1, "βs");
     r.line(23, "           =", eta1, numText(out.betas), "=", formatNumber(out.eta, 2));
-    if (out.h > 1000)
-        r.line(24, "         h > 1000mm 取 βh = 0.9");
-    else if (out.h >= 800)
-        r.line(24, "         800≤h<1000mm 按内插法得 βh = ", formatNumber(out.betah, 2));
+    const std::string reducedDepth = numText(code::betaHReducedDepth) + "mm";
+    if (out.h > code::betaHReducedDepth)
+        r.line(24, "         h > ", reducedDepth, " 取 βh = ", formatNumber(code::betaHReduced, 1));
+    else if (out.h >= code::betaHFullDepth)
+        r.line(24, "         ", numText(code::betaHFullDepth), "≤h<", reducedDepth,
+               " 按内插法得 βh = ", formatNumber(out.betah, 2));
     r.line(25, "         Um=2[(a+ho)+(b+ho)]=2×[(", numText(a), "+", numText(ho), ")+(", numText(b),
            "+", numText(ho), ")]                                           ");
     r.line(26, "           =", numText(out.um), "mm");

@@ -16,15 +16,16 @@ namespace {
 const std::array<std::string_view, 4> supports{"四边固定", "单边长向简支", "单边短向简支",
                                                "相邻边简支"};
 
-// The section of a 1000 mm strip: ho, α1, the design strengths of concrete and steel.
+// The section of the strip: ho, α1, the design strengths of concrete and steel.
 struct Strength {
     double ho, alpha1, f, fyp;
 
     // 7.2.1-1 for x; unlike rectFlexure, a zero h0² − q gives no x: the section counts as
     // unable to carry M.
     std::optional<double> depth(double m, double fcUsed) const {
-        return gb50010_2002::compressionDepth(ho, gb50010_2002::momentTerm(m, alpha1, fcUsed, 1000),
-                                              gb50010_2002::RootRule::Positive);
+        return gb50010_2002::compressionDepth(
+            ho, gb50010_2002::momentTerm(m, alpha1, fcUsed, stripWidth),
+            gb50010_2002::RootRule::Positive);
     }
     Form16Section design(double m) const {
         Form16Section r;
@@ -32,7 +33,7 @@ struct Strength {
         if (!x) return r;
         r.has = true;
         r.x = *x;
-        r.as = alpha1 * f * 1000 * r.x / fyp;
+        r.as = alpha1 * f * stripWidth * r.x / fyp;
         r.rho = checkedDiv(r.as / 10, ho, "板的有效高度ho不能为0");
         return r;
     }
@@ -99,7 +100,7 @@ Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
     // Minimum ratio: GB 50038-2005 for the air-defence slab, GB 50010-2002 else.
     out.rhoMin =
         in.air ? gb50038::minimumBendingRatio(C) : ordinaryMinimumRatio(concrete.ft, out.fy);
-    out.asMin = out.rhoMin / 100 * 1000 * out.ho;
+    out.asMin = out.rhoMin / 100 * stripWidth * out.ho;
 
     // The section check uses the unadjusted fc for both slab kinds; a zero h0² − q fails.
     auto overloaded = [&](double m) { return !st.depth(m, out.fc); };

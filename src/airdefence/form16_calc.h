@@ -33,6 +33,9 @@ constexpr double liveFactor = 1.4;
 constexpr double permanentDeadFactor = 1.35;
 constexpr double liveCombination = 0.7;
 
+// The slab is designed as a strip of this width, mm.
+constexpr double stripWidth = 1000;
+
 struct Form16Inputs {
     double lx = 0, ly = 0;            // long and short span, mm
     double h = 0, c = 0;              // thickness and cover, mm

@@ -12,6 +12,7 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
     const double C = in.grade, ho = out.ho, alpha1 = out.alpha1;
     const std::string fText = numText(out.f);
     const std::string fyText = air ? singleText(out.fyr) : numText(out.fy);
+    const std::string strip = numText(stripWidth);
     ReportBuilder r(out.loads ? 75 : 76);
     r.line(1, "                    计 算 书");
     if (air) {
@@ -31,7 +32,7 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
     if (!out.loads) {
         const Form16Section& row = out.rows[0];
         const double M = in.m;
-        r.line(3, "条件：计算1000mm宽板带，板厚h=", numText(in.h),
+        r.line(3, "条件：计算" + strip + "mm宽板带，板厚h=", numText(in.h),
                "mm，保护层厚度c=", numText(in.c), "mm，");
         r.line(6, "      弯矩M=", numText(M), "kN.m。");
         if (air)
@@ -45,16 +46,16 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
         if (row.has) {
             r.line(9, "  ∴    x=", singleText(ho), "-√(", singleText(ho), sup2 + "-2×",
                    formatNumber(M, 2), "×1000000/", numText(alpha1), "/", fText,
-                   "/1000)=", formatNumber(row.x, 2),
+                   "/" + strip + ")=", formatNumber(row.x, 2),
                    out.tooDeep ? "mm≥ξb×ho=" : "mm<ξb×ho=", formatNumber(out.xibHo, 2));
-            r.line(11, "  ∴   As=", numText(alpha1), "×", fText, "×1000×", formatNumber(row.x, 2),
-                   "/", fyText, "=", formatNumber(row.as, 0),
+            r.line(11, "  ∴   As=", numText(alpha1), "×", fText, "×" + strip + "×",
+                   formatNumber(row.x, 2), "/", fyText, "=", formatNumber(row.as, 0),
                    "mm" + sup2 + "；ρ=", formatNumber(row.rho, 2), "%");
         }
         if (out.tooDeep) r.line(10, "       板厚不够！请加大！");
         r.line(12, minLine, formatNumber(out.rhoMin, 2), "%");
-        r.line(13, asMinLine, formatNumber(out.rhoMin / 100, 4), "×1000×", singleText(ho), "=",
-               formatNumber(out.asMin, 0), "mm" + sup2);
+        r.line(13, asMinLine, formatNumber(out.rhoMin / 100, 4), "×" + strip + "×", singleText(ho),
+               "=", formatNumber(out.asMin, 0), "mm" + sup2);
         return r.text();
     }
 
@@ -127,13 +128,13 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
         const int line = static_cast<int>(i);
         r.line(25 + line, xLabels[i], singleText(ho), "-√(", singleText(ho), sup2 + "-2×",
                formatNumber(out.moments[i], 2), "×1000000/", numText(alpha1), "/", fText,
-               "/1000)=", formatNumber(row.x, 2), "mm<ξb×ho=", formatNumber(out.xibHo, 2));
-        r.line(30 + line, asLabels[i], numText(alpha1), "×", fText, "×1000×",
+               "/" + strip + ")=", formatNumber(row.x, 2), "mm<ξb×ho=", formatNumber(out.xibHo, 2));
+        r.line(30 + line, asLabels[i], numText(alpha1), "×", fText, "×" + strip + "×",
                formatNumber(row.x, 2), "/", fyText, "=", formatNumber(row.as, 0),
                "mm" + sup2 + "；ρ=", formatNumber(row.rho, 2), "%");
     }
     r.line(34, minLine, formatNumber(out.rhoMin, 2), "%");
-    r.line(35, asMinLine, formatNumber(out.rhoMin / 100, 4), "×1000×", singleText(ho), "=",
+    r.line(35, asMinLine, formatNumber(out.rhoMin / 100, 4), "×" + strip + "×", singleText(ho), "=",
            formatNumber(out.asMin, 0), "mm" + sup2);
     return r.text();
 }

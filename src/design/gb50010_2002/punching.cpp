@@ -15,9 +15,9 @@ double punchingEta1(double betas) {
 }
 
 double punchingDepthFactor(double h) {
-    if (h > 1000) return 0.9;
-    if (h < 800) return 1.0;
-    return 1 - 0.1 * (h - 800) / 200;
+    if (h > betaHReducedDepth) return betaHReduced;
+    if (h < betaHFullDepth) return 1.0;
+    return 1 - 0.1 * (h - betaHFullDepth) / 200;
 }
 
 double punchingPerimeter(double a, double b, double h0) {

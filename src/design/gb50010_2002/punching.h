@@ -24,6 +24,9 @@ double punchingEta1(double betas);
 
 // 7.7.1: βh for the section depth h, mm, as the slab page applies it: 1.0 below 800, 0.9 above
 // 1000, 1 − 0.1·(h − 800)/200 between.
+constexpr double betaHFullDepth = 800;     // mm, βh = 1.0 below
+constexpr double betaHReducedDepth = 1000; // mm, βh = 0.9 above
+constexpr double betaHReduced = 0.9;
 double punchingDepthFactor(double h);
 
 // 7.7.1: um = 2·((a + h0) + (b + h0)), the perimeter at h0/2 from the loaded area, mm.
