@@ -1,6 +1,5 @@
 #include "airdefence/form13.h"
 
-#include "app/errors.h"
 #include "app/menu.h"
 #include "app/numbers.h"
 

@@ -22,8 +22,8 @@ double punchingShapeRatio(double ratio);
 // 7.7.1-2: η1 = 0.4 + 1.2/βs.
 double punchingEta1(double betas);
 
-// 7.7.1: βh for the section depth h, mm, as the slab page applies it: 1.0 below 800, 0.9 above
-// 1000, 1 − 0.1·(h − 800)/200 between.
+// 7.7.1: βh for the section depth h, mm: 1.0 below 800, 0.9 above 1000, 1 − 0.1·(h − 800)/200
+// between (the clause itself reaches 0.9 only at 2000).
 constexpr double betaHFullDepth = 800;     // mm, βh = 1.0 below
 constexpr double betaHReducedDepth = 1000; // mm, βh = 0.9 above
 constexpr double betaHReduced = 0.9;
