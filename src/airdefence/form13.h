@@ -1,6 +1,7 @@
 #pragma once
 // Slab under a concentrated force on a rectangular area a × b: local bearing under the area and
 // punching shear of the slab.
+#include "airdefence/form13_calc.h"
 #include "app/page.h"
 
 namespace daimo {
@@ -11,6 +12,8 @@ public:
 
 private:
     void check();
+    Form13Inputs readInputs() const;
+    void showResults(const Form13Results& out);
 
     Frame& pageFrame = frame("Frame1", "");
     Picture& drawing = picture("OLE1", "form13_local_load.svg", 320, 360);

@@ -1,27 +1,11 @@
 #pragma once
 // Two-way roof slab, air-defence or ordinary: bottom and top steel per metre from the handbook
 // moment coefficients of its support condition, or the steel for one given moment.
+#include "airdefence/form16_calc.h"
 #include "app/page.h"
 #include "app/signs.h"
 
-#include <optional>
-#include <string_view>
-
 namespace daimo {
-
-// Handbook coefficients of a two-way slab under uniform load: span and support moments in the
-// short (x) and long (y) direction, signs dropped. kyp is held in single precision.
-struct SlabCoefficients {
-    double kx, kxp, ky, kyp;
-};
-
-// Exact support text ("四边固定", "单边长向简支", "单边短向简支", "相邻边简支") and exact
-// tabulated ratio 0.50, 0.55, ..., 1.00; nothing otherwise.
-std::optional<SlabCoefficients> slabMomentCoefficients(std::string_view support, double ratio);
-
-// Ly/Lx rounded to its table row: each band of 0.05 takes its lower bound, [0.53, 0.58) gives
-// 0.55, ..., [0.93, 1] gives 1.0; a ratio outside 0.5 to 1 keeps its value.
-double tabulatedRatio(double ratio);
 
 class Form16 : public Page {
 public:
@@ -32,6 +16,8 @@ private:
     void chooseMode();
     void chooseSupport();
     void calculate();
+    Form16Inputs readInputs() const;
+    void showResults(const Form16Results& out);
 
     Frame& pageFrame = frame("Frame1", "");
     Picture& drawingFixed = picture("OLE1", "form16_fixed.svg", 360, 300);

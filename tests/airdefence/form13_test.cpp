@@ -1,4 +1,5 @@
 // Slab local load: inputs the check cannot go on with leave the page as it was.
+#include "app/signs.h"
 #include "support/page_fixture.h"
 
 namespace {
@@ -25,6 +26,56 @@ TEST(Form13, VerdictsStayHiddenWhenTheFirstCheckCannotGoOn) {
     EXPECT_FALSE(page->find("Label5")->visible());
     EXPECT_EQ(page->find("Text5")->text(), "");
     ASSERT_EQ(page->messages().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> reportLines(const daimo::Page& page) {
+    const std::string text = daimo::test::textOf(page, "Text5");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+TEST(Form13, DefaultSlabWorkedByHand) {
+    // a 250, b 200, ho 85, C20 (fc 9.6, ft 1.1, βc 1.0), F 30 kN.
+    auto page = daimo::test::pageAfter("Form13", {"Command1"});
+    const auto lines = reportLines(*page);
+    ASSERT_GE(lines.size(), 31u);
+    // 7.8.2: Ab = 3·200·(400 + 250) = 390000; 7.8.1-2: βl = √7.8 = 2.7928...
+    EXPECT_EQ(lines[7], "         Ab=3b×(2b+a)=3×200×(2×200+250)=390000mm" + daimo::sup2);
+    // 7.8.1-1: 1.35·1.0·√7.8·9.6·50000 = 648000·2.792848 = 1809765.5, cut to whole N.
+    EXPECT_EQ(lines[14], "          =1809765N");
+    // 7.7.1: βs 1.25 < 2, η = 0.4 + 1.2/2 = 1; um = 2(335 + 285) = 1240; 0.7·1.1·1240·85.
+    EXPECT_EQ(lines[19], "         βs =a/b=250/200=1.25< 2 取βs=2");
+    EXPECT_EQ(lines[22], "           =0.4+1.2/2=1.00");
+    EXPECT_EQ(lines[25], "           =1240mm");
+    EXPECT_EQ(lines[28], "          =81,158N");
+    EXPECT_TRUE(page->messages().empty());
+}
+
+TEST(Form13, MessagesComeInTheOrderOfTheChecks) {
+    // No row for C90 (zero strengths: both checks fail) and βs = 1000/200 = 5 > 4.
+    auto page = daimo::test::pageAfter("Form13", {"Text4=90", "Text1=1000", "Command1"});
+    std::vector<std::string> shown;
+    for (const daimo::Message& m : page->messages()) shown.push_back(m.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"请正确输入混凝土强度等级", "局部抗压不够！",
+                                               "βs不宜大于4！", "抗冲不够！"}));
+    EXPECT_EQ(page->find("Label4")->caption(), "局部抗压不够");
+    EXPECT_EQ(page->find("Label5")->caption(), "抗冲不够");
+    EXPECT_NE(daimo::test::textOf(*page, "Text5"), "");
+}
+
+TEST(Form13, ShorterSideAsAKeepsTheVerdictsAndEmptiesTheReport) {
+    auto page = daimo::test::pageAfter("Form13", {"Text1=150", "Command1"});
+    ASSERT_EQ(page->messages().size(), 1u);
+    EXPECT_EQ(page->messages()[0].text, "a>b 是假定条件，必须满足。");
+    EXPECT_EQ(daimo::test::textOf(*page, "Text5"), "");
+    EXPECT_TRUE(page->find("Label4")->visible());
+    EXPECT_EQ(page->find("Label5")->caption(), "抗冲满足");
 }
 
 } // namespace

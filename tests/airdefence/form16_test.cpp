@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,72 @@ TEST(Form16, MomentModeIgnoresSpansAndMu) {
         ASSERT_FALSE(daimo::runAction(*page, a));
     EXPECT_TRUE(page->messages().empty());
     EXPECT_EQ(page->find("Text12")->text(), "735");
+}
+
+// The calculation on plain data: which checks speak, in which order, and which of them empty
+// the report. The page's defaults: an air-defence slab 4000 × 3000, h 200, c 20, C30, HRB335.
+daimo::Form16Inputs defaults() {
+    daimo::Form16Inputs in;
+    in.lx = 4000, in.ly = 3000, in.h = 200, in.c = 20, in.grade = 30;
+    in.g = 4.5, in.q = 2, in.qe = 55, in.m = 50, in.mu = 0.8f;
+    in.air = true;
+    in.mode = "已知荷载求配筋", in.support = "四边固定", in.steel = "HRB335";
+    return in;
+}
+
+TEST(Form16Calculate, ChecksSpeakInOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(daimo::Form16Inputs&)> change;
+        std::vector<std::string> titles;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"defaults", [](daimo::Form16Inputs&) {}, {}, false},
+        {"long span shorter, then a grade below C25",
+         [](daimo::Form16Inputs& in) { in.lx = 3000, in.ly = 4000, in.grade = 20; },
+         {"别看错！", "看看规范！"},
+         true},
+        {"μ above 1, then a thin slab: the thickness only warns",
+         [](daimo::Form16Inputs& in) { in.mu = 1.2f, in.h = 180; },
+         {"别玩火！", "提醒！"},
+         true},
+        {"a thin slab alone keeps the report",
+         [](daimo::Form16Inputs& in) { in.h = 180; },
+         {"提醒！"},
+         false},
+        {"a thin cover", [](daimo::Form16Inputs& in) { in.c = 15; }, {"看看规范！"}, true},
+        {"an ordinary slab has no air-defence minimums",
+         [](daimo::Form16Inputs& in) { in.air = false, in.grade = 20, in.h = 150, in.c = 15; },
+         {},
+         false},
+        {"moment mode, a moment beyond the section",
+         [](daimo::Form16Inputs& in) { in.mode = "已知弯矩求配筋", in.m = 5000; },
+         {"详《砼规》7.2.1-3"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        daimo::Form16Inputs in = defaults();
+        c.change(in);
+        daimo::Notices said;
+        const daimo::Form16Results out = daimo::form16Calculate(in, said);
+        std::vector<std::string> titles;
+        for (const daimo::Message& m : said.messages) titles.push_back(m.title);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(out.reportEmptied, c.emptied);
+    }
+}
+
+TEST(Form16Calculate, GradeOutsideTwentyToEightyStopsBeforeTheMaterials) {
+    daimo::Form16Inputs in = defaults();
+    in.grade = 85;
+    in.steel = "HRB500"; // would be refused, were the materials looked up
+    daimo::Notices said;
+    const daimo::Form16Results out = daimo::form16Calculate(in, said);
+    EXPECT_TRUE(out.gradeOutOfRange);
+    ASSERT_EQ(said.messages.size(), 1u);
+    EXPECT_EQ(said.messages[0].text, "请正确输入混凝土强度等级！");
 }
 
 } // namespace
