@@ -13,10 +13,9 @@ const char* const nineBlanks = "         ";
 
 } // namespace
 
-std::string form15Report(const Form15Inputs& in, const Form15Results& out) {
+std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
     using namespace gb50010_2002;
     const double d = in.d, L = in.L, c = in.c, C = in.grade, N = in.N, q = in.q;
-    const Form15Results& o = out;
     const std::string b = numText(stripWidth);
     const std::string zeta1Text = formatNumber(zeta1Factor, 1);
     const std::string zeta2BaseText = numText(zeta2Base),

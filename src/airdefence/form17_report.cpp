@@ -10,9 +10,8 @@
 
 namespace daimo {
 
-std::string form17Report(const Form17Inputs& in, const Form17Results& out) {
+std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     using namespace gb50010_2002;
-    const Form17Results& o = out;
     const Water water = in.water.value_or(Water::C);
     const bool fixed = in.fixed, wet = o.wet;
     const double Lm = in.L / 1000;
