@@ -21,7 +21,7 @@ constexpr double triangularDivisor(Top top) {
 double footMomentUniform(double q, double l, Top top);
 
 // Triangular load, zero at the top and q at the foot: M = q·L²/20 (top fixed) or q·L²/15 (top
-// hinged); q in kN/m², L in m, kN·m/m. A trapezoid is its uniform part plus its triangle.
+// hinged); q in kN/m², L in m, kN·m/m. A trapezoid is a uniform load plus a triangle.
 double footMomentTriangular(double q, double l, Top top);
 
 } // namespace daimo::handbook
