@@ -1,6 +1,7 @@
 #pragma once
 // Air-defence partition wall: a metre strip as a symmetrically reinforced, eccentrically
 // compressed member under the axial force and the equivalent static load on its face.
+#include "airdefence/form15_calc.h"
 #include "app/page.h"
 
 namespace daimo {
@@ -10,8 +11,8 @@ public:
     Form15();
 
 private:
+    Form15Inputs readInputs() const;
     void calculate();
-    void checkInputs(double grade, double d, double c);
 
     Frame& pageFrame = frame("Frame1", "");
     Picture& drawing = picture("OLE1", "form15_section.svg", 300, 432);

@@ -2,6 +2,7 @@
 // Air-defence basement side wall: a one-way strip spanning the storey height, fixed at the base
 // slab and fixed or hinged at the roof slab; peacetime crack check and wartime strength check of
 // the given bars.
+#include "airdefence/form17_calc.h"
 #include "app/page.h"
 #include "app/signs.h"
 
@@ -13,6 +14,7 @@ public:
 
 private:
     void showCase();
+    Form17Inputs readInputs() const;
     void calculate();
 
     Frame& pageFrame = frame("Frame1", "");
@@ -54,11 +56,11 @@ private:
 
     TextBox& barDiameter = text("Text14", "14", keys::integer); // φ, mm
     TextBox& barSpacing = text("Text15", "100", keys::integer); // s, mm
-    TextBox& ratio = text("Text16", "").result();
-    TextBox& crack = text("Text17", "").result();
+    TextBox& ratio = text("Text16", "").result(colors::pink);
+    TextBox& crack = text("Text17", "").result(colors::pink);
     Label& resultTitle = label("Label20", "计算结果：");
-    TextBox& crackVerdict = text("Text18", "").result();
-    TextBox& strengthVerdict = text("Text19", "").result();
+    TextBox& crackVerdict = text("Text18", "").result(colors::green);
+    TextBox& strengthVerdict = text("Text19", "").result(colors::green);
 };
 
 } // namespace daimo

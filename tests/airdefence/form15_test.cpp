@@ -20,4 +20,23 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Form15Blocked,
                                            Refusal{"steelNoItem", {"Combo1=HRB500"}}),
                          daimo::test::refusalName);
 
+TEST(Form15, GradeOutsideTheTableKeepsTheLastResultsAndEmptiesTheReport) {
+    // Nothing is computed for C90: the fields keep the last run, the report is emptied after
+    // the grade message and the thin-wall minimum.
+    auto page = daimo::test::pageAfter("Form15", {"Command1"});
+    ASSERT_TRUE(page);
+    const std::string state = daimo::test::textOf(*page, "Text7");
+    const std::string area = daimo::test::textOf(*page, "Text9");
+    ASSERT_FALSE(area.empty());
+    for (const char* a : {"Text4=90", "Text1=150", "Text5=5000", "Command1"})
+        ASSERT_FALSE(daimo::runAction(*page, a)) << a;
+    const auto& shown = page->messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "请正确输入混凝土强度等级！");
+    EXPECT_EQ(shown[1].text, "人防隔墙厚度不能小于200！");
+    EXPECT_EQ(daimo::test::textOf(*page, "Text7"), state);
+    EXPECT_EQ(daimo::test::textOf(*page, "Text9"), area);
+    EXPECT_EQ(daimo::test::textOf(*page, "Text8"), "");
+}
+
 } // namespace
