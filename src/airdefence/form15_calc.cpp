@@ -40,6 +40,7 @@ Notices checksOf(const Form15Inputs& in) {
 
 Form15Results form15Calculate(const Form15Inputs& in) {
     namespace code = gb50010_2002;
+    namespace wall = gb50010_2002::wall;
     Form15Results out;
     out.checks = checksOf(in);
     if (in.grade > 80 || in.grade < 20) return out; // no material values: only the messages
@@ -63,7 +64,7 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     out.M = handbook::footMomentUniform(in.q, in.L / 1000, handbook::Top::Fixed);
 
     // 3.-5. Compression zone of the symmetric section and the eccentricity state.
-    out.chi = code::symmetricCompressionZone(in.N, out.fcr, b);
+    out.chi = wall::symmetricCompressionZone(in.N, out.fcr, b);
     out.xi = checkedDiv(out.chi, out.ho, "截面有效高度ho不能为0（墙厚d等于保护层厚c+5）");
     out.xib =
         code::limitCompressionRatio(out.beta1, out.fy, in.grade, out.Es, code::Strain::Capped);
@@ -71,40 +72,40 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     out.large = out.xi <= out.xib;
 
     // 6. Amplified eccentricity.
-    out.xi1 = valueOr(code::zeta1(out.fcr, b * in.d, in.N), "轴力N不能为0");
+    out.xi1 = valueOr(wall::zeta1(out.fcr, b * in.d, in.N), "轴力N不能为0");
     out.Lo = form15::lengthFactor * in.L;
     out.slenderness = checkedDiv(out.Lo, in.d, "墙厚d不能为0");
-    out.xi2 = code::zeta2(out.slenderness);
-    out.ea = code::additionalEccentricity(in.d);
-    out.eo = valueOr(code::initialEccentricity(out.M, in.N), "轴力N不能为0");
+    out.xi2 = wall::zeta2(out.slenderness);
+    out.ea = wall::additionalEccentricity(in.d);
+    out.eo = valueOr(wall::initialEccentricity(out.M, in.N), "轴力N不能为0");
     out.ei = out.eo + out.ea;
-    const double divisor = valueOr(code::etaDivisor(out.ei, out.ho), "截面有效高度ho不能为0");
-    out.etaRaw = valueOr(code::eta(out.slenderness, out.xi1.value, out.xi2.value, divisor),
+    const double divisor = valueOr(wall::etaDivisor(out.ei, out.ho), "截面有效高度ho不能为0");
+    out.etaRaw = valueOr(wall::eta(out.slenderness, out.xi1.value, out.xi2.value, divisor),
                          "偏心距增大系数η无法计算（初始偏心距ei为0）");
-    out.i = code::radiusOfGyration(in.d);
+    out.i = wall::radiusOfGyration(in.d);
     out.LoOverI = out.Lo / out.i;
-    out.stocky = code::etaIsOne(out.LoOverI);
+    out.stocky = wall::etaIsOne(out.LoOverI);
     out.eta = out.stocky ? 1 : out.etaRaw;
-    out.e = code::eccentricityToTension(out.eta, out.ei, in.d, out.a);
+    out.e = wall::eccentricityToTension(out.eta, out.ei, in.d, out.a);
 
     // 7.-8. Steel on each face.
     const char* noLever = "ho-a为0，无法计算钢筋面积（请加大墙厚）";
     out.wide = out.chi >= 2 * out.a;
     if (out.large && out.wide) {
         out.As = valueOr(
-            code::largeEccentricSteel(in.N, out.e, out.fcr, b, out.chi, out.ho, out.fyr, out.a),
+            wall::largeEccentricSteel(in.N, out.e, out.fcr, b, out.chi, out.ho, out.fyr, out.a),
             noLever);
     } else if (out.large) {
-        out.esp = code::eccentricityToCompression(out.eta, out.ei, in.d, out.a);
-        out.As = valueOr(code::compressionBarSteel(in.N, out.esp, out.fyr, out.ho, out.a), noLever);
+        out.esp = wall::eccentricityToCompression(out.eta, out.ei, in.d, out.a);
+        out.As = valueOr(wall::compressionBarSteel(in.N, out.esp, out.fyr, out.ho, out.a), noLever);
     } else {
         const double term = valueOr(
-            code::smallEccentricTerm(in.N, out.e, out.fcr, b, out.ho, out.beta1, out.xib, out.a),
+            wall::smallEccentricTerm(in.N, out.e, out.fcr, b, out.ho, out.beta1, out.xib, out.a),
             noLever);
         out.xiP =
-            valueOr(code::smallEccentricXi(in.N, out.xib, out.alpha1, out.fcr, b, out.ho, term),
+            valueOr(wall::smallEccentricXi(in.N, out.xib, out.alpha1, out.fcr, b, out.ho, term),
                     "相对受压区高度ξ无法计算（分母为0）");
-        out.As = valueOr(code::smallEccentricSteel(in.N, out.e, out.xiP, out.alpha1, out.fcr, b,
+        out.As = valueOr(wall::smallEccentricSteel(in.N, out.e, out.xiP, out.alpha1, out.fcr, b,
                                                    out.ho, out.fyr, out.a),
                          noLever);
     }

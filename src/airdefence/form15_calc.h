@@ -31,7 +31,7 @@ struct Form15Results {
     double M = 0;                    // support moment of the strip fixed at both floors, kN·m
     double chi = 0, xi = 0, xib = 0; // compression zone x, ξ = x/h0, ξb
     bool large = false;              // large eccentricity: ξ ≤ ξb
-    gb50010_2002::Bounded xi1{}, xi2{};
+    gb50010_2002::wall::Bounded xi1{}, xi2{};
     double Lo = 0, slenderness = 0; // l0, l0/h
     double ea = 0, eo = 0, ei = 0, etaRaw = 0, i = 0, LoOverI = 0, eta = 0, e = 0;
     bool stocky = false; // l0/i < 17.5: η = 1

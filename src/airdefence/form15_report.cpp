@@ -15,6 +15,7 @@ const char* const nineBlanks = "         ";
 
 std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
     using namespace gb50010_2002;
+    using namespace gb50010_2002::wall;
     const double d = in.d, L = in.L, c = in.c, C = in.grade, N = in.N, q = in.q;
     const std::string b = numText(stripWidth);
     const std::string zeta1Text = formatNumber(zeta1Factor, 1);

@@ -130,7 +130,7 @@ Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
 
         // Design load.
         if (in.air) {
-            out.p = gb50038::blastLoadCombination(in.g, in.qe);
+            out.p = gb50038::wartimeEffect(in.g, in.qe);
         } else {
             out.q1 = deadFactor * in.g + liveFactor * in.q;
             out.q2 = permanentDeadFactor * in.g + liveFactor * liveCombination * in.q;

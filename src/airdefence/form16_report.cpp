@@ -71,8 +71,8 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
     r.line(7, "计算：");
     r.line(8, "1、荷载组合：");
     if (air) {
-        const std::string dead = numText(gb50038::deadLoadFactor) + "×";
-        const std::string blast = formatNumber(gb50038::blastLoadFactor, 1) + "×";
+        const std::string dead = numText(gb50038::gammaG) + "×";
+        const std::string blast = formatNumber(gb50038::gammaQ, 1) + "×";
         r.line(9, "      按《人防规》GB50038-2005(4.10.2-1)：");
         r.line(10, "      q1=", dead, "g+", blast, "qe=", dead, numText(in.g), "+", blast,
                singleText(in.qe), "=", formatNumber(out.p, 2), "kN/m" + sup2 + "。");

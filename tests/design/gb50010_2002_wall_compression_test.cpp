@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-namespace daimo::gb50010_2002 {
+namespace daimo::gb50010_2002::wall {
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -122,4 +122,4 @@ TEST(WallCompression, SmallEccentricity) {
 }
 
 } // namespace
-} // namespace daimo::gb50010_2002
+} // namespace daimo::gb50010_2002::wall

@@ -49,6 +49,7 @@ TEST(WartimeEffect, Clause4102) {
     EXPECT_DOUBLE_EQ(wartimeEffect(10, 20), 32);
     EXPECT_DOUBLE_EQ(wartimeEffect(0, 20), 20);
     EXPECT_DOUBLE_EQ(wartimeEffect(25, 0), 30);
+    EXPECT_NEAR(wartimeEffect(4.5, 55), 60.4, 1e-12); // roof slab: 1.2 × 4.5 + 1.0 × 55
 }
 
 } // namespace

@@ -1,36 +1,10 @@
-// GB 50038-2005 roof slab: strengths under blast loading, the load combination, ρmin.
+// GB 50038-2005 roof slab: ρmin of a member in bending.
 #include "design/gb50038/roof_slab.h"
 
 #include <gtest/gtest.h>
 
 namespace daimo::gb50038 {
 namespace {
-
-TEST(DynamicStrength, WorkedValues) {
-    struct Case {
-        const char* what;
-        double gammad, f, fd;
-    };
-    const Case cases[] = {
-        {"4.2.3 concrete C30, γd 1.5", 1.5, 14.3, 21.45},
-        {"4.2.3 HRB335, γd 1.2", 1.2, 300, 360},
-        {"4.2.3 γd 1 keeps f", 1.0, 9.6, 9.6},
-    };
-    for (const Case& c : cases) EXPECT_NEAR(dynamicStrength(c.gammad, c.f), c.fd, 1e-12) << c.what;
-}
-
-TEST(BlastLoadCombination, WorkedValues) {
-    struct Case {
-        const char* what;
-        double g, qe, q;
-    };
-    const Case cases[] = {
-        {"4.10.2-1: 1.2×4.5 + 1.0×55", 4.5, 55, 60.4},
-        {"4.10.2-1: dead load only", 10, 0, 12},
-        {"4.10.2-1: blast load only", 0, 35, 35},
-    };
-    for (const Case& c : cases) EXPECT_NEAR(blastLoadCombination(c.g, c.qe), c.q, 1e-12) << c.what;
-}
 
 TEST(MinimumBendingRatio, Bands) {
     struct Case {

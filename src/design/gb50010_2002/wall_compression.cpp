@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace daimo::gb50010_2002 {
+namespace daimo::gb50010_2002::wall {
 namespace {
 
 constexpr double kN = 1000.0; // N per kN; also N·mm per kN·m over mm
@@ -94,4 +94,4 @@ std::optional<double> smallEccentricSteel(double n, double e, double xi, double 
                     fy * (h0 - a));
 }
 
-} // namespace daimo::gb50010_2002
+} // namespace daimo::gb50010_2002::wall

@@ -1,11 +1,11 @@
 #pragma once
 // GB 50010-2002 7.3: a metre strip of wall as a rectangular, symmetrically reinforced member in
-// eccentric compression, α1 taken as 1 where the wall pages take it so. Forces in kN, moments
-// in kN·m, lengths in mm, strengths in N/mm². Nothing comes back where a divisor is 0 or a
-// value is not finite.
+// eccentric compression (namespace wall, beside the column of eccentric.h), α1 taken as 1 where the
+// wall pages take it so. Forces in kN, moments in kN·m, lengths in mm, strengths in N/mm². Nothing
+// comes back where a divisor is 0 or a value is not finite.
 #include <optional>
 
-namespace daimo::gb50010_2002 {
+namespace daimo::gb50010_2002::wall {
 
 constexpr double eaFloor = 20.0;         // 7.3.3: ea = max(h/30, 20) mm
 constexpr double eaDivisor = 30.0;       // 7.3.3: h/30
@@ -81,4 +81,4 @@ std::optional<double> smallEccentricXi(double n, double xib, double alpha1, doub
 std::optional<double> smallEccentricSteel(double n, double e, double xi, double alpha1, double fc,
                                           double b, double h0, double fy, double a);
 
-} // namespace daimo::gb50010_2002
+} // namespace daimo::gb50010_2002::wall

@@ -2,14 +2,6 @@
 
 namespace daimo::gb50038 {
 
-double dynamicStrength(double gammad, double f) {
-    return gammad * f;
-}
-
-double blastLoadCombination(double g, double qe) {
-    return deadLoadFactor * g + blastLoadFactor * qe;
-}
-
 double minimumBendingRatio(double grade) {
     return grade < 40 ? 0.25 : grade < 60 ? 0.30 : 0.35;
 }
