@@ -151,7 +151,7 @@ Form19Results form19Tee(const Form19Inputs& in, Notices& said) {
     else if (hf >= g->h)
         said.say("这叫腹板吗？！", "怎么搞的？！");
     else if (rho > form19RatioLimit)
-        said.say("配筋率超2.5，", "请重新输入");
+        said.say("配筋率超" + numText(form19RatioLimit) + "，", "请重新输入");
     return out;
 }
 
@@ -177,7 +177,7 @@ Form19Results form19Doubly(const Form19Inputs& in, Notices& said) {
     if (x2 > g->xib * g->h0)
         said.say("超筋！", "请加大截面");
     else if (rho > form19RatioLimit)
-        said.say("配筋率超2.5，", "请重新输入");
+        said.say("配筋率超" + numText(form19RatioLimit) + "，", "请重新输入");
     return out;
 }
 

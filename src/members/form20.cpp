@@ -92,7 +92,7 @@ void Form20::calculate() {
         said.say("x > ξ，超筋", "请重新输入");
         break;
     case Form20Check::Ratio:
-        said.say("配筋率超2.5，", "请重新输入");
+        said.say("配筋率超" + numText(form20RatioLimit) + "，", "请重新输入");
         break;
     }
     if (out.check != Form20Check::Passed) report.setText("");
