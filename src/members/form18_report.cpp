@@ -32,6 +32,15 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     const std::string& checkLine = out.checkLine;
     const BeamDetailing& sc = out.sc;
 
+    // The coefficients as the formulas use them.
+    const std::string cShear = formatNumber(concreteShear, 1),
+                      cStirrup = formatNumber(stirrupShear, 2);
+    const std::string cSeismic = formatNumber(seismicConcrete, 2);
+    const std::string cLow = formatNumber(limitLow, 2), cHigh = formatNumber(limitHigh, 1);
+    const std::string cWt = formatNumber(torsionWt, 1), cAxialShare = formatNumber(axialShare, 2);
+    const std::string cTorsion = formatNumber(pureTorsion, 3),
+                      cPureShear = formatNumber(pureShear, 2);
+
     ReportBuilder r(reportSlots);
 
     // Combined shear and torsion, written before the rest.
@@ -52,21 +61,22 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
         std::string coefficient;
         switch (torsionRange) {
         case Slender::Low:
-            r.line(39, "          V/(b×ho)+T/(0.8×Wt)-0.25×βc×fc");
-            coefficient = formatNumber(limitLow, 2);
+            r.line(39, "          V/(b×ho)+T/(" + cWt + "×Wt)-" + cLow + "×βc×fc");
+            coefficient = cLow;
             break;
         case Slender::High:
-            r.line(39, "          V/(b×ho)+T/(0.8×Wt)-0.2×βc×fc");
-            coefficient = formatNumber(limitHigh, 1);
+            r.line(39, "          V/(b×ho)+T/(" + cWt + "×Wt)-" + cHigh + "×βc×fc");
+            coefficient = cHigh;
             break;
         case Slender::Between:
-            r.line(39, "          按内插法：V/(b×ho)+T/(0.8×Wt)-", singleText(ct), "×βc×fc");
+            r.line(39, "          按内插法：V/(b×ho)+T/(" + cWt + "×Wt)-", singleText(ct),
+                   "×βc×fc");
             coefficient = singleText(ct);
             break;
         }
         r.line(40, "            =", numText(V), "/(", numText(b), "×", numText(h0), ")+",
-               numText(T), "×1000000/(", formatNumber(torsionWt, 1), "×", formatNumber(wt, 0), ")-",
-               coefficient, "×", numText(betac), "×", numText(fc), "=", formatNumber(S, 2));
+               numText(T), "×1000000/(", cWt, "×", formatNumber(wt, 0), ")-", coefficient, "×",
+               numText(betac), "×", numText(fc), "=", formatNumber(S, 2));
         r.line(41, S <= 0 ? "          截面符合《砼》规7.6.1条。满足要求。"
                           : "          不符合《砼》规7.6.1条，请加大截面。");
         if (limited)
@@ -77,20 +87,21 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
         r.line(43, "          V/(b×ho)+T/Wt=", numText(V), "/(", numText(b), "×", numText(h0), ")+",
                numText(T), "×1000000/", formatNumber(wt, 0), "=", formatNumber(tau, 2),
                "mm" + sup3);
-        r.line(44, "          0.7×ft+0.07×N/(b×ho)=", formatNumber(concreteShear, 1), "×",
-               numText(ft), "+", formatNumber(axialShare, 2), "×", singleText(N), "×1000/(",
-               numText(b), "×", numText(h0), ")=", formatNumber(L, 2), "mm" + sup3);
-        r.line(45, detailingOnly ? "          V/(b×ho)+T/Wt≤0.7×ft+0.07×N/(b×ho)"
-                                 : "          V/(b×ho)+T/Wt>0.7×ft+0.07×N/"
-                                   "(b×ho)，按《砼》规7.6.2条应进行弯剪扭计算");
+        r.line(44, "          " + cShear + "×ft+" + cAxialShare + "×N/(b×ho)=", cShear, "×",
+               numText(ft), "+", cAxialShare, "×", singleText(N), "×1000/(", numText(b), "×",
+               numText(h0), ")=", formatNumber(L, 2), "mm" + sup3);
+        r.line(45, detailingOnly
+                       ? "          V/(b×ho)+T/Wt≤" + cShear + "×ft+" + cAxialShare + "×N/(b×ho)"
+                       : "          V/(b×ho)+T/Wt>" + cShear + "×ft+" + cAxialShare +
+                             "×N/(b×ho)，按《砼》规7.6.2条应进行弯剪扭计算");
         if (tNmm <= out.tNeglected) {
-            r.line(46, "          T=", formatNumber(tNmm, 0),
-                   "≤0.175×ft×Wt=", formatNumber(pureTorsion, 3), "×", numText(ft), "×",
-                   formatNumber(wt, 0), "= ", formatNumber(out.tNeglected, 0));
+            r.line(46, "          T=", formatNumber(tNmm, 0), "≤" + cTorsion + "×ft×Wt=", cTorsion,
+                   "×", numText(ft), "×", formatNumber(wt, 0), "= ",
+                   formatNumber(out.tNeglected, 0));
             r.line(47, "          符合《砼》规7.6.11.2条可不进行扭转计算。 ");
         } else if (V <= out.vNeglected) {
             r.line(46, "          V=", formatNumber(V, 0),
-                   "≤0.35×ft×b×ho=", formatNumber(pureShear, 2), "×", numText(ft), "×", numText(b),
+                   "≤" + cPureShear + "×ft×b×ho=", cPureShear, "×", numText(ft), "×", numText(b),
                    "×", numText(h0), "= ", formatNumber(out.vNeglected, 0));
             r.line(47, "          符合《砼》规7.6.11.1条进行纯扭计算。 ");
         } else if (detailingOnly) {
@@ -170,10 +181,10 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     if (!isTee) {
         switch (shearRange) {
         case Slender::Low:
-            r.line(21, "          0.25βc×fc×b×ho=", formatNumber(limitLow, 2), "×");
+            r.line(21, "          " + cLow + "βc×fc×b×ho=", cLow, "×");
             break;
         case Slender::High:
-            r.line(21, "          0.2βc×fc×b×ho=", formatNumber(limitHigh, 1), "×");
+            r.line(21, "          " + cHigh + "βc×fc×b×ho=", cHigh, "×");
             break;
         case Slender::Between:
             r.line(21, "          按内插法：", formatNumber(c, 2),
@@ -188,30 +199,28 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     } else {
         switch (shearRange) {
         case Slender::Low:
-            r.line(22, "          V>0.25βc×fc×b×ho         不满足要求！请重新输入");
+            r.line(22, "          V>" + cLow + "βc×fc×b×ho         不满足要求！请重新输入");
             break;
         case Slender::High:
-            r.line(22, "         V>0.2βc×fc×b×ho           不满足要求！请重新输入");
+            r.line(22, "         V>" + cHigh + "βc×fc×b×ho           不满足要求！请重新输入");
             break;
         case Slender::Between:
             r.line(22, "         V>", singleText(c), "βc×fc×b×ho           不满足要求！请重新输入");
             break;
         }
     }
-    r.line(23, "          Asv=(V-0.7ft×b×h0)×s/(1.25×fyv×ho)    ");
-    r.line(24, "             =(", numText(V), "-", formatNumber(concreteShear, 1), "×", numText(ft),
-           "×", numText(b), "×", numText(h0), ")×", numText(s), "/(", formatNumber(stirrupShear, 2),
-           "×", numText(fyv), "×", numText(h0), ")");
+    r.line(23, "          Asv=(V-" + cShear + "ft×b×h0)×s/(" + cStirrup + "×fyv×ho)    ");
+    r.line(24, "             =(", numText(V), "-", cShear, "×", numText(ft), "×", numText(b), "×",
+           numText(h0), ")×", numText(s), "/(", cStirrup, "×", numText(fyv), "×", numText(h0), ")");
     if (asv0 < 0)
         r.line(25, "             =", formatNumber(asv0, 0), "mm" + sup2 + "< 0，按构造配筋      ");
     else if (asv0 > 0)
         r.line(25, "             =", formatNumber(asv0, 0), "mm" + sup2 + "   ");
     r.line(26, "          按", seismicText, "级抗震设计，根据《砼》规公式11.3.4-1");
-    r.line(27, "          Asv=(V×γRE-0.42ft×b×h0)×s/(1.25×fyv×ho)    ");
-    r.line(28, "             =(", numText(V), "×", formatNumber(gammaRE, 2), "-",
-           formatNumber(seismicConcrete, 2), "×", numText(ft), "×", numText(b), "×", numText(h0),
-           ")×", numText(s), "/(", formatNumber(stirrupShear, 2), "×", numText(fyv), "×",
-           numText(h0), ")");
+    r.line(27, "          Asv=(V×γRE-" + cSeismic + "ft×b×h0)×s/(" + cStirrup + "×fyv×ho)    ");
+    r.line(28, "             =(", numText(V), "×", formatNumber(gammaRE, 2), "-", cSeismic, "×",
+           numText(ft), "×", numText(b), "×", numText(h0), ")×", numText(s), "/(", cStirrup, "×",
+           numText(fyv), "×", numText(h0), ")");
     if (asvE < 0)
         r.line(29, "             =", formatNumber(asvE, 0),
                "mm" + sup2 + "< 0，按构造配筋        ");
