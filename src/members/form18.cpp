@@ -90,6 +90,7 @@ void Form18::calculate() {
     const Form18Inputs in = readInputs();
     Notices said;
     const Form18Results out = runCalculation(said, [&] { return form18Calculate(in, said); });
+    // Writing a value that is no number still refuses: what was said comes first.
     runCalculation(said, [&] {
         supportAs.setText(formatNumber(out.asSupport, 0));
         midspanAs.setText(formatNumber(out.asMidspan, 0));

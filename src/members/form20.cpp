@@ -67,6 +67,7 @@ void Form20::calculate() {
     const Form20Inputs in = readInputs();
     Notices said;
     const Form20Results out = runCalculation(said, [&] { return form20Calculate(in, said); });
+    // Writing a value that is no number still refuses: what was said comes first.
     runCalculation(said, [&] {
         momentM1.setText(formatNumber(out.m1 / 1000000, 2));
         depthX.setText(formatNumber(out.x, 0));

@@ -2,6 +2,7 @@
 // visibility switches, key rules, the order of several messages in one run, the governing
 // stirrup area when two candidates tie, and inputs that cannot be calculated.
 #include "app/report.h"
+#include "members/form18_calc.h"
 #include "support/page_fixture.h"
 
 namespace daimo {
@@ -193,6 +194,23 @@ TEST(Form18, MessagesBeforeARefusalAreShownFirst) {
             EXPECT_EQ(page->messages()[shown + i].text, c.said[i]);
         EXPECT_EQ(page->messages().back().icon, Icon::Critical);
     }
+}
+
+// The calculation on plain data: the defaults of the page (b = 300, h = 600, αs = 35, C25
+// fc = 11.9) with torsion and an axial force beyond 0.3·fc·b·h0 = 3.57·300·565 = 605115 N.
+TEST(Form18Calculate, HoldsTheAxialForceAtItsCapWithoutAMessage) {
+    Form18Inputs in;
+    in.b = 300, in.h = 600, in.as = 35, in.grade = 25, in.fy = 300, in.m = 200, in.v = 100000;
+    in.fyv = 210, in.s = 100, in.bf = 1200, in.webHeightText = "400", in.t = 20, in.n = 10000;
+    in.withTorsion = true;
+    in.seismicText = "二";
+    Notices said;
+    const Form18Results out = form18Calculate(in, said);
+    EXPECT_TRUE(said.messages.empty());
+    EXPECT_TRUE(out.limited);
+    EXPECT_NEAR(out.nLimit, 605115.0, 1e-6);
+    EXPECT_EQ(out.n, static_cast<double>(static_cast<float>(605.115))); // held in single
+    EXPECT_EQ(out.torsionRange, gb50010_2002::Slender::Low);            // h0/b = 1.88
 }
 
 } // namespace
