@@ -34,7 +34,7 @@ double steelAboutCompressionBars(double m, double fy, double h0, double ascCover
 // first-type section up to it), with w = bf′ − b the share of the overhangs in the second type.
 double flangeMoment(double alpha1, double fc, double w, double hf, double h0);
 
-// 7.2.2-3, the overhangs' part: Asf = α1·fc·(bf′ − b)·hf′/fy, mm²; overhang = bf′ − b.
+// 7.2.2-3, the overhangs' share: Asf = α1·fc·(bf′ − b)·hf′/fy, mm²; overhang = bf′ − b.
 double flangeSteel(double alpha1, double fc, double overhang, double hf, double fy);
 
 // 7.2.2-3: As = α1·fc·[b·x + (bf′ − b)·hf′]/fy, mm².
