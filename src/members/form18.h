@@ -2,6 +2,7 @@
 // Beam reinforcement: bending of a rectangular or T section, shear with and without seismic
 // action, seismic detailing minimums and the combined shear-torsion checks.
 #include "app/page.h"
+#include "members/form18_calc.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
 private:
     void chooseSection();
     void toggleTorsion();
+    Form18Inputs readInputs() const;
     void calculate();
 
     Picture& drawingRect = picture("OLE1", "form18_rect.svg", 260, 250);

@@ -3,8 +3,7 @@
 // tension steel the same moment needs in another rectangle, with a flange, or with
 // compression steel.
 #include "app/page.h"
-
-#include <optional>
+#include "members/form19_calc.h"
 
 namespace daimo {
 
@@ -13,17 +12,12 @@ public:
     Form19();
 
 private:
-    // The given section and the moment its steel resists.
-    struct Given {
-        double b, h, as, h0, fc, alpha1, fy, xib;
-        double m; // kN.m
-    };
-    std::optional<Given> given(bool as1Single, bool gradeMessage);
+    Form19Inputs readInputs() const;
+    void showResults(const Form19Results& out);
+    void convert(Form19Results (*conversion)(const Form19Inputs&, Notices&));
     void convertRectangle();
     void convertTee();
     void convertDoubly();
-    void showResults(double m, double as2, double rho);
-    void showOverReinforced(double m);
 
     Frame& change = frame("Frame1", "配筋变化");
     Frame& original = frame("Frame3", "原条件");
@@ -53,9 +47,9 @@ private:
     CommandButton& convertCompression =
         button("Command3", "换   算").onClick(&Form19::convertDoubly);
 
-    TextBox& moment = text("Text11", "").result();
-    TextBox& convertedAs = text("Text10", "").result();
-    TextBox& convertedRatio = text("Text12", "").result();
+    TextBox& moment = text("Text11", "").result(colors::green);
+    TextBox& convertedAs = text("Text10", "").result(colors::blue);
+    TextBox& convertedRatio = text("Text12", "").result(colors::green);
 
     Label& note = label("Label21", "配筋面积出来了,但有几根梁是红的,调整重跑又要等多半小时,"
                                    "嫌麻烦那就用他吧,");

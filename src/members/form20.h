@@ -2,6 +2,7 @@
 // Doubly reinforced rectangular section: the tension steel for a moment when the compression
 // bars are already fixed.
 #include "app/page.h"
+#include "members/form20_calc.h"
 
 namespace daimo {
 
@@ -10,6 +11,7 @@ public:
     Form20();
 
 private:
+    Form20Inputs readInputs() const;
     void calculate();
 
     Frame& outer = frame("Frame1(0)", "");
@@ -27,10 +29,10 @@ private:
     TextBox& barDiameter = text("Text8", "20", keys::integer);       // d, mm
 
     Frame& results = frame("Frame2", "结果");
-    TextBox& depthX = text("Text9", "").result();
-    TextBox& momentM1 = text("Text10", "").result();
-    TextBox& steelAs = text("Text11", "").result();
-    TextBox& ratio = text("Text14", "").result();
+    TextBox& depthX = text("Text9", "").result(colors::green);
+    TextBox& momentM1 = text("Text10", "").result(colors::green);
+    TextBox& steelAs = text("Text11", "").result(colors::green);
+    TextBox& ratio = text("Text14", "").result(colors::green);
     CommandButton& calc = button("Command1", "计   算").onClick(&Form20::calculate);
 
     TextBox& report = memo("Text12");

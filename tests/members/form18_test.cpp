@@ -1,38 +1,26 @@
 // Beam reinforcement page: what the worked cases in golden/form18.json do not show — the
 // visibility switches, key rules, the order of several messages in one run, the governing
 // stirrup area when two candidates tie, and inputs that cannot be calculated.
-#include "app/driver.h"
-#include "app/menu.h"
 #include "app/report.h"
-#include "cli/cli.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+#include "members/form18_calc.h"
+#include "support/page_fixture.h"
 
 namespace daimo {
 namespace {
 
+using test::textOf;
+
 class Form18Test : public ::testing::Test {
 protected:
     void act(const std::vector<std::string>& actions) {
-        for (const std::string& a : actions) {
-            auto error = runAction(*page, a);
-            ASSERT_FALSE(error) << *error;
-        }
+        for (const std::string& a : actions) ASSERT_FALSE(runAction(*page, a)) << a;
     }
-    const Control& control(const char* name) const {
-        const Control* c = page->find(name);
-        EXPECT_TRUE(c) << name;
-        return *c;
-    }
-    std::string text(const char* name) const { return control(name).text(); }
+    const Control& control(const char* name) const { return *page->find(name); }
+    std::string text(const char* name) const { return textOf(*page, name); }
     bool visible(const char* name) const { return control(name).visible(); }
     std::string reportLine(int n) const { return daimo::reportLine(text("Text18"), n); }
 
-    std::unique_ptr<Page> page = createPage("Form18");
+    std::unique_ptr<Page> page = test::pageAfter("Form18", {});
 };
 
 TEST_F(Form18Test, SectionTypeSwitchesDrawingAndFlangeFields) {
@@ -156,35 +144,73 @@ TEST_F(Form18Test, TiedStirrupAreasStillGiveTheGoverningArea) {
     }
 }
 
-TEST_F(Form18Test, InputsThatCannotBeCalculatedLeaveThePageAsItWas) {
+class Form18Refused : public ::testing::TestWithParam<test::Refusal> {};
+
+// After a run of the defaults, so that the results and the report on show must be kept.
+TEST_P(Form18Refused, LeavesThePageAsItWas) {
+    test::expectRefusedAfterARun("Form18", GetParam().inputs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Form18Refused,
+    ::testing::Values(
+        test::Refusal{"GradeNotAMultipleOfFive", {"Text4=22"}},
+        test::Refusal{"GradeC15BelowThePagesRange", {"Text4=15"}},
+        test::Refusal{"GradeAboveC80", {"Text4=85"}}, test::Refusal{"EmptyGrade", {"Text4="}},
+        test::Refusal{"ZeroWebWidth", {"Text1=0"}},
+        test::Refusal{"ZeroEffectiveDepth", {"Text2=35"}}, test::Refusal{"ZeroFy", {"Text5=0"}},
+        test::Refusal{"ZeroFyv", {"Text12=0"}},
+        test::Refusal{"TorsionWithWtZero", {"Text2=100", "Check2"}}, // b = 3h
+        test::Refusal{"TeeOnAZeroFlangeWidth", {"Option2", "Text17=0", "Text6=-1000"}},
+        test::Refusal{"TransferStirrupRatioBeyondSingle", {"Check4", "Text12=1e-300"}}),
+    test::refusalName);
+
+// What the run said before a later step refuses is shown first, then the refusal, and the page
+// is as it was.
+TEST(Form18, MessagesBeforeARefusalAreShownFirst) {
     struct Case {
         const char* what;
-        std::vector<std::string> actions;
+        std::vector<std::string> inputs;
+        std::vector<std::string> said; // before the critical message of the refusal
     };
     const Case cases[] = {
-        {"grade not a multiple of 5", {"Text4=22"}},
-        {"grade C15 is below the page's range", {"Text4=15"}},
-        {"grade above C80", {"Text4=85"}},
-        {"empty grade", {"Text4="}},
-        {"zero web width", {"Text1=0"}},
-        {"zero effective depth", {"Text2=35"}},
-        {"zero fy", {"Text5=0"}},
-        {"zero fyv", {"Text12=0"}},
-        {"torsion with Wt = 0 (b = 3h)", {"Text2=100", "Check2"}},
-        {"T section designed on a zero flange width", {"Option2", "Text17=0", "Text6=-1000"}},
+        {"narrow web, then ρsv = k·ft/fyv beyond single precision",
+         {"Text1=90", "Text12=1e-300"},
+         {"输入有误"}},
+        {"narrow web and hw ≥ h, then the zero flange width of the T section",
+         {"Option2", "Text1=90", "Text11=700", "Text17=0", "Text6=-1000"},
+         {"输入有误", "输入有误"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        page = createPage("Form18");
-        act({"Command1"}); // results and report of the defaults on show
-        act(c.actions);
+        auto page = test::pageAfter("Form18", {"Command1"});
+        for (const std::string& a : c.inputs) ASSERT_FALSE(runAction(*page, a)) << a;
         const auto before = pageJson(*page)["controls"];
         const std::size_t shown = page->messages().size();
-        act({"Command1"});
+        ASSERT_FALSE(runAction(*page, "Command1"));
         EXPECT_EQ(pageJson(*page)["controls"], before);
-        ASSERT_EQ(page->messages().size(), shown + 1);
+        ASSERT_EQ(page->messages().size(), shown + c.said.size() + 1);
+        for (std::size_t i = 0; i < c.said.size(); ++i)
+            EXPECT_EQ(page->messages()[shown + i].text, c.said[i]);
         EXPECT_EQ(page->messages().back().icon, Icon::Critical);
     }
+}
+
+// The calculation on plain data: the defaults of the page (b = 300, h = 600, αs = 35, C25
+// fc = 11.9) with torsion and an axial force beyond 0.3·fc·b·h0 = 3.57·300·565 = 605115 N.
+TEST(Form18Calculate, HoldsTheAxialForceAtItsCapWithoutAMessage) {
+    Form18Inputs in;
+    in.b = 300, in.h = 600, in.as = 35, in.grade = 25, in.fy = 300, in.m = 200, in.v = 100000;
+    in.fyv = 210, in.s = 100, in.bf = 1200, in.webHeightText = "400", in.t = 20, in.n = 10000;
+    in.withTorsion = true;
+    in.seismicText = "二";
+    Notices said;
+    const Form18Results out = form18Calculate(in, said);
+    EXPECT_TRUE(said.messages.empty());
+    EXPECT_TRUE(out.limited);
+    EXPECT_NEAR(out.nLimit, 605115.0, 1e-6);
+    EXPECT_EQ(out.n, static_cast<double>(static_cast<float>(605.115))); // held in single
+    EXPECT_EQ(out.torsionRange, gb50010_2002::Slender::Low);            // h0/b = 1.88
 }
 
 } // namespace

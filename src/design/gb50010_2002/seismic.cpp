@@ -1,0 +1,34 @@
+#include "design/gb50010_2002/seismic.h"
+
+#include "design/gb50010_2002/shear.h"
+
+namespace daimo::gb50010_2002 {
+namespace {
+
+// a when strictly greater, else b.
+double larger(double a, double b) {
+    return a > b ? a : b;
+}
+
+} // namespace
+
+double seismicStirrupArea(double v, double ft, double b, double h0, double fyv, double s) {
+    return s * (gammaRE * v - seismicConcrete * ft * b * h0) / (stirrupShear * fyv * h0);
+}
+
+BeamDetailing beamDetailing(SeismicGrade grade, double ft, double fy, double fyv) {
+    switch (grade) {
+    case SeismicGrade::One:
+        return {0.30 * ft / fyv, larger(80 * ft / fy, 0.40), larger(65 * ft / fy, 0.30), 0.005,
+                1.2};
+    case SeismicGrade::Two:
+        return {0.28 * ft / fyv, larger(65 * ft / fy, 0.30), larger(55 * ft / fy, 0.25), 0.004,
+                1.1};
+    case SeismicGrade::Three:
+    case SeismicGrade::Four:
+        break;
+    }
+    return {0.26 * ft / fyv, larger(55 * ft / fy, 0.25), larger(45 * ft / fy, 0.20), 0.003, 1};
+}
+
+} // namespace daimo::gb50010_2002

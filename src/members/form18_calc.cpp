@@ -1,0 +1,177 @@
+#include "members/form18_calc.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/tee.h"
+#include "design/gb50010_2002/torsion.h"
+
+#include <optional>
+
+namespace daimo {
+namespace {
+
+using namespace gb50010_2002;
+
+// The field written at this point of the run shows x: a value that is no number stops the run
+// here, as the field's formatting would.
+void shown(double x) {
+    roundTowardZero(x);
+}
+
+std::optional<SeismicGrade> seismicGradeOf(const std::string& text) {
+    if (text == "一") return SeismicGrade::One;
+    if (text == "二") return SeismicGrade::Two;
+    if (text == "三") return SeismicGrade::Three;
+    if (text == "四") return SeismicGrade::Four;
+    return std::nullopt;
+}
+
+// The section coefficient of 7.5.1 and 7.6.1: 0.25, 0.2, or interpolated in single precision.
+double sectionCoefficient(Slender range, double ratio) {
+    switch (range) {
+    case Slender::Low:
+        return limitLow;
+    case Slender::High:
+        return limitHigh;
+    case Slender::Between:
+        break;
+    }
+    return single(interpolatedLimit(ratio));
+}
+
+} // namespace
+
+Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
+    Form18Results out;
+    const double b = in.b, h = in.h, as = in.as, C = in.grade, fy = in.fy, M = in.m, V = in.v;
+    const double fyv = in.fyv, s = in.s, bf = in.bf;
+    const bool isTee = in.isTee;
+    out.n = in.n;
+
+    // Concrete C20..C80; the inputs every formula below divides by.
+    const auto concrete = concreteTable(C);
+    if (!concrete || C < 20)
+        cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
+    const double fc = concrete->fc, ft = concrete->ft, alpha1 = concrete->alpha1;
+    const double betac = concrete->betac;
+    out.fc = fc, out.ft = ft, out.alpha1 = alpha1, out.betac = betac;
+    const double h0 = out.h0 = h - as;
+    const double hw = out.hw = isTee ? valOf(in.webHeightText) : h0;
+    const double hf = out.hf = h - hw;
+    out.wtw = webWt(b, h);
+    out.wtf = flangeWt(hf, bf, b);
+    out.wt = isTee ? out.wtw + out.wtf : out.wtw;
+    const double wt = out.wt;
+    if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
+    if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
+    if (fy == 0) cannotProceed("纵筋强度fy不能为0", "钢筋强度输入有误");
+    if (fyv == 0) cannotProceed("箍筋强度fyv不能为0", "钢筋强度输入有误");
+    if (in.withTorsion && wt == 0) cannotProceed("截面受扭塑性抵抗矩Wt为0", "截面输入有误");
+
+    // Plausibility and the shear section limits (7.5.1).
+    if (b < 100 || h < 100 || as > 100) said.say("输入有误", "请正确输入");
+    const double hwb = hw / b;
+    out.shearRange = slenderness(hwb);
+    out.c = out.shearRange == Slender::Between ? single(interpolatedLimit(hwb)) : 0;
+    const double shearC = out.shearRange == Slender::Low    ? limitLow
+                          : out.shearRange == Slender::High ? limitHigh
+                                                            : out.c;
+    out.shearLimit = sectionLimit(shearC, betac, fc, b, h0);
+    if (hw >= h) said.say("输入有误", "请正确输入");
+
+    // Seismic stirrups (11.3.4-1).
+    out.asvE = seismicStirrupArea(V, ft, b, h0, fyv, s);
+
+    // Detailing minimums on the full height (11.3.6, 11.3.9).
+    const auto seismic = seismicGradeOf(in.seismicText);
+    if (seismic) out.sc = beamDetailing(*seismic, ft, fy, fyv);
+    out.k = single(out.sc.k);
+    out.rhoSvt = single(out.k * ft / fyv);
+    if (in.isTransfer) {
+        out.asSupport = out.asMidspan = out.sc.rhoT * b * h;
+        out.asvMin = s * b * out.rhoSvt;
+    } else {
+        out.asSupport = 0.01 * out.sc.rhoS * b * h;
+        out.asMidspan = 0.01 * out.sc.rhoM * b * h;
+        out.asvMin = s * b * out.sc.rhoSv;
+    }
+    shown(out.asSupport);
+    shown(out.asMidspan);
+    shown(out.asvMin);
+
+    // Balanced depth of the compression zone (7.1.4).
+    out.xib = limitCompressionRatio(concrete->beta1, fy, C, 200000, Strain::Capped);
+    out.xibH0 = single(out.xib * h0);
+
+    // Flexure (7.2.1, 7.2.2): a discriminant that is not positive is a section too small.
+    bool rootReal = false;
+    auto solve = [&](double q) {
+        if (const auto x = compressionDepth(h0, q, RootRule::Positive)) {
+            out.x = *x;
+            rootReal = true;
+        } else {
+            said.say("截面不够", "请重新输入");
+        }
+    };
+    const double mNmm = M * 1000000;
+    if (!isTee) {
+        solve(momentTermNmm(mNmm, alpha1, fc, b));
+        out.steel = blockSteel(alpha1, fc, b, out.x, fy);
+    } else {
+        out.mf = flangeMoment(alpha1, fc, bf - b, hf, h0);
+        if (out.mf < mNmm) {
+            out.webZone = true;
+            solve(momentTermNmm(mNmm - out.mf, alpha1, fc, b));
+            out.steel = teeSteel(alpha1, fc, b, out.x, bf, hf, fy);
+        } else {
+            out.flangeZone = true;
+            solve(checkedDiv(2 * mNmm, alpha1 * fc * bf, "翼缘宽度bf不能为0（按bf宽矩形梁计算）"));
+            out.steel = blockSteel(alpha1, fc, bf, out.x, fy);
+        }
+    }
+    if (out.x > out.xibH0) {
+        said.say("截面不够", "请重新输入");
+        out.checkLine = "不满足要求！请重新输入";
+    } else if (rootReal && !out.flangeZone) {
+        out.checkLine = isTee ? " x <ξ 满足要求！" : "          x <ξ 满足要求！";
+    }
+    shown(out.x);
+    shown(out.steel);
+
+    // Shear section and stirrups without seismic action (7.5.1, 7.5.4).
+    out.shearPasses = !(V > out.shearLimit);
+    if (out.shearPasses)
+        out.asv0 = stirrupArea(V, ft, b, h0, fyv, s);
+    else
+        said.say("截面不够", "违反规范7.5.1");
+    if (!(out.asv0 < 0)) shown(out.asv0);
+
+    // The governing stirrup area: the largest of the three (a tie is that value).
+    out.finalAsv = out.asv0;
+    if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
+    if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
+    shown(in.isTransfer ? out.asvMin : out.asvE);
+
+    // Combined shear and torsion (7.6.1, 7.6.2, 7.6.11).
+    if (in.withTorsion) {
+        out.tNmm = in.t * 1000000;
+        const double h0b = h0 / b;
+        out.torsionRange = slenderness(h0b);
+        out.ct = sectionCoefficient(out.torsionRange, h0b);
+        out.S = torsionSectionExcess(V, out.tNmm, b, h0, wt, out.ct, betac, fc);
+        if (out.S > 0) said.say("截面不够", "违反规范7.6.1");
+        out.nLimit = axialCap(fc, b, h0);
+        out.limited = 1000 * out.n > out.nLimit;
+        if (out.limited) out.n = single(out.nLimit / 1000);
+        out.tau = torsionStress(V, out.tNmm, b, h0, wt);
+        out.L = single(torsionDetailingLimit(ft, out.n, b, h0));
+        out.detailingOnly = out.tau < out.L;
+        out.tNeglected = torsionNeglected(ft, wt);
+        out.vNeglected = shearNeglected(ft, b, h0);
+    }
+    return out;
+}
+
+} // namespace daimo

@@ -1,0 +1,59 @@
+#pragma once
+// The beam of the Form18 page on plain data: bending, shear, seismic detailing and torsion.
+#include "app/page.h"
+#include "design/gb50010_2002/seismic.h"
+#include "design/gb50010_2002/shear.h"
+
+#include <string>
+
+namespace daimo {
+
+struct Form18Inputs {
+    double b = 0, h = 0;
+    double as = 0; // αs to the tension bars, mm
+    double grade = 0;
+    double fy = 0;
+    double m = 0; // kN.m
+    double v = 0; // N
+    double fyv = 0, s = 0;
+    double bf = 0;
+    std::string webHeightText; // hw of the T section, read when the section is known to be valid
+    double t = 0;              // kN.m
+    double n = 0;              // kN, single precision
+    bool isTee = false;
+    bool withTorsion = false;
+    bool isTransfer = false;
+    std::string seismicText;
+};
+
+struct Form18Results {
+    double fc = 0, ft = 0, alpha1 = 0, betac = 0;
+    double h0 = 0, hw = 0, hf = 0;
+    double wtw = 0, wtf = 0, wt = 0;
+    // Shear section (7.5.1) and stirrups.
+    gb50010_2002::Slender shearRange = gb50010_2002::Slender::Low;
+    double c = 0; // interpolated coefficient between 4 and 6
+    double shearLimit = 0;
+    bool shearPasses = false;
+    double asv0 = 0, asvE = 0;
+    // Seismic detailing.
+    gb50010_2002::BeamDetailing sc{};
+    double k = 0, rhoSvt = 0;
+    double asSupport = 0, asMidspan = 0, asvMin = 0, finalAsv = 0;
+    // Bending.
+    double xib = 0, xibH0 = 0;
+    double x = 0, steel = 0, mf = 0;
+    bool webZone = false, flangeZone = false;
+    std::string checkLine;
+    // Torsion.
+    gb50010_2002::Slender torsionRange = gb50010_2002::Slender::Low;
+    double ct = 0, S = 0, nLimit = 0, tau = 0, L = 0;
+    bool limited = false, detailingOnly = false;
+    double n = 0; // kN, held at 0.3·fc·b·h0 where it exceeds it
+    double tNmm = 0, tNeglected = 0, vNeglected = 0;
+};
+
+Form18Results form18Calculate(const Form18Inputs& in, Notices& said);
+std::string form18Report(const Form18Inputs& in, const Form18Results& out);
+
+} // namespace daimo

@@ -1,0 +1,184 @@
+#include "members/form19_calc.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/tee.h"
+
+#include <optional>
+
+namespace daimo {
+namespace {
+
+using namespace gb50010_2002;
+
+// The field written at this point of the run shows x: a value that is no number stops the run
+// here, as the field's formatting would.
+void shown(double x) {
+    roundTowardZero(x);
+}
+
+// Concrete of C20..C80 only.
+std::optional<ConcreteProps> concreteOf(double grade) {
+    if (grade < 20 || grade > 80) return std::nullopt;
+    return concreteTable(grade);
+}
+
+// fy of a list text; 0 for a text that is no grade.
+double steelStrength(const std::string& grade) {
+    const auto steel = steelTable(grade);
+    return steel ? steel->fy : 0;
+}
+
+// The given section and the moment its steel resists.
+struct Given {
+    double b, h, as, h0, fc, alpha1, fy, xib;
+    double m; // kN.m
+};
+
+std::optional<Given> given(const Form19Inputs& in, bool as1Single, bool gradeMessage,
+                           Notices& said) {
+    Given g{};
+    g.b = valOf(in.width);
+    g.h = valOf(in.height);
+    g.as = valOf(in.cover);
+    const double C = valOf(in.grade);
+    const double as1raw = valOf(in.steelArea);
+    const double as1 = as1Single ? single(as1raw) : as1raw;
+
+    if (gradeMessage && (C < 20 || C > 80)) {
+        said.say("请正确输入混凝土强度等级！", "你存心出错吗？！");
+        return std::nullopt;
+    }
+    const auto concrete = concreteOf(C);
+    if (!concrete) cannotProceed("原混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
+    g.fc = concrete->fc;
+    g.alpha1 = concrete->alpha1;
+    g.fy = steelStrength(in.steel);
+    if (g.fy == 0) cannotProceed("原钢筋类别应为HPB235、HRB335或HRB400之一", "钢筋类别输入有误");
+    g.h0 = g.h - g.as;
+    if (g.b == 0) cannotProceed("原宽度b不能为0", "截面输入有误");
+    if (g.h0 == 0) cannotProceed("原截面有效高度h-αs不能为0", "截面输入有误");
+    g.xib = tabulatedXib(C, in.steel);
+
+    // Depth of the compression zone of the provided steel, at most the effective depth.
+    double x = blockDepth(as1, g.fy, g.alpha1, g.fc, g.b);
+    if (x >= g.h0) {
+        x = g.h0;
+        said.say("全钢结构吗？", "够黑的了！");
+    }
+    g.m = blockMoment(g.alpha1, g.fc, g.b, x, g.h0) / 1000000;
+    return g;
+}
+
+Form19Results results(double m, double as2, double rho) {
+    shown(m);
+    shown(as2);
+    shown(rho);
+    return {Form19Shown::Results, m, as2, rho};
+}
+
+Form19Results overReinforced(double m, Notices& said) {
+    said.say("超筋！", "请加大截面");
+    shown(m);
+    return {Form19Shown::OverReinforced, m};
+}
+
+} // namespace
+
+Form19Results form19Rectangle(const Form19Inputs& in, Notices& said) {
+    // The new section first: nothing is shown when it cannot be calculated.
+    const double b2 = valOf(in.newWidth);
+    const double h2 = valOf(in.newHeight);
+    const double as2 = valOf(in.newCover);
+    const double C2 = valOf(in.newGrade);
+    const auto concrete2 = concreteOf(C2);
+    if (!concrete2)
+        cannotProceed("换算混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
+    const double fy2 = steelStrength(in.newSteel);
+    if (fy2 == 0) cannotProceed("钢筋类别应为HPB235、HRB335或HRB400之一", "钢筋类别输入有误");
+    const double h02 = h2 - as2;
+    if (b2 == 0) cannotProceed("换算宽度b不能为0", "截面输入有误");
+    if (h02 == 0) cannotProceed("换算截面有效高度h-αs不能为0", "截面输入有误");
+    const double xib2 = single(tabulatedXib(C2, in.newSteel));
+
+    const Given g = *given(in, true, false, said);
+    const double alpha1 = concrete2->alpha1, fc = concrete2->fc;
+    // Without a real root the section is as over-reinforced as with x beyond xib h0.
+    const auto x2 = compressionDepth(h02, momentTerm(g.m, alpha1, fc, b2), RootRule::Positive);
+    if (!x2 || *x2 > xib2 * h02) return overReinforced(g.m, said);
+    const double steel2 = blockSteel(alpha1, fc, b2, *x2, fy2);
+    return results(g.m, steel2, single(100 * steel2 / (b2 * h02)));
+}
+
+Form19Results form19Tee(const Form19Inputs& in, Notices& said) {
+    const auto g = given(in, false, true, said);
+    if (!g) return {};
+    const double bf = valOf(in.flangeWidth);
+    const double hf = valOf(in.flangeThickness);
+    const double alpha1 = g->alpha1, fc = g->fc;
+    const double mNmm = 1000000 * g->m;
+    double rho = 0;
+    Form19Results out;
+    if (mNmm <= flangeMoment(alpha1, fc, bf, hf, g->h0)) {
+        // Neutral axis in the flange: a rectangle of width bf, no xib check.
+        const double q = checkedDiv(2 * mNmm, alpha1 * fc * bf, "翼缘宽度bf不能为0");
+        if (const auto x2 = compressionDepth(g->h0, q, RootRule::Positive)) {
+            const double steel2 = single(blockSteel(alpha1, fc, bf, *x2, g->fy));
+            rho = single(100 * steel2 / (g->b * g->h0));
+            out = results(g->m, steel2, rho);
+        } else {
+            said.say("超筋！", "请加大截面");
+        }
+        out.tee = TeeType::First;
+    } else {
+        const double asf = flangeSteel(alpha1, fc, bf - g->b, hf, g->fy);
+        const double mf = flangeMoment(alpha1, fc, bf - g->b, hf, g->h0);
+        const auto x2 =
+            compressionDepth(g->h0, momentTermNmm(mNmm - mf, alpha1, fc, g->b), RootRule::Positive);
+        if (!x2 || *x2 > g->xib * g->h0) {
+            out = overReinforced(g->m, said);
+        } else {
+            const double steel2 = single(asf + blockSteel(alpha1, fc, g->b, *x2, g->fy));
+            rho = single(100 * steel2 / (g->b * g->h0));
+            out = results(g->m, steel2, rho);
+        }
+        out.tee = TeeType::Second;
+    }
+    if (bf < g->b)
+        said.say("这叫翼缘吗？！", "怎么搞的？！");
+    else if (hf >= g->h)
+        said.say("这叫腹板吗？！", "怎么搞的？！");
+    else if (rho > form19RatioLimit)
+        said.say("配筋率超" + numText(form19RatioLimit) + "，", "请重新输入");
+    return out;
+}
+
+Form19Results form19Doubly(const Form19Inputs& in, Notices& said) {
+    const auto g = given(in, false, true, said);
+    if (!g) return {};
+    const double asc = single(valOf(in.compressionArea));
+    const double alpha1 = g->alpha1, fc = g->fc;
+    // The compression bars sit at αs.
+    const double mPrime = compressionSteelMoment(g->fy, asc, g->h0, g->as);
+    const double q = momentTermNmm(1000000 * g->m - mPrime, alpha1, fc, g->b);
+    double x2 = 0, rho = 0;
+    Form19Results out;
+    if (const auto x = compressionDepth(g->h0, q, RootRule::Positive)) {
+        x2 = *x;
+        if (x2 < 2 * g->as) x2 = 2 * g->as;
+        const double steel2 = asc + blockSteel(alpha1, fc, g->b, x2, g->fy);
+        rho = single(100 * steel2 / (g->b * g->h0));
+        out = results(g->m, steel2, rho);
+    } else {
+        said.say("超筋！", "请加大截面");
+    }
+    if (x2 > g->xib * g->h0)
+        said.say("超筋！", "请加大截面");
+    else if (rho > form19RatioLimit)
+        said.say("配筋率超" + numText(form19RatioLimit) + "，", "请重新输入");
+    return out;
+}
+
+} // namespace daimo

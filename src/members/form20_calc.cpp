@@ -1,0 +1,78 @@
+#include "members/form20_calc.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2002/tee.h"
+
+namespace daimo {
+
+using namespace gb50010_2002;
+
+Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
+    Form20Results out;
+    const double b = in.b, h = in.h, as = in.as, asc = in.asc, C = in.grade, fy = in.fy;
+    out.h0 = h - as;
+    const double h0 = out.h0;
+
+    // A grade outside C20..C80 ends with its own check after the report; inside that range the
+    // table must have it, and the section and steel must leave no divisor zero.
+    const bool gradeInRange = !(C < 20 || C > 80);
+    double beta1 = 0;
+    if (gradeInRange) {
+        const auto concrete = concreteTable(C);
+        if (!concrete)
+            cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
+        out.fc = concrete->fc, out.ft = concrete->ft, out.alpha1 = concrete->alpha1;
+        beta1 = concrete->beta1;
+        if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
+        if (fy == 0) cannotProceed("钢筋强度fy不能为0", "钢筋强度输入有误");
+        if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
+        if (h0 == asc) cannotProceed("受压钢筋到受拉钢筋的距离ho-αs`不能为0", "截面输入有误");
+    }
+
+    // Plausibility, compression bars and the moment they leave for the concrete (7.2.1-1).
+    if (b < 100 || h < 100) said.say("输入有误", "请正确输入");
+    out.as1 = barsArea(in.n, in.d);
+    out.m1 = 1000000 * in.m - compressionSteelMoment(fy, out.as1, h0, asc);
+    // The field shows M1 here: a value that is no number stops the run before the steps below.
+    roundTowardZero(out.m1 / 1000000);
+
+    // Balanced depth (7.1.4), compression zone and the tension steel (7.2.1, 7.2.5).
+    bool rootReal = false;
+    if (gradeInRange) {
+        out.xib = limitCompressionRatio(beta1, fy, C, 200000, Strain::Capped);
+        out.xibH0 = single(out.xib * h0);
+        // A zero discriminant is a section that cannot carry M.
+        const auto x =
+            compressionDepth(h0, momentTermNmm(out.m1, out.alpha1, out.fc, b), RootRule::Positive);
+        rootReal = x.has_value();
+        if (x) out.x = *x;
+    }
+    out.xBeforeRaise = out.x;
+    if (rootReal && out.x < 2 * as && out.x <= out.xibH0) {
+        out.caseA = true;
+        out.x = 2 * as;
+        out.as2 = steelAboutCompressionBars(1000000 * in.m, fy, h0, asc);
+    } else if (rootReal && 2 * as <= out.x && out.x <= out.xibH0) {
+        out.caseB = true;
+        out.as22 = blockSteel(out.alpha1, out.fc, b, out.x, fy);
+        out.as2 = out.as1 + out.as22;
+    }
+    if (out.caseA || out.caseB) out.rho = single(100 * out.as2 / (b * h0));
+
+    if (!gradeInRange)
+        out.check = Form20Check::Grade;
+    else if (in.d > 40)
+        out.check = Form20Check::Diameter;
+    else if (!rootReal)
+        out.check = Form20Check::NoRoot;
+    else if (out.x > out.xibH0)
+        out.check = Form20Check::OverReinforced;
+    else if (out.rho > form20RatioLimit)
+        out.check = Form20Check::Ratio;
+    return out;
+}
+
+} // namespace daimo
