@@ -2,14 +2,13 @@
 
 #include "app/menu.h"
 #include "app/numbers.h"
+#include "app/verdict.h"
 
 namespace daimo {
 namespace {
 
-void showVerdict(Label& label, bool ok, const char* pass, const char* fail) {
-    label.setCaption(ok ? pass : fail);
-    label.setForeColor(ok ? colors::blue : colors::red);
-    label.setVisible(true);
+VerdictLook verdictLook(const char* pass, const char* fail) {
+    return {pass, fail, colors::blue, colors::red, std::nullopt, std::nullopt, /*shows=*/true};
 }
 
 } // namespace
@@ -52,8 +51,8 @@ Form13Inputs Form13::readInputs() const {
 }
 
 void Form13::showResults(const Form13Results& out) {
-    showVerdict(bearingVerdict, out.bearingOk, "局部抗压满足", "局部抗压不够");
-    showVerdict(punchingVerdict, out.punchingOk, "抗冲满足", "抗冲不够");
+    showVerdict(bearingVerdict, out.bearingOk, verdictLook("局部抗压满足", "局部抗压不够"));
+    showVerdict(punchingVerdict, out.punchingOk, verdictLook("抗冲满足", "抗冲不够"));
 }
 
 void Form13::check() {

@@ -2,6 +2,7 @@
 
 #include "app/menu.h"
 #include "app/numbers.h"
+#include "app/verdict.h"
 
 #include <array>
 #include <initializer_list>
@@ -9,11 +10,8 @@
 namespace daimo {
 namespace {
 
-void showVerdict(TextBox& box, bool ok) {
-    box.setText(ok ? "满足要求" : "不满足要求");
-    box.setForeColor(ok ? colors::blue : colors::failRed);
-    box.setBackColor(ok ? colors::green : colors::paleYellow);
-}
+const VerdictLook verdictLook{"满足要求",      "不满足要求",  colors::blue,
+                              colors::failRed, colors::green, colors::paleYellow};
 
 } // namespace
 
@@ -135,8 +133,8 @@ void Form17::calculate() {
     }
     ratio.setText(formatNumber(out.rho, 3));
     crack.setText(formatNumber(out.omega, 3));
-    showVerdict(crackVerdict, out.crackOk);
-    showVerdict(strengthVerdict, out.sectionOk && out.strong);
+    showVerdict(crackVerdict, out.crackOk, verdictLook);
+    showVerdict(strengthVerdict, out.sectionOk && out.strong, verdictLook);
     // The strength verdict's message comes before the report, the input checks after it.
     show(said);
     report.setText(form17Report(in, out));
