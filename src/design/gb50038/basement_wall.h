@@ -5,7 +5,8 @@
 
 namespace daimo::gb50038 {
 
-// 4.2.3 (table 4.2.3): strength adjustment γd of concrete under the equivalent static load.
+// 4.2.3 (table 4.2.3): strength adjustment γd of concrete up to C55 under the equivalent
+// static load.
 constexpr double gammaDConcrete = 1.5;
 // 4.2.3 (table 4.2.3): γd of HRB335 (fy = 300 N/mm²) and HRB400 (fy = 360 N/mm²) bars.
 constexpr double gammaDHrb335 = 1.35;
