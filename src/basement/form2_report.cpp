@@ -5,6 +5,7 @@
 #include "basement/form2_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
 #include "design/gb50038/basement_wall.h"
 
 namespace daimo {
@@ -169,10 +170,10 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     r.line(46, "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
     r.line(47, "         矩形截面受弯构件，构件受力特征系数  αcr ＝ " + alphaText + "\u3000");
     r.line(48, "         对矩形截面的受弯构件：Ate=0.5×b×h");
-    r.line(49, "                     负一层： Ate1=0.5×1000×", numText(d1), "=", numText(cr1.ate),
-           "mm" + sup2);
-    r.line(50, "                     负二层： Ate2=0.5×1000×", numText(d2), "=", numText(cr2.ate),
-           "mm" + sup2);
+    r.line(49, "                     负一层： Ate1=0.5×", numText(stripWidth), "×", numText(d1),
+           "=", numText(cr1.ate), "mm" + sup2);
+    r.line(50, "                     负二层： Ate2=0.5×", numText(stripWidth), "×", numText(d2),
+           "=", numText(cr2.ate), "mm" + sup2);
     r.line(51, "                     负一层： ρte1=As1/Ate1=", formatNumber(asp1, 0), "/",
            numText(cr1.ate), "=", formatNumber(cr1.rhoteRaw, 4));
     r.line(52, "                     负二层： ρte2=As2/Ate2=", formatNumber(asp2, 0), "/",

@@ -15,7 +15,6 @@
 namespace daimo {
 namespace {
 
-constexpr double beta1 = 0.8;           // β1 of C20 to C60 as the page takes it throughout
 constexpr double airMomentFactor = 0.8; // the air-defence moment enters the section with it
 
 // The verdict judges the width as shown, read back from its two-decimal text.
@@ -161,7 +160,8 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     st1.m = in.mu * v.mc;
     st2.m = in.mu * v.mb;
     st3.m = in.mu * v.ma;
-    v.xib = rc::limitCompressionRatio(beta1, in.fy, v.grade, rc::crackEs, rc::Strain::Uncapped);
+    v.xib =
+        rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs, rc::Strain::Uncapped);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
     for (int k = 0; k < 3; ++k) {

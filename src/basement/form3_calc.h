@@ -9,6 +9,10 @@
 
 namespace daimo {
 
+namespace form3 {
+constexpr double beta1 = 0.8; // β1 of C20 to C60 as the page takes it throughout
+} // namespace form3
+
 struct Form3Inputs {
     double g = 0, gb = 0, ko = 0;                  // γ, γ′ (kN/m³) and Ko
     double lo = 0, l1 = 0, l2 = 0, l3 = 0, h1 = 0; // soil cover, storey heights, water depth, mm

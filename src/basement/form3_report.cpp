@@ -5,9 +5,11 @@
 #include "basement/form3_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2002/detailing.h"
 #include "design/gb50038/basement_wall.h"
 
 namespace daimo {
+
 std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     using namespace gb50010_2002;
     using gb50009_2001::gammaG;
@@ -141,8 +143,9 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
            "kN.m             Ma=", formatNumber(st3.m, 0), "kN.m");
 
     // Strength of each storey.
-    r.line(41, "         根据规范公式7.1.4：   ξb=0.8÷{1+", numText(in.fy), "÷[20000×(0.0033-<",
-           numText(v.grade), "-50>×10" + supMinus5 + ")]}=", formatNumber(v.xib, 4));
+    r.line(41, "         根据规范公式7.1.4：   ξb=" + formatNumber(form3::beta1, 1) + "÷{1+",
+           numText(in.fy), "÷[20000×(0.0033-<", numText(v.grade),
+           "-50>×10" + supMinus5 + ")]}=", formatNumber(v.xib, 4));
     r.line(42,
            "         根据规范公式7.2.1-1：受压区高度x=ho-(ho" + sup2 + "-2*M/α1/fc/b)" + halfPower);
     const char* const zone[] = {
@@ -184,8 +187,8 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
         const int n = static_cast<int>(k);
         const std::string no = std::to_string(n + 1);
         const std::string storey = std::string("                     负") + floorName[k] + "层：";
-        r.line(59 + n, storey, " Ate", no, "=0.5×1000×", numText(st.d), "=", numText(500 * st.d),
-               "mm" + sup2);
+        r.line(59 + n, storey, " Ate", no, "=0.5×", numText(stripWidth), "×", numText(st.d), "=",
+               numText(500 * st.d), "mm" + sup2);
         r.line(62 + n, storey, " ρte", no, "=As", no, "/Ate", no, "=", numText(st.asp), "/",
                numText(500 * st.d), "=", formatNumber(st.crack.rhoteRaw, 4));
         r.line(67 + n, storey, " σsk", no, "=", formatNumber(st.mk, 0),
