@@ -30,7 +30,7 @@ TEST(FixedEndMoments, Coefficients) {
     for (const Case& c : cases) EXPECT_NEAR(c.m, c.expected, 1e-12) << c.what;
 }
 
-// The trapezoid of a propped span is its uniform part qa·L²/8 plus the triangle (qb − qa)·L²/15.
+// The trapezoid of a propped span is the uniform load qa·L²/8 plus the triangle (qb − qa)·L²/15.
 TEST(FixedEndMoments, TrapezoidIsUniformPlusTriangle) {
     struct Case {
         double qa, qb, l;

@@ -22,7 +22,7 @@ double triangleFixedHigh(double gamma, double q, double l);
 double trianglePropped(double gamma, double q, double l);
 
 // Far end hinged, trapezoid from qa at the hinge to qb at the fixed end:
-// M = γ·(7·qa + 8·qb)·L²/120 there (qa·L²/8 of the uniform part plus (qb − qa)·L²/15).
+// M = γ·(7·qa + 8·qb)·L²/120 there (the uniform qa·L²/8 plus the triangle (qb − qa)·L²/15).
 double trapezoidPropped(double gamma, double qa, double qb, double l);
 
 // Rotational stiffness of a member end by its far end: 4i with the far end fixed, 3i hinged.
