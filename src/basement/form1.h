@@ -2,6 +2,7 @@
 // Single-storey basement side wall: fixed at the base slab, propped at the roof slab.
 #include "app/page.h"
 #include "app/signs.h"
+#include "basement/form1_calc.h"
 
 namespace daimo {
 
@@ -12,6 +13,7 @@ public:
 private:
     void chooseWaterLevel();
     void chooseAirDefence();
+    Form1Inputs readInputs() const;
     void calculate();
 
     Frame& pageFrame = frame("Frame1", "单层地下室计算");

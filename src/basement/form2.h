@@ -3,6 +3,7 @@
 // floor B and the base slab A (both fixed), one cycle of moment distribution at B.
 #include "app/page.h"
 #include "app/signs.h"
+#include "basement/form2_calc.h"
 
 namespace daimo {
 
@@ -13,6 +14,7 @@ public:
 private:
     void chooseWaterLevel();
     void chooseAirDefence();
+    Form2Inputs readInputs() const;
     void calculate();
 
     // Drawings of the two water-level cases, one shown at a time.

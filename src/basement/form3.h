@@ -3,11 +3,7 @@
 // and the base slab A (fixed), moment distribution written out over three cycles.
 #include "app/page.h"
 #include "app/signs.h"
-#include "design/gb50010_2002/crack.h"
-#include "design/gb50010_2002/detailing.h"
-#include "design/gb50010_2002/flexure.h"
-
-#include <array>
+#include "basement/form3_calc.h"
 
 namespace daimo {
 
@@ -16,40 +12,9 @@ public:
     Form3();
 
 private:
-    // One storey's section: the design at its bottom support and the crack check.
-    struct Storey {
-        double d = 0, ho = 0;    // thickness and effective depth d - 50, mm
-        double m = 0, mk = 0;    // support moment and characteristic moment, kN.m
-        double x = 0, as = 0;    // compression zone, mm; required steel, mm²
-        double deq = 0, asp = 0; // bar diameter, mm; steel provided, mm²
-        gb50010_2002::CrackResult crack{};
-    };
-    // Every value of one calculation that the report shows.
-    struct Result {
-        int waterCase = 1; // storey holding the design water level
-        double g = 0, gb = 0, ko = 0, p = 0;
-        double lo = 0, l1 = 0, l2 = 0, l3 = 0, h1 = 0, h2 = 0; // mm
-        double fc = 0, ftk = 0, fy = 0, grade = 0, mu = 0, xib = 0;
-        double q1 = 0, q2 = 0, q3 = 0, q4 = 0, qD = 0, qC = 0, qB = 0, qA = 0;
-        double mcd = 0, mcb = 0, mbc = 0, mba = 0, mab = 0; // fixed-end moments
-        double i1 = 0, i2 = 0, i3 = 0, muCD = 0, muCB = 0, muBC = 0, muBA = 0;
-        // Distribution rows: at C (CD, CB) and B (BC, BA); carry-overs to C, B and A.
-        std::array<std::array<double, 4>, 3> distributed{};
-        std::array<std::array<double, 3>, 3> carried{};
-        double endCD = 0, endCB = 0, endBC = 0, endBA = 0, endAB = 0;
-        double mc = 0, mb = 0, ma = 0; // support moments Mc, Mb, Ma
-        std::array<Storey, 3> storeys{};
-        bool rhoteNote = false;
-        // Air-defence check of one storey.
-        bool air = false;
-        int airStorey = 0; // 1..3, 0 for no storey
-        double qe = 0, fcr = 0, factor = 0, fyr = 0, span = 0;
-        double mr = 0, mr1 = 0, mr2 = 0, airHo = 0, x1 = 0, x2 = 0, asr1 = 0, asr2 = 0;
-    };
-
     void chooseAirDefence();
+    Form3Inputs readInputs() const;
     void calculate();
-    std::string buildReport(const Result& v) const;
 
     Picture& drawing = picture("Picture1", "form3_wall.svg", 348, 257);
 

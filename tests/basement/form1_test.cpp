@@ -1,13 +1,12 @@
 // Single-storey basement wall: the behaviours around the worked cases (those are golden data).
-#include "app/driver.h"
-#include "app/menu.h"
 #include "app/report.h"
-#include "cli/cli.h"
-
-#include <gtest/gtest.h>
+#include "support/page_fixture.h"
 
 namespace {
 
+using daimo::test::pageAfter;
+using daimo::test::Refusal;
+using daimo::test::textOf;
 using nlohmann::json;
 
 class Form1Test : public ::testing::Test {
@@ -20,7 +19,7 @@ protected:
             ASSERT_FALSE(error) << *error;
         }
     }
-    std::string text(const char* name) const { return page->find(name)->text(); }
+    std::string text(const char* name) const { return textOf(*page, name); }
     std::string line(int n) const { return daimo::reportLine(text("Text20"), n); }
     json controls() const { return daimo::pageJson(*page)["controls"]; }
     const std::vector<daimo::Message>& messages() const { return page->messages(); }
@@ -135,38 +134,70 @@ TEST_F(Form1Test, AirDefenceWithFy360) {
               "材料调整：混凝土fcr=1.5×14.3=21.45N/mm\uE010，钢筋抗拉强度为1.2×360=432N/mm\uE010");
 }
 
-// Inputs without a defined result: a critical message and the page exactly as it was.
-TEST_F(Form1Test, CannotProceedLeavesPageAsItWas) {
-    const std::vector<std::vector<const char*>> cases = {
-        {"Text11=abc"},                       // grade is no number
-        {"Text11=52"},                        // no such grade
-        {"Text11="},                          // empty grade
-        {"Text16=0"},                         // spacing 0
-        {"Text16="},                          // empty spacing
-        {"Text15=0"},                         // bar diameter 0
-        {"Text8=50"},                         // ho = 0
-        {"Text8=0"},                          // no section
-        {"Text12=0"},                         // fy 0
-        {"Option3", "Text3=0", "Text7=2.00"}, // no load at all: sigma_sk = 0 inside psi
-        {"Text4=1e400"},                      // overflow where no key rule stops it
-        {"Text22=1e300"},                     // beyond single precision
-        {"Option2", "Text12=335"},            // air defence needs fy 300 or 360
-        {"Option2", "Text13=5000"},           // air-defence moment too large: root of a negative
+// A message said before a refusal stays shown, also where the refusal comes from a field read
+// after it; the page is left as it was.
+TEST(Form1Messages, SaidBeforeARefusalStaysShown) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> inputs;
+        const char* first;
     };
-    for (const auto& inputs : cases) {
-        page = daimo::createPage("Form1");
-        act({"Command1"});
-        for (const char* a : inputs) act({a});
-        const json before = controls();
-        const std::size_t shown = messages().size();
-        act({"Command1"});
-        ASSERT_GT(messages().size(), shown) << inputs.front();
-        EXPECT_EQ(messages().back().icon, daimo::Icon::Critical) << inputs.front();
-        EXPECT_EQ(controls(), before) << inputs.front();
-        const std::string all = daimo::pageJson(*page).dump();
-        for (const char* bad : {"nan", "inf", "NaN", "Inf"})
-            EXPECT_EQ(all.find(bad), std::string::npos) << inputs.front();
+    const char* const warning = "弯矩调幅系数输入不对,结果不对";
+    const Case cases[] = {
+        {"grade looked up after the warning", {"Text22=1.5", "Text11=52"}, warning},
+        {"bar diameter read after it", {"Text22=1.5", "Text15=1e400"}, warning},
+        {"air-defence load read after it", {"Text22=1.5", "Option2", "Text13=1e400"}, warning},
+        {"air-defence steel refused after it", {"Text22=1.5", "Option2", "Text12=335"}, warning},
+        {"ho = 0: too thin, then no steel ratio", {"Text8=50"}, "请加大墙厚"},
+        {"no section: too thin, then no crack width", {"Text8=0"}, "请加大墙厚"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = pageAfter("Form1", {"Command1"});
+        ASSERT_TRUE(page);
+        for (const std::string& a : c.inputs) ASSERT_FALSE(daimo::runAction(*page, a)) << a;
+        const json before = daimo::pageJson(*page)["controls"];
+        ASSERT_FALSE(daimo::runAction(*page, "Command1"));
+        ASSERT_EQ(page->messages().size(), 2u);
+        EXPECT_EQ(page->messages()[0].text, c.first);
+        EXPECT_EQ(page->messages()[1].icon, daimo::Icon::Critical);
+        EXPECT_EQ(daimo::pageJson(*page)["controls"], before);
     }
 }
+
+// Inputs without a defined result: one critical message and the page exactly as it was after a
+// first good run; no value that is not finite anywhere.
+class Form1Refused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Form1Refused, LeavesThePageAsItWas) {
+    auto page = pageAfter("Form1", {"Command1"});
+    ASSERT_TRUE(page);
+    for (const std::string& a : GetParam().inputs) ASSERT_FALSE(daimo::runAction(*page, a)) << a;
+    daimo::test::expectRefusedOn(*page, "Command1", GetParam().text, GetParam().title);
+    const std::string all = daimo::pageJson(*page).dump();
+    for (const char* bad : {"nan", "inf", "NaN", "Inf"})
+        EXPECT_EQ(all.find(bad), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Form1Refused,
+    ::testing::Values(Refusal{"gradeNoNumber", {"Text11=abc"}, "混凝土强度等级应为一个数，如30"},
+                      Refusal{"gradeNotInTable", {"Text11=52"}, "混凝土强度等级应为C15～C80之一"},
+                      Refusal{"gradeEmpty", {"Text11="}, "混凝土强度等级应为一个数，如30"},
+                      Refusal{"spacing0", {"Text16=0"}}, Refusal{"spacingEmpty", {"Text16="}},
+                      Refusal{"barDiameter0", {"Text15=0"}}, Refusal{"fy0", {"Text12=0"}},
+                      // No load at all: σsk = 0 inside ψ.
+                      Refusal{"noLoad", {"Option3", "Text3=0", "Text7=2.00"}},
+                      Refusal{"levelOverflow", {"Text4=1e400"}}, // where no key rule stops it
+                      Refusal{"redistributionBeyondSingle", {"Text22=1e300"}},
+                      Refusal{"airDefenceFy335",
+                              {"Option2", "Text12=335"},
+                              "人防计算时钢筋强度fy应为300或360",
+                              "钢筋强度输入有误"},
+                      // The air-defence moment too large: root of a negative.
+                      Refusal{"airDefenceMomentTooLarge",
+                              {"Option2", "Text13=5000"},
+                              "人防弯矩过大，请加大墙厚"}),
+    daimo::test::refusalName);
 
 } // namespace

@@ -1,12 +1,8 @@
 // Two-storey basement wall: what the worked cases as data cannot show (inputs the calculation
 // cannot take, key rules, the cover entering the crack width as the report prints it).
-#include "app/driver.h"
-#include "app/menu.h"
 #include "app/numbers.h"
 #include "app/report.h"
-#include "cli/cli.h"
-
-#include <gtest/gtest.h>
+#include "support/page_fixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +12,10 @@
 
 namespace daimo {
 namespace {
+
+using test::pageAfter;
+using test::Refusal;
+using test::textOf;
 
 class Form2Page : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
             ASSERT_FALSE(error) << *error;
         }
     }
-    std::string text(const char* name) const { return page->find(name)->text(); }
+    std::string text(const char* name) const { return textOf(*page, name); }
     std::string line(int n) const { return reportLine(text("Text33"), n); }
 };
 
@@ -36,56 +36,70 @@ TEST_F(Form2Page, CaptionFromTheTable) {
 }
 
 // A calculation that cannot proceed shows one critical message and leaves every control as it
-// was, here after a first good run so that results and report are filled.
-TEST_F(Form2Page, CannotProceedLeavesThePageUnchanged) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> inputs;
-    };
-    const Case cases[] = {
-        {"water level text that is no item", {"Combo1=在地下三层"}},
-        {"empty water level text", {"Combo1="}},
-        {"grade not in the table", {"Text14=52"}},
-        {"grade C15 below the accepted rows", {"Text14=15"}},
-        {"grade that is no number", {"Text14=C30"}},
-        {"fy 335 with air defence", {"Option1", "Text15=335"}},
-        {"spacing 0 in storey 1", {"Text17=0"}},
-        {"empty spacing in storey 2", {"Text21="}},
-        {"storey 1 too thin: negative root", {"Text9=60"}},
-        {"storey 2 too thin: negative root", {"Text10=80"}},
-        {"span C-B of zero length", {"Text7=0.500"}},
-        {"span B-A of zero length", {"Text8=4.000"}},
-        {"both walls of zero thickness", {"Text9=0", "Text10=0"}},
-        {"fy 0", {"Text15=0"}},
-        {"effective depth 0 in storey 1", {"Text11=350", "Text25=0"}},
-        {"crack width too large to read back", {"Text16=0.1"}},
-        {"redistribution factor beyond single range", {"Text25=1E+39"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        page = createPage("Form2");
-        act({"Option1", "Command1"});
-        ASSERT_FALSE(text("Text33").empty());
-        act(c.inputs);
-        const nlohmann::json before = pageJson(*page)["controls"];
-        const std::size_t shown = page->messages().size();
-        act({"Command1"});
-        EXPECT_TRUE(pageJson(*page)["controls"] == before) << "the page changed";
-        ASSERT_EQ(page->messages().size(), shown + 1);
-        EXPECT_EQ(page->messages().back().icon, Icon::Critical);
-        const std::string dump = pageJson(*page).dump();
-        EXPECT_EQ(dump.find("nan"), std::string::npos);
-        EXPECT_EQ(dump.find("inf"), std::string::npos);
-    }
+// was, here after a first good run with the air-defence check so that all results are filled.
+class Form2Refused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Form2Refused, LeavesThePageAsItWas) {
+    auto page = pageAfter("Form2", {"Option1", "Command1"});
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(textOf(*page, "Text33").empty());
+    for (const std::string& a : GetParam().inputs) ASSERT_FALSE(runAction(*page, a)) << a;
+    test::expectRefusedOn(*page, "Command1", GetParam().text, GetParam().title);
+    const std::string dump = pageJson(*page).dump();
+    EXPECT_EQ(dump.find("nan"), std::string::npos);
+    EXPECT_EQ(dump.find("inf"), std::string::npos);
 }
 
-TEST_F(Form2Page, WarningBeforeAFailureStaysShown) {
-    act({"Text25=1.5", "Text14=52", "Command1"});
-    ASSERT_EQ(page->messages().size(), 2u);
-    EXPECT_EQ(page->messages()[0].text, "弯矩调幅系数输入不对,,结果不对");
-    EXPECT_EQ(page->messages()[1].icon, Icon::Critical);
-    EXPECT_EQ(text("Text33"), "计算书");
-    EXPECT_EQ(text("Text12"), "");
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Form2Refused,
+    ::testing::Values(
+        Refusal{"waterLevelNoItem",
+                {"Combo1=在地下三层"},
+                "设防水位请选择\"在地下一层\"或\"在地下二层\"",
+                "设防水位输入有误"},
+        Refusal{"waterLevelEmpty", {"Combo1="}},
+        Refusal{"gradeNotInTable", {"Text14=52"}, "混凝土强度等级应为C20～C80之一"},
+        Refusal{"gradeC15BelowTheRows", {"Text14=15"}, "混凝土强度等级应为C20～C80之一"},
+        Refusal{"gradeNoNumber", {"Text14=C30"}},
+        Refusal{"airDefenceFy335",
+                {"Text15=335"},
+                "人防计算时钢筋强度fy应为300或360",
+                "钢筋强度输入有误"},
+        Refusal{"spacing0Storey1", {"Text17=0"}}, Refusal{"spacingEmptyStorey2", {"Text21="}},
+        Refusal{"storey1TooThin", {"Text9=60"}, "负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够"},
+        Refusal{
+            "storey2TooThin", {"Text10=80"}, "负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够"},
+        Refusal{"spanCB0", {"Text7=0.500"}, "地下一层层高L1不能为0"},
+        Refusal{"spanBA0", {"Text8=4.000"}, "地下二层层高L2不能为0"},
+        Refusal{"bothWalls0", {"Text9=0", "Text10=0"}}, Refusal{"fy0", {"Text15=0"}},
+        Refusal{"effectiveDepth0Storey1", {"Text11=350", "Text25=0"}},
+        Refusal{"crackWidthTooLargeToReadBack",
+                {"Text16=0.1"},
+                "裂缝宽度过大，无法判断，请检查实配钢筋",
+                "裂缝宽度"},
+        Refusal{"redistributionBeyondSingle", {"Text25=1E+39"}}),
+    test::refusalName);
+
+// A warning said before a refusal stays shown, also where the refusal comes from a field read
+// after it; the page is left as it was.
+TEST(Form2Messages, WarningBeforeARefusalStaysShown) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"Text25=1.5", "Text14=52"},               // grade refused after the warning
+        {"Text25=1.5", "Text16=1e400"},            // bar diameter read after it
+        {"Text25=1.5", "Option1", "Text36=1e400"}, // air-defence load read after it
+        {"Text25=1.5", "Option1", "Text15=335"},   // air-defence steel refused after it
+    };
+    for (const auto& inputs : cases) {
+        SCOPED_TRACE(inputs.back());
+        auto page = pageAfter("Form2", inputs);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(runAction(*page, "Command1"));
+        ASSERT_EQ(page->messages().size(), 2u);
+        EXPECT_EQ(page->messages()[0].text, "弯矩调幅系数输入不对,,结果不对");
+        EXPECT_EQ(page->messages()[1].icon, Icon::Critical);
+        EXPECT_EQ(textOf(*page, "Text33"), "计算书");
+        EXPECT_EQ(textOf(*page, "Text12"), "");
+    }
 }
 
 // The crack width uses the cover it prints: the width in the result field is the one that the

@@ -1,11 +1,7 @@
 // Three-storey basement wall: inputs the calculation cannot take, the water-level cases at
 // their boundaries, the minimum-ratio note and the key rules.
-#include "app/driver.h"
-#include "app/menu.h"
 #include "app/report.h"
-#include "cli/cli.h"
-
-#include <gtest/gtest.h>
+#include "support/page_fixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +10,10 @@
 
 namespace daimo {
 namespace {
+
+using test::pageAfter;
+using test::Refusal;
+using test::textOf;
 
 class Form3Page : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
             ASSERT_FALSE(error) << *error;
         }
     }
-    std::string text(const char* name) const { return page->find(name)->text(); }
+    std::string text(const char* name) const { return textOf(*page, name); }
     std::string line(int n) const { return reportLine(text("Text33"), n); }
 };
 
@@ -33,43 +33,69 @@ TEST_F(Form3Page, CaptionFromTheTable) {
     EXPECT_EQ(page->caption(), "三层地下室侧墙计算");
 }
 
-TEST_F(Form3Page, CannotProceedLeavesThePageUnchanged) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> inputs;
+// A calculation that cannot proceed shows one critical message and leaves every control as it
+// was, here after a first good run with the air-defence check so that all results are filled.
+class Form3Refused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Form3Refused, LeavesThePageAsItWas) {
+    auto page = pageAfter("Form3", {"Option1", "Command1"});
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(textOf(*page, "Text12").empty());
+    for (const std::string& a : GetParam().inputs) ASSERT_FALSE(runAction(*page, a)) << a;
+    test::expectRefusedOn(*page, "Command1", GetParam().text, GetParam().title);
+    const std::string dump = pageJson(*page).dump();
+    EXPECT_EQ(dump.find("nan"), std::string::npos);
+    EXPECT_EQ(dump.find("inf"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Form3Refused,
+    ::testing::Values(
+        Refusal{"gradeNoNumber",
+                {"Text14=C30"},
+                "混凝土强度等级应为一个数，如30",
+                "混凝土强度等级输入有误"},
+        Refusal{"gradeEmpty", {"Text14="}, "混凝土强度等级应为一个数，如30"},
+        Refusal{"grade30_5FindsNoRow", {"Text14=30.5"}, "混凝土强度等级应为C20～C60之一"},
+        Refusal{"gradeC65AboveTheRows", {"Text14=65"}, "混凝土强度等级应为C20～C60之一"},
+        Refusal{"gradeC15BelowTheRows", {"Text14=15"}, "混凝土强度等级应为C20～C60之一"},
+        Refusal{"spacing0Storey1", {"Text17=0"}}, Refusal{"spacingEmptyStorey3", {"Text25="}},
+        Refusal{"storey2TooThin", {"Text9=90"}, "负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够"},
+        Refusal{
+            "storey3TooThin", {"Text10=90"}, "负三层侧墙厚度不够，请加大墙厚d3", "侧墙厚度不够"},
+        Refusal{"airDefenceLoadTooLarge", {"Text36=5000"}, "人防弯矩过大，请加大墙厚"},
+        Refusal{"airDefenceFy335",
+                {"Text15=335"},
+                "人防计算时钢筋强度fy应为300或360",
+                "钢筋强度输入有误"},
+        Refusal{"storeyHeight0", {"Text6=0"}, "地下二层层高L2不能为0"},
+        Refusal{"walls0", {"Text8=0", "Text9=0", "Text10=0"}}, Refusal{"fy0", {"Text15=0"}},
+        Refusal{"crackWidthTooLargeToReadBack",
+                {"Text24=0.1"},
+                "裂缝宽度过大，无法判断，请检查实配钢筋",
+                "裂缝宽度"}),
+    test::refusalName);
+
+// A warning said before a refusal stays shown, also where the refusal comes from a field read
+// after it; the page is left as it was.
+TEST(Form3Messages, WarningBeforeARefusalStaysShown) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"Text41=1.5", "Text14=65"},               // grade refused after the warning
+        {"Text41=1.5", "Text8=1e400"},             // wall thickness read after it
+        {"Text41=1.5", "Text20=1e400"},            // bar diameter read after it
+        {"Text41=1.5", "Option1", "Text36=1e400"}, // air-defence load read after it
+        {"Text41=1.5", "Option1", "Text15=335"},   // air-defence steel refused after it
     };
-    const Case cases[] = {
-        {"grade that is no number", {"Text14=C30"}},
-        {"empty grade", {"Text14="}},
-        {"grade 30.5 finds no row", {"Text14=30.5"}},
-        {"grade C65 above the accepted rows", {"Text14=65"}},
-        {"grade C15 below the accepted rows", {"Text14=15"}},
-        {"spacing 0 in storey 1", {"Text17=0"}},
-        {"empty spacing in storey 3", {"Text25="}},
-        {"storey 2 too thin: negative root", {"Text9=90"}},
-        {"storey 3 too thin: negative root", {"Text10=90"}},
-        {"air-defence load too large for its section", {"Text36=5000"}},
-        {"fy 335 with air defence", {"Text15=335"}},
-        {"storey height 0", {"Text6=0"}},
-        {"walls of zero thickness", {"Text8=0", "Text9=0", "Text10=0"}},
-        {"fy 0", {"Text15=0"}},
-        {"crack width too large to read back", {"Text24=0.1"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        page = createPage("Form3");
-        act({"Option1", "Command1"});
-        ASSERT_FALSE(text("Text12").empty());
-        act(c.inputs);
-        const nlohmann::json before = pageJson(*page)["controls"];
-        const std::size_t shown = page->messages().size();
-        act({"Command1"});
-        EXPECT_TRUE(pageJson(*page)["controls"] == before) << "the page changed";
-        ASSERT_EQ(page->messages().size(), shown + 1);
-        EXPECT_EQ(page->messages().back().icon, Icon::Critical);
-        const std::string dump = pageJson(*page).dump();
-        EXPECT_EQ(dump.find("nan"), std::string::npos);
-        EXPECT_EQ(dump.find("inf"), std::string::npos);
+    for (const auto& inputs : cases) {
+        SCOPED_TRACE(inputs.back());
+        auto page = pageAfter("Form3", inputs);
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(runAction(*page, "Command1"));
+        ASSERT_EQ(page->messages().size(), 2u);
+        EXPECT_EQ(page->messages()[0].text, "弯矩调幅系数输入不对,结果不对");
+        EXPECT_EQ(page->messages()[1].icon, Icon::Critical);
+        EXPECT_EQ(textOf(*page, "Text33"), "计算书");
+        EXPECT_EQ(textOf(*page, "Text12"), "") << "the written depth is taken back";
     }
 }
 

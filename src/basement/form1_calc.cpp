@@ -1,0 +1,111 @@
+// The single-storey basement side wall: earth, water and surcharge on a span fixed at the base
+// slab and propped by the roof slab; strength at the base, crack width, the air-defence check.
+#include "basement/form1_calc.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "design/gb50009_2001/combination.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50038/basement_wall.h"
+#include "design/handbook/fixed_end_moments.h"
+
+namespace daimo {
+namespace {
+
+// The air-defence moment enters the compression zone with this fixed factor.
+constexpr double airMomentFactor = 0.8;
+
+} // namespace
+
+Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
+    namespace rc = gb50010_2002;
+    namespace hb = handbook;
+    Form1Results r;
+    r.h1 = (in.h2Depth - in.h1Level) * 1000;
+    r.h2 = (in.h3Depth - in.h2Depth) * 1000;
+    r.h3 = (in.h4Depth - in.h3Depth) * 1000;
+
+    if (in.mu > 1) said.say("弯矩调幅系数输入不对,结果不对", "请输入0~1之间的数字");
+
+    r.lo = in.above ? r.h3 : r.h2 + r.h3;
+    r.ho = in.d - 50;
+
+    auto gradeNumber = toNumber(in.gradeText);
+    if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
+    auto concrete = rc::concreteTable(*gradeNumber);
+    if (!concrete) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
+    r.fc = concrete->fc;
+    r.ftk = concrete->ftk;
+    r.alpha1 = concrete->alpha1;
+
+    if (r.h1 < 0 || r.h2 < 0 || r.h3 < 0) {
+        said.say("计算结果错误！！！请正确输入标高,", "标高输入数据有误");
+        r.stopped = true;
+        return r;
+    }
+
+    // Pressures, kN/m².
+    const double g = in.g, gb = in.gb, k = in.k;
+    r.q1 = k * in.q;
+    if (in.above) {
+        r.q2 = 0.001 * r.h1 * g * k;
+        r.q3 = 0.001 * (r.h2 + r.h3) * gb * k;
+        r.q4 = 0.001 * (r.h2 + r.h3) * 10;
+    } else {
+        r.q2 = 0.001 * (r.h1 + r.h2) * g * k;
+        r.q3 = 0.001 * r.h3 * gb * k;
+        r.q4 = 0.001 * r.h3 * 10;
+    }
+
+    // Moments at the fixed base, kN·m per metre: the surcharge uniform, the rest triangular.
+    r.L = 0.001 * r.lo;
+    r.m1 = hb::uniformPropped(1, r.q1, r.L);
+    r.m2 = hb::trianglePropped(1, r.q2, r.L);
+    r.m3 = hb::trianglePropped(1, r.q3, r.L);
+    r.m4 = hb::trianglePropped(1, r.q4, r.L);
+    r.m = in.mu * gb50009_2001::gammaGPermanent * (r.m1 + r.m2 + r.m3 + r.m4);
+
+    // Strength.
+    r.xib =
+        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Uncapped);
+    r.xibHo = r.xib * r.ho;
+    if (auto flex = rc::rectFlexure(r.m, r.ho, r.fc, r.alpha1, rc::stripWidth, in.fy)) {
+        r.x = flex->x;
+    } else {
+        said.say("请加大墙厚", "侧墙厚度不够");
+        r.thin = true;
+    }
+    r.as = checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0");
+
+    // Provided bars and the crack width under the characteristic moment.
+    r.mk = r.m1 + r.m2 + r.m3 + r.m4;
+    r.deq = valOf(in.barDiameterText);
+    r.asp = rc::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
+    r.ratio = rc::reinforcementRatio(r.asp, r.ho);
+    r.crack = rc::crackWidth(r.mk, r.asp, in.d, r.ho, r.ftk, r.deq, rc::Cover::Field, in.c,
+                             rc::PsiFloor::Floor);
+    r.omega = single(r.crack.omega);
+    r.crackOk = static_cast<float>(r.omega) <= static_cast<float>(rc::crackLimit);
+
+    // Air-defence strength with the equivalent static load (grade-6 basement).
+    if (in.air) {
+        r.qe = valOf(in.airLoadText);
+        r.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, r.fc);
+        const auto factor = gb50038::steelAdjustment(in.fy);
+        if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
+        r.factor = single(*factor);
+        r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
+        r.mr = hb::uniformPropped(1, r.qe, r.L);
+        r.mt = gb50038::combinedMoment(r.mk, r.mr);
+        const double q = 1000000 * (airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
+        const auto xr = rc::compressionDepth(r.ho, q, rc::RootRule::Checked);
+        if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
+        r.xr = *xr;
+        r.asr = r.xr * 1000 * r.fcr / r.fyr;
+    }
+    return r;
+}
+
+} // namespace daimo

@@ -1,0 +1,170 @@
+// The two-storey basement side wall: hinged at the roof slab C, continuous over the floor B and
+// fixed at the base slab A; one cycle of moment distribution at B, strength and crack width of
+// both storeys, the air-defence check of one of them.
+#include "basement/form2_calc.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "design/gb50009_2001/combination.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50038/basement_wall.h"
+#include "design/handbook/fixed_end_moments.h"
+
+namespace daimo {
+namespace {
+
+// The verdict judges the width as shown, read back from its two-decimal text.
+bool withinLimit(double omega) {
+    auto width = toNumber(formatNumber(omega, 2));
+    if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
+    return *width <= gb50010_2002::crackLimit;
+}
+
+double orRefuse(std::optional<double> value, const char* what) {
+    if (!value) cannotProceed(what);
+    return *value;
+}
+
+} // namespace
+
+Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
+    namespace rc = gb50010_2002;
+    namespace hb = handbook;
+    using gb50009_2001::gammaGPermanent;
+    Form2Results r;
+    r.h1 = in.h2Depth - in.h1Level;
+    r.h2 = in.h3Depth - in.h2Depth;
+    r.h3 = in.h4Depth - in.h3Depth;
+    r.h4 = in.h5Depth - in.h4Depth;
+    const double h1 = r.h1, h2 = r.h2, h3 = r.h3, h4 = r.h4;
+    r.ho1 = in.d1 - in.c;
+    r.ho2 = single(in.d2 - in.c);
+
+    // Water in the first storey: C-B spans the water level; in the second: B-A does.
+    r.first = in.waterStorey == form2::firstStorey;
+    if (!r.first && in.waterStorey != form2::secondStorey)
+        cannotProceed("设防水位请选择\"在地下一层\"或\"在地下二层\"", "设防水位输入有误");
+    r.L1 = r.first ? h2 + h3 : h2;
+    r.L2 = r.first ? h4 : h3 + h4;
+
+    // A redistribution factor above 1 is reported, the calculation goes on with it.
+    if (in.mu > 1) said.say("弯矩调幅系数输入不对,,结果不对", "请输入0~1之间的数字");
+
+    // Concrete, C20 to C80.
+    auto concrete = rc::concreteTable(in.n);
+    if (!concrete || in.n < 20)
+        cannotProceed("混凝土强度等级应为C20～C80之一", "混凝土强度等级输入有误");
+    r.fc = concrete->fc;
+    r.ftk = concrete->ftk;
+    r.alpha1 = concrete->alpha1;
+
+    // Pressures at C, B and A, kN/m².
+    const double g = in.g, gb = in.gb, ko = in.ko;
+    r.q1 = in.p * ko;
+    r.qC = r.q1 + h1 * g * ko;
+    if (r.first) {
+        r.q2 = (h1 + h2) * g * ko;
+        r.q3 = (h3 + h4) * gb * ko;
+        r.q4 = (h3 + h4) * 10;
+        r.qB = r.q1 + r.q2 + h3 * gb * ko + h3 * 10;
+    } else {
+        r.q2 = (h1 + h2 + h3) * g * ko;
+        r.q3 = h4 * gb * ko;
+        r.q4 = h4 * 10;
+        r.qB = r.q1 + (h1 + h2) * g * ko;
+    }
+    r.qA = r.q1 + r.q2 + r.q3 + r.q4;
+
+    // Fixed-end moments, factored: C-B hinged at C, B-A fixed at both ends.
+    r.mbc = hb::trapezoidPropped(gammaGPermanent, r.qC, r.qB, r.L1);
+    r.mba = hb::uniformFixed(gammaGPermanent, r.qB, r.L2);
+    r.mab = hb::triangleFixedHigh(gammaGPermanent, r.qA - r.qB, r.L2) + r.mba;
+
+    // One cycle of moment distribution at B, carried over to A.
+    r.i1 = orRefuse(hb::lineStiffness(in.d1, r.L1), "地下一层层高L1不能为0");
+    r.i2 = orRefuse(hb::lineStiffness(in.d2, r.L2), "地下二层层高L2不能为0");
+    r.muBC = orRefuse(hb::distributionFactor(r.i1, r.i2), "两层侧墙的线刚度之和为0，请检查墙厚");
+    r.muBA = single(hb::distributionFactor(r.i2, r.i1).value()); // the sum checked just above
+    const double unbalance = r.mba - r.mbc;
+    r.distBC = r.muBC * unbalance;
+    r.distBA = r.muBA * unbalance;
+    r.carryA = r.muBA * unbalance / 2;
+    r.MB = r.mbc + r.distBC;
+    r.MA = r.mab + r.carryA;
+
+    // Redistributed moments and the steel of each storey (α1 taken as 1).
+    r.mb = in.mu * r.MB;
+    r.ma = in.mu * r.MA;
+    r.xib =
+        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Uncapped);
+    auto flex1 = rc::rectFlexure(r.mb, r.ho1, r.fc, 1, rc::stripWidth, in.fy);
+    if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
+    auto flex2 = rc::rectFlexure(r.ma, r.ho2, r.fc, 1, rc::stripWidth, in.fy);
+    if (!flex2) cannotProceed("负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够");
+    r.x1 = flex1->x;
+    r.x2 = flex2->x;
+    r.as1 = checkedDiv(r.x1 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0");
+    r.as2 = checkedDiv(r.x2 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0");
+
+    // Characteristic moments and the bars provided.
+    r.mk1 = gb50009_2001::characteristicEffect(r.MB, gammaGPermanent);
+    r.mk2 = gb50009_2001::characteristicEffect(r.MA, gammaGPermanent);
+    r.deq1 = valOf(in.barDiameter1Text);
+    r.deq2 = valOf(in.barDiameter2Text);
+    r.asp1 = rc::barAreaPerMetre(r.deq1, valOf(in.barSpacing1Text));
+    r.asp2 = single(rc::barAreaPerMetre(r.deq2, valOf(in.barSpacing2Text)));
+    r.ratio1 = rc::reinforcementRatio(r.asp1, r.ho1);
+    r.ratio2 = rc::reinforcementRatio(r.asp2, r.ho2);
+
+    // Crack widths with the cover of the field, ψ as computed; verdicts as shown.
+    r.cr1 = rc::crackWidth(r.mk1, r.asp1, in.d1, r.ho1, r.ftk, r.deq1, rc::Cover::Field, in.c,
+                           rc::PsiFloor::NoFloor);
+    r.cr2 = rc::crackWidth(r.mk2, r.asp2, in.d2, r.ho2, r.ftk, r.deq2, rc::Cover::Field, in.c,
+                           rc::PsiFloor::NoFloor);
+    r.ok1 = withinLimit(r.cr1.omega);
+    r.ok2 = withinLimit(r.cr2.omega);
+
+    // Air-defence materials; the steel factor is defined for fy 300 and 360 only.
+    r.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, r.fc);
+    r.factor = gb50038::steelAdjustment(in.fy).value_or(0);
+    r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
+
+    // Air-defence check of the storey in the air-defence field (grade-6 basement).
+    if (in.air) {
+        if (r.factor == 0) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
+        r.qe = valOf(in.airLoadText);
+        r.storey = valOf(in.airStoreyText);
+        // Another storey number leaves the moments, the section and the steel at 0.
+        if (r.storey == 2) {
+            r.ho = r.ho2;
+            r.mr = hb::uniformFixed(1, r.qe, r.L2);
+            r.mr1 = gb50038::combinedMoment(r.mk1, r.mr);
+            r.mr2 = gb50038::combinedMoment(r.mk2, r.mr);
+        } else if (r.storey == 1) {
+            r.ho = r.ho1;
+            r.mr = hb::uniformPropped(1, r.qe, r.L1);
+            r.mr2 = gb50038::combinedMoment(r.mk1, r.mr);
+        }
+        const double q = 1000000 * r.mr2 * 2 / r.alpha1 / r.fcr / 1000;
+        if (auto x = rc::compressionDepth(r.ho, q, rc::RootRule::NonNegative)) {
+            r.x = *x;
+        } else {
+            said.say("请加大墙厚", "侧墙厚度不够");
+            r.airThin = true;
+        }
+        r.asr = single(r.x * 1000 * r.fcr / r.fyr);
+        const bool section = r.storey == 1 || r.storey == 2;
+        r.airRatio = section ? checkedDiv(0.1 * r.asr, r.ho, "人防计算截面有效高度ho不能为0") : 0;
+    }
+
+    // Elevations last: the report is withdrawn, the result fields stay.
+    if (h1 < 0 || h2 < 0 || h3 < 0 || h4 < 0) {
+        said.say("标高输入不对,", "请按图示输入");
+        r.badLevels = true;
+    }
+    return r;
+}
+
+} // namespace daimo

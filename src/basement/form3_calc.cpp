@@ -1,0 +1,242 @@
+// The three-storey basement side wall: hinged at the roof slab D, continuous over the floors C
+// and B and fixed at the base slab A; three cycles of moment distribution, strength and crack
+// width of each storey, the air-defence check of one of them.
+#include "basement/form3_calc.h"
+
+#include "app/errors.h"
+#include "app/numbers.h"
+#include "design/gb50009_2001/combination.h"
+#include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50038/basement_wall.h"
+#include "design/handbook/fixed_end_moments.h"
+
+namespace daimo {
+namespace {
+
+constexpr double airMomentFactor = 0.8; // the air-defence moment enters the section with it
+
+// The verdict judges the width as shown, read back from its two-decimal text.
+bool withinLimit(double omega) {
+    auto width = toNumber(formatNumber(omega, 2));
+    if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
+    return *width <= gb50010_2002::crackLimit;
+}
+
+// Compression zone of the air-defence section under the factored moment.
+double airZone(double ho, double m, double fcr) {
+    const double q = 2 * airMomentFactor * m * 1000000 / 1 / fcr / 1000;
+    const auto x = gb50010_2002::compressionDepth(ho, q, gb50010_2002::RootRule::Checked);
+    if (!x) cannotProceed("人防弯矩过大，请加大墙厚");
+    return *x;
+}
+
+double orRefuse(std::optional<double> value, const char* what) {
+    if (!value) cannotProceed(what);
+    return *value;
+}
+
+} // namespace
+
+Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
+    namespace rc = gb50010_2002;
+    namespace hb = handbook;
+    using gb50009_2001::gammaG;
+    Form3Results v;
+    // Lengths in mm; H2 is the depth of water over the base slab.
+    const double ko = in.ko, g = in.g, gb = in.gb, lo = in.lo, l1 = in.l1, l2 = in.l2, l3 = in.l3,
+                 h1 = in.h1;
+    v.h2 = lo + l1 + l2 + l3 - h1;
+    const double h2 = v.h2;
+    if (in.mu > 1) said.say("弯矩调幅系数输入不对,结果不对", "请输入0~1之间的数字");
+
+    // Concrete, C20 to C60; α1 = 1 and β1 = 0.8 throughout.
+    auto gradeNumber = toNumber(in.gradeText);
+    if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
+    auto concrete = rc::concreteTable(*gradeNumber);
+    if (!concrete || *gradeNumber < 20 || *gradeNumber > 60)
+        cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
+    v.grade = *gradeNumber;
+    v.fc = concrete->fc;
+    v.ftk = concrete->ftk;
+    if (v.grade == 30 || v.grade == 35)
+        v.minimumRatio = "受弯构件最小配筋率为0.25%";
+    else if (v.grade >= 40)
+        v.minimumRatio = "受弯构件最小配筋率为0.3%";
+
+    // Storey holding the design water level.
+    if (h1 >= lo + l1 + l2)
+        v.waterCase = 3;
+    else if (h1 >= lo + l1)
+        v.waterCase = 2;
+    else
+        v.waterCase = 1;
+
+    // Pressures at D, C, B and A, kN/m².
+    v.q1 = ko * in.p;
+    v.q2 = 0.001 * ko * g * h1;
+    v.q3 = 0.001 * ko * gb * h2;
+    v.q4 = 0.001 * 10 * h2;
+    v.qD = v.q1 + 0.001 * ko * g * lo;
+    v.qA = v.q1 + v.q2 + v.q3 + v.q4;
+    const double wet = ko * gb + 10; // buoyant earth and water below the water level
+    switch (v.waterCase) {
+    case 1:
+        v.qC = v.q1 + v.q2 + 0.001 * wet * (lo + l1 - h1);
+        v.qB = v.q1 + v.q2 + 0.001 * wet * (lo + l1 + l2 - h1);
+        break;
+    case 2:
+        v.qC = v.q1 + 0.001 * ko * g * (lo + l1);
+        v.qB = v.q1 + v.q2 + 0.001 * wet * (h2 - l3);
+        break;
+    default:
+        v.qC = v.q1 + 0.001 * ko * g * (lo + l1);
+        v.qB = v.q1 + 0.001 * ko * g * (lo + l1 + l2) + 0.001 * wet * h2;
+    }
+
+    // Fixed-end moments, factored, spans in m.
+    const double s1 = 0.001 * l1, s2 = 0.001 * l2, s3 = 0.001 * l3;
+    v.mcd = hb::trapezoidPropped(gammaG, v.qD, v.qC, s1);
+    if (v.waterCase == 1) {
+        v.mcb = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedLow(gammaG, v.qB - v.qC, s2);
+        v.mbc = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedHigh(gammaG, v.qB - v.qC, s2);
+        v.mba = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedLow(gammaG, v.qA - v.qB, s3);
+        v.mab = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedHigh(gammaG, v.qA - v.qB, s3);
+    } else {
+        v.mcb = hb::uniformFixed(gammaG, v.qC, s2);
+        v.mbc = hb::triangleFixedHigh(gammaG, v.qB - v.qC, s2) + v.mcb;
+        v.mba = hb::uniformFixed(gammaG, v.qB, s3);
+        v.mab = hb::triangleFixedHigh(gammaG, v.qA - v.qB, s3) + v.mba;
+    }
+
+    // Line stiffnesses (L in mm) and distribution factors at C and B.
+    Form3Storey& st1 = v.storeys[0];
+    Form3Storey& st2 = v.storeys[1];
+    Form3Storey& st3 = v.storeys[2];
+    st1.d = valOf(in.thicknessText[0]);
+    st2.d = valOf(in.thicknessText[1]);
+    st3.d = valOf(in.thicknessText[2]);
+    v.i1 = orRefuse(hb::lineStiffness(st1.d, l1), "地下一层层高L1不能为0");
+    v.i2 = orRefuse(hb::lineStiffness(st2.d, l2), "地下二层层高L2不能为0");
+    v.i3 = orRefuse(hb::lineStiffness(st3.d, l3), "地下三层层高L3不能为0");
+    const char* noStiffness = "线刚度之和为0，请检查墙厚和层高";
+    if (v.waterCase == 1) {
+        // The end at D is hinged: 3i against 4i of the span fixed at B.
+        const double sCD = hb::farHinged * v.i1, sCB = hb::farFixed * v.i2;
+        v.muCD = orRefuse(hb::distributionFactor(sCD, sCB), noStiffness);
+        v.muCB = orRefuse(hb::distributionFactor(sCB, sCD), noStiffness);
+    } else {
+        v.muCD = orRefuse(hb::distributionFactor(v.i1, v.i2), noStiffness);
+        v.muCB = orRefuse(hb::distributionFactor(v.i2, v.i1), noStiffness);
+    }
+    v.muBC = orRefuse(hb::distributionFactor(v.i2, v.i3), noStiffness);
+    v.muBA = single(hb::distributionFactor(v.i3, v.i2).value()); // the sum checked just above
+
+    // Three cycles of distribution and carry-over, as the report's table writes them.
+    const double muCD = v.muCD, muCB = v.muCB, muBC = v.muBC, muBA = v.muBA;
+    const double dC = v.mcb - v.mcd, dB = v.mba - v.mbc;
+    auto& dist = v.distributed;
+    auto& carry = v.carried;
+    dist[0] = {muCD * dC, muCB * dC, muBC * dB, muBA * dB};
+    carry[0] = {muBC * dB / 2, muCB * dC / 2, muBA * dB / 2};
+    dist[1] = {muCD * carry[0][0], muCB * carry[0][0], muBC * muCB * dC / 2, muBA * muCB * dC / 2};
+    carry[1] = {muBC * muCB * dC / 4, muCB * muBC * dB / 4, muBA * muCB * dC / 4};
+    dist[2] = {muCD * carry[1][0], muCB * carry[1][0], muBC * carry[1][1], muBA * carry[1][1]};
+    carry[2] = {muBC * muCB * muBC * dB / 8, muCB * muBC * muCB * dC / 8,
+                muBA * muCB * muBC * dB / 8};
+    v.endCD = -v.mcd - dist[0][0] + dist[1][0] - dist[2][0];
+    v.endCB =
+        v.mcb - dist[0][1] - carry[0][0] + dist[1][1] + carry[1][0] - dist[2][1] - carry[2][0];
+    v.endBC =
+        -v.mbc - dist[0][2] - carry[0][1] + dist[1][2] + carry[1][1] - dist[2][2] - carry[2][1];
+    v.endBA = v.mba - dist[0][3] + dist[1][3] - dist[2][3];
+    v.endAB = -v.mab - carry[0][2] + carry[1][2] - carry[2][2];
+
+    // Support moments, redistributed, and the steel at each storey's bottom support.
+    v.mc = v.endCB;
+    v.mb = v.endBA;
+    v.ma = -v.endAB;
+    st1.m = in.mu * v.mc;
+    st2.m = in.mu * v.mb;
+    st3.m = in.mu * v.ma;
+    v.xib =
+        rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs, rc::Strain::Uncapped);
+    const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
+                          "负三层侧墙厚度不够，请加大墙厚d3"};
+    for (int k = 0; k < 3; ++k) {
+        Form3Storey& st = v.storeys[static_cast<std::size_t>(k)];
+        st.ho = st.d - 50;
+        auto flex = rc::rectFlexure(st.m, st.ho, v.fc, 1, rc::stripWidth, in.fy);
+        if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
+        st.x = flex->x;
+    }
+    st3.x = single(st3.x);
+    for (Form3Storey& st : v.storeys)
+        st.as = checkedDiv(v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+
+    // Bars provided, crack widths under Mk = M / γG (cover 50), verdicts as shown.
+    st1.mk = gb50009_2001::characteristicEffect(v.mc, gammaG);
+    st2.mk = gb50009_2001::characteristicEffect(v.mb, gammaG);
+    st3.mk = gb50009_2001::characteristicEffect(v.ma, gammaG);
+    for (std::size_t k = 0; k < 3; ++k) {
+        Form3Storey& st = v.storeys[k];
+        st.deq = valOf(in.barDiameterText[k]);
+        st.asp = rc::barAreaPerMetre(st.deq, valOf(in.barSpacingText[k]));
+        st.ratio = rc::reinforcementRatio(st.asp, st.ho);
+    }
+    st3.deq = single(st3.deq);
+    for (Form3Storey& st : v.storeys) {
+        st.crack = rc::crackWidth(st.mk, st.asp, st.d, st.ho, v.ftk, st.deq, rc::Cover::Fifty, 0,
+                                  rc::PsiFloor::Floor);
+        if (st.crack.rhote == rc::rhoteFloor) v.rhoteNote = true;
+    }
+    st3.crack.omega = single(st3.crack.omega);
+    for (Form3Storey& st : v.storeys) st.crackOk = withinLimit(st.crack.omega);
+
+    // Air-defence check of one storey (grade-6 basement), top and bottom of its span.
+    if (in.air) {
+        v.qe = valOf(in.airLoadText);
+        v.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, v.fc);
+        const auto factor = gb50038::steelAdjustment(in.fy);
+        if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
+        v.factor = *factor;
+        v.fyr = gb50038::dynamicStrength(v.factor, in.fy);
+        const double storey = valOf(in.airStoreyText);
+        v.airStorey = storey == 1 ? 1 : storey == 2 ? 2 : storey == 3 ? 3 : 0;
+        // Mr of the span in mm: qe·L²/12 between fixed floors, qe·L²/8 under the hinged roof.
+        if (v.airStorey == 3) {
+            v.span = l3;
+            v.mr = v.qe * l3 * l3 * 0.000001 / 12;
+            v.mr1 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mb, gammaG), v.mr);
+            v.mr2 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.ma, gammaG), v.mr);
+        } else if (v.airStorey == 2) {
+            v.span = l2;
+            v.mr = v.qe * l2 * l2 * 0.000001 / 12;
+            v.mr1 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mc, gammaG), v.mr);
+            v.mr2 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mb, gammaG), v.mr);
+        } else if (v.airStorey == 1) {
+            v.span = l1;
+            v.mr = v.qe * l1 * l1 * 0.000001 / 8;
+            v.mr1 = 0;
+            v.mr2 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mc, gammaG), v.mr);
+        }
+        // Another storey number has no section: moments, x and steel stay 0.
+        if (v.airStorey != 0) {
+            v.airHo = v.storeys[static_cast<std::size_t>(v.airStorey - 1)].d - 50;
+            v.x1 = airZone(v.airHo, v.mr1, v.fcr);
+            v.x2 = single(airZone(v.airHo, v.mr2, v.fcr));
+        }
+        v.asr1 = checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0");
+        v.asr2 = checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0");
+        auto airRatio = [&](double asr) {
+            if (v.airStorey == 0) return 0.0;
+            return checkedDiv(0.1 * asr, v.airHo, "人防计算截面有效高度ho不能为0");
+        };
+        v.ratioTop = airRatio(v.asr1);
+        v.ratioBottom = airRatio(v.asr2);
+    }
+    return v;
+}
+
+} // namespace daimo
