@@ -2,10 +2,6 @@
 
 namespace daimo::gb50038 {
 
-double dynamicStrength(double gammaD, double f) {
-    return gammaD * f;
-}
-
 std::optional<double> steelAdjustment(double fy) {
     if (fy == 300) return gammaDHrb335;
     if (fy == 360) return gammaDHrb400;

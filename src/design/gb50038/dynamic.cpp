@@ -4,13 +4,13 @@ namespace daimo::gb50038 {
 
 std::optional<double> concreteGammaD(double grade) {
     if (!(grade >= 15.0 && grade <= 80.0)) return std::nullopt;
-    return grade <= 55.0 ? 1.5 : 1.4;
+    return grade <= 55.0 ? gammaDConcrete : gammaDConcreteHigh;
 }
 
 std::optional<double> steelGammaD(std::string_view grade) {
-    if (grade == "HPB235") return 1.5;
-    if (grade == "HRB335") return 1.35;
-    if (grade == "HRB400") return 1.2;
+    if (grade == "HPB235") return gammaDHpb235;
+    if (grade == "HRB335") return gammaDHrb335;
+    if (grade == "HRB400") return gammaDHrb400;
     return std::nullopt;
 }
 

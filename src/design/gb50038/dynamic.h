@@ -5,6 +5,13 @@
 
 namespace daimo::gb50038 {
 
+// 4.2.3 table 4.2.3: the factors γd of the materials under the equivalent static load.
+constexpr double gammaDConcrete = 1.5;     // concrete up to C55
+constexpr double gammaDConcreteHigh = 1.4; // C60 to C80
+constexpr double gammaDHpb235 = 1.5;
+constexpr double gammaDHrb335 = 1.35;
+constexpr double gammaDHrb400 = 1.2;
+
 // 4.2.3 table 4.2.3: γd of concrete, 1.5 up to C55 and 1.4 for C60 to C80; grade = fcu,k in
 // N/mm². Nothing above C80 or below C15.
 std::optional<double> concreteGammaD(double grade);
