@@ -8,7 +8,7 @@ namespace daimo {
 namespace {
 
 VerdictLook verdictLook(const char* pass, const char* fail) {
-    return {pass, fail, colors::blue, colors::red, std::nullopt, std::nullopt, /*shows=*/true};
+    return VerdictLook(pass, fail).fore(colors::blue, colors::red).shows();
 }
 
 } // namespace

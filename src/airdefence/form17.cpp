@@ -10,8 +10,8 @@
 namespace daimo {
 namespace {
 
-const VerdictLook verdictLook{"满足要求",      "不满足要求",  colors::blue,
-                              colors::failRed, colors::green, colors::paleYellow};
+const VerdictLook verdictLook =
+    VerdictLook().fore(colors::blue, colors::failRed).back(colors::green, colors::paleYellow);
 
 } // namespace
 

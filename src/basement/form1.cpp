@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/signs.h"
+#include "app/verdict.h"
 
 namespace daimo {
 
@@ -107,8 +108,7 @@ void Form1::calculate() {
     requiredAs.setText(formatNumber(out.as, 4));
     providedAs.setText(numText(out.asp));
     ratio.setText(formatNumber(out.ratio, 2));
-    verdict.setText(out.crackOk ? "满足要求" : "不满足要求");
-    verdict.setForeColor(out.crackOk ? colors::nearBlack : colors::failRed);
+    showVerdict(verdict, out.crackOk, VerdictLook().fore(colors::nearBlack, colors::failRed));
     crack.setText(formatNumber(out.omega, 4));
     report.setText(form1Report(in, out));
     show(said);

@@ -4,14 +4,12 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/signs.h"
+#include "app/verdict.h"
 
 namespace daimo {
 namespace {
 
-void showVerdict(TextBox& box, bool ok) {
-    box.setText(ok ? "满足要求" : "不满足要求");
-    box.setForeColor(ok ? colors::black : colors::failRed);
-}
+const VerdictLook verdictLook = VerdictLook().fore(colors::black, colors::failRed);
 
 } // namespace
 
@@ -156,8 +154,8 @@ void Form2::calculate() {
     ratio2.setText(formatNumber(out.ratio2, 2));
     crack1.setText(formatNumber(out.cr1.omega, 2));
     crack2.setText(formatNumber(out.cr2.omega, 2));
-    showVerdict(verdict1, out.ok1);
-    showVerdict(verdict2, out.ok2);
+    showVerdict(verdict1, out.ok1, verdictLook);
+    showVerdict(verdict2, out.ok2, verdictLook);
     if (in.air) {
         reportCover.setVisible(out.airThin);
         airSteel.setText(formatNumber(out.asr, 0));

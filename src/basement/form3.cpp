@@ -4,6 +4,7 @@
 #include "app/menu.h"
 #include "app/numbers.h"
 #include "app/signs.h"
+#include "app/verdict.h"
 
 namespace daimo {
 
@@ -145,7 +146,7 @@ void Form3::calculate() {
         areas[k]->setText(numText(st.asp));
         ratios[k]->setText(formatNumber(st.ratio, 2));
         cracks[k]->setText(formatNumber(st.crack.omega, 2));
-        verdicts[k]->setText(st.crackOk ? "满足要求" : "不满足要求");
+        showVerdict(*verdicts[k], st.crackOk, VerdictLook());
     }
     if (in.air) {
         airSteelTop.setText(formatNumber(out.asr1, 0));
