@@ -28,14 +28,14 @@ TEST(Form12Cover, BandsClassesAndTypes) {
         {"板", "一", 30, std::nullopt, false},
     };
     for (const auto& c : cases) {
-        const auto found = reference::minimumCover(c.type, c.cls, c.grade, true);
+        const auto found = form12Cover(c.type, c.cls, c.grade, true);
         EXPECT_EQ(found.c, c.cover) << c.type << " " << c.cls << " " << c.grade;
         EXPECT_EQ(found.needsC25, c.needsC25) << c.type << " " << c.cls << " " << c.grade;
     }
 }
 
 TEST(Form12Cover, FoundationWithoutBlinding) {
-    EXPECT_EQ(reference::minimumCover("基础", "一", 30, false).c, 70.0);
+    EXPECT_EQ(form12Cover("基础", "一", 30, false).c, 70.0);
 }
 
 TEST(Form12, LookupRefusesAZeroEffectiveDepth) {
