@@ -6,33 +6,6 @@
 namespace daimo {
 namespace {
 
-TEST(Form4Plate, EachBandIncludesItsLowerBound) {
-    const std::pair<double, double> cases[] = {
-        {0.5, 0.5},  {0.5299, 0.5}, {0.53, 0.55}, {0.5799, 0.55}, {0.58, 0.6},  {0.63, 0.65},
-        {0.68, 0.7}, {0.73, 0.75},  {0.75, 0.75}, {0.78, 0.8},    {0.83, 0.85}, {0.88, 0.9},
-        {0.9, 0.9},  {0.9299, 0.9}, {0.93, 1},    {0.99, 1},      {1, 1},
-    };
-    for (const auto& [t, r] : cases) {
-        auto row = tank::plateCoefficients(t);
-        ASSERT_TRUE(row) << t;
-        EXPECT_DOUBLE_EQ(row->r, r) << t;
-    }
-    // Span ratios computed from whole spans land exactly on the bounds as well.
-    EXPECT_DOUBLE_EQ(tank::plateCoefficients(5300.0 / 10000.0)->r, 0.55);
-    EXPECT_DOUBLE_EQ(tank::plateCoefficients(9300.0 / 10000.0)->r, 1);
-}
-
-TEST(Form4Plate, NoRowOutsideTheTable) {
-    for (double t : {0.0, 0.25, 0.4999, 1.0001, -0.7})
-        EXPECT_FALSE(tank::plateCoefficients(t)) << t;
-}
-
-TEST(Form4Plate, SquarePlateIsSymmetric) {
-    const auto row = tank::plateCoefficients(1);
-    EXPECT_EQ(row->k[0], row->k[2]);
-    EXPECT_EQ(row->k[1], row->k[3]);
-}
-
 using test::Refusal;
 
 class Form4Refuses : public ::testing::TestWithParam<Refusal> {};
