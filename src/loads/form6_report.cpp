@@ -7,6 +7,13 @@
 namespace daimo {
 
 std::string form6Report(const Form6Inputs& in, const Form6Results& out) {
+    namespace wind = gb50009_2001;
+    // The terms of appendix E as the report writes them: "0.25+0.53×0.001×", "0.03+0.03×".
+    const std::string frame = formatNumber(wind::framePeriodBase, 2) + "+" +
+                              formatNumber(wind::framePeriodFactor, 2) + "×" +
+                              formatNumber(wind::framePeriodScale, 3) + "×";
+    const std::string wall =
+        formatNumber(wind::wallPeriodBase, 2) + "+" + formatNumber(wind::wallPeriodFactor, 2) + "×";
     ReportBuilder r(76);
     r.line(1, "                风  荷  载  计  算  书");
     r.line(2, "  wk = wo × βz × μz × μs  《建筑结构荷载规范》GB50009-2001(7.1.1-1)");
@@ -25,12 +32,12 @@ std::string form6Report(const Form6Inputs& in, const Form6Results& out) {
         r.line(8, "       近似的基本自振周期按附录E计算：");
         if (in.frameStructure) {
             r.line(9, "       本结构为框架、框--剪结构，按 E.2.1.3");
-            r.line(10, "       T1=0.25+0.53×0.001×H" + sup2 + "/B^(1/3)=0.25+0.53×0.001×",
-                   numText(in.H), sup2 + "/", numText(in.B), "^(1/3)");
+            r.line(10, "       T1=" + frame + "H" + sup2 + "/B^(1/3)=" + frame, numText(in.H),
+                   sup2 + "/", numText(in.B), "^(1/3)");
         } else {
             r.line(9, "       本结构为剪力墙结构，按 E.2.1.4");
-            r.line(10, "       T1=0.03+0.03×H/B^(1/3)=0.03+0.03×", numText(in.H), "/",
-                   numText(in.B), "^(1/3)");
+            r.line(10, "       T1=" + wall + "H/B^(1/3)=" + wall, numText(in.H), "/", numText(in.B),
+                   "^(1/3)");
         }
         r.line(11, "         =", formatNumber(out.T1, 2), "s");
         r.line(12, "       查表7.4.3，当woT1" + sup2 + "=", formatNumber(in.w0, 2), "×",

@@ -135,11 +135,12 @@ bool alongWindVibration(double height, double heightToWidth) {
 }
 
 double framePeriod(double height, double width) {
-    return 0.25 + 0.53 * 0.001 * height * height / std::pow(width, 1.0 / 3.0);
+    return framePeriodBase +
+           framePeriodFactor * framePeriodScale * height * height / std::pow(width, 1.0 / 3.0);
 }
 
 double shearWallPeriod(double height, double width) {
-    return 0.03 + 0.03 * height / std::pow(width, 1.0 / 3.0);
+    return wallPeriodBase + wallPeriodFactor * height / std::pow(width, 1.0 / 3.0);
 }
 
 double vibrationFactor(double xi, double nu, double phiz, double muz) {

@@ -33,9 +33,11 @@ constexpr double vibrationSlenderness = 1.5;
 bool alongWindVibration(double height, double heightToWidth);
 
 // E.2.1-3: frames and frame-shear walls, T1 = 0.25 + 0.53×10⁻³·H²/∛B, s; H and B in m.
+constexpr double framePeriodBase = 0.25, framePeriodFactor = 0.53, framePeriodScale = 0.001;
 double framePeriod(double height, double width);
 
 // E.2.1-4: shear walls, T1 = 0.03 + 0.03·H/∛B, s; H and B in m.
+constexpr double wallPeriodBase = 0.03, wallPeriodFactor = 0.03;
 double shearWallPeriod(double height, double width);
 
 // 7.4.2: βz = 1 + ξ·ν·φz/μz.
