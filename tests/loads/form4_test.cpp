@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "数值溢出"}),
     test::refusalName);
 
+TEST(Form4, SwappedSpansStopBeforeWritingAnything) {
+    // Ly > Lx after a good run: the message only, the results of the run before stay.
+    auto page = test::pageAfter("Form4", {"Command1", "Text10=5000", "Command1"});
+    ASSERT_EQ(page->messages().size(), 1u);
+    EXPECT_EQ(page->messages()[0].text, "请正确输入长短边！");
+    EXPECT_EQ(test::textOf(*page, "Text16"), "0.069");
+    EXPECT_NE(test::textOf(*page, "Text15"), "");
+}
+
 TEST(Form4, FailedCheckKeepsTheCrackWidthsOfThisRun) {
     // A run with thin Y bars after a good one: new widths, empty report.
     auto page = test::pageAfter("Form4", {"Command1", "Text5=8", "Command1"});

@@ -53,6 +53,16 @@ TEST(Form6, RefusalComesBeforeTheHeightMessage) {
     EXPECT_EQ(page->messages()[0].title, sizesTitle);
 }
 
+TEST(Form6, WarningBeforeARefusalIsStillShown) {
+    // z > H warns, then H/B = 100/20 > 3 is beyond table 7.4.4-3: both messages, in this order.
+    auto page = test::pageAfter("Form6", {"Text5=200", "Text3=100", "Command1"});
+    ASSERT_EQ(page->messages().size(), 2u);
+    EXPECT_EQ(page->messages()[0].title, "计算高度输入有误");
+    EXPECT_EQ(page->messages()[1].text,
+              "H/B大于3，超出表7.4.4-3的范围（H/B≤3），查不到脉动影响系数ν");
+    EXPECT_EQ(test::textOf(*page, "Text10"), "");
+}
+
 TEST(Form6, LargeAmplificationIsHarmlessWithoutVibration) {
     // H <= 30 and H/B <= 1.5: βz = 1 by clause 7.4.1, whatever table 7.4.3 would give.
     auto page = test::pageAfter("Form6", {"Text1=200", "Text3=30", "Command1"});
