@@ -13,7 +13,8 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
     const std::string bm = numText(0.001 * in.b), Lm = numText(0.001 * in.L),
                       zm = numText(0.001 * in.z);
     const std::string thetaText = formatNumber(out.theta, 2);
-    const std::string sixth = numText(roundHalfEven(in.b / 6));
+    const std::string kern = numText(gb::kernDivisor);
+    const std::string sixth = numText(roundHalfEven(in.b / gb::kernDivisor));
     ReportBuilder r(76);
     r.line(1, "               基 础 计 算 书");
     r.line(2, "  ");
@@ -40,14 +41,14 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
     r.line(14, "      偏心距e=M/F=", numText(out.M), "×1000/", numText(out.F), "=",
            formatNumber(out.e, 0), "mm");
     if (out.small) {
-        r.line(15, "                                ≤b/6=", sixth, "mm");
+        r.line(15, "                                ≤b/" + kern + "=", sixth, "mm");
         r.line(16, "      基础底面抵抗矩W=b" + sup2 + "×L/6=", bm, sup2 + "×", Lm,
                "/6=", formatNumber(out.W, 2), "m" + sup3);
         r.line(17, "      按《规范》式(5.2.2-2)：pkmax=(Fk+Gk)/A+M/W=", formatNumber(out.pk, 2),
                "+", numText(out.M), "/", formatNumber(out.W, 2), "=", formatNumber(out.pkmax, 2),
                "kPa");
     } else {
-        r.line(16, "                                >b/6=", sixth, "mm");
+        r.line(16, "                                >b/" + kern + "=", sixth, "mm");
         r.line(17, "      按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×",
                formatNumber(out.F, 2), "/(3×", Lm, "×", numText(roundHalfEven(0.001 * out.a)),
                ")=", formatNumber(out.pkmax, 2), " kPa");

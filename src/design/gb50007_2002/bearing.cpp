@@ -17,7 +17,7 @@ double maxPressure(double pk, double mk, double w) {
 }
 
 bool smallEccentricity(double e, double b) {
-    return e <= b / 6;
+    return e <= b / kernDivisor;
 }
 
 double maxPressureLifted(double fkPlusGk, double l, double a) {

@@ -17,6 +17,7 @@ double sectionModulus(double b, double l);
 double maxPressure(double pk, double mk, double w);
 
 // 5.2.2: the whole base stays in compression while e ≤ b/6; e and b in mm.
+constexpr double kernDivisor = 6;
 bool smallEccentricity(double e, double b);
 
 // 5.2.2-4: pk,max = 2(Fk + Gk)/(3·l·a), kPa, a = b/2 − e the distance of the resultant to the
