@@ -20,7 +20,7 @@ struct Form8Results {
     double h = 0, F = 0, M = 0, pk = 0, e = 0, D = 0, E = 0, W = 0, pkmax = 0;
     double pc = 0, pcz = 0, theta = 0, pz = 0, pzcz = 0;
     bool small = false;    // e ≤ b/6
-    bool liftsOff = false; // e ≥ b/2: no pressure to show, the report is covered
+    bool liftsOff = false; // e ≥ b/2: the report is covered
     double a = 0;          // b/2 − e of a lifted base, mm
 };
 
