@@ -2,28 +2,17 @@
 // Tools: everyday design data for one grade, environment, member and bar; the centroid of
 // three column loads on a common foundation.
 #include "app/page.h"
-
-#include <optional>
-#include <string_view>
+#include "loads/form12_calc.h"
 
 namespace daimo {
-
-namespace reference {
-// Minimum cover (mm) of GB 50010-2002 table 9.2.1 by member type, environment class and grade.
-// Grades up to 20, above 20 up to 45, and above 45. None for a type or class not in the lists;
-// needsC25 is set where the table asks for at least C25 instead of giving a cover.
-struct Cover {
-    std::optional<double> c;
-    bool needsC25 = false;
-};
-Cover minimumCover(std::string_view type, std::string_view cls, double grade, bool blinding);
-} // namespace reference
 
 class Form12 : public Page {
 public:
     Form12();
 
 private:
+    Form12LookupInputs readLookupInputs() const;
+    Form12CentroidInputs readCentroidInputs() const;
     void lookUp();
     void centroid();
 

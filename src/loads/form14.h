@@ -3,6 +3,7 @@
 // self-weights, the soil cover and the overhang soil spread over the plan.
 #include "app/page.h"
 #include "app/signs.h"
+#include "loads/form14_calc.h"
 
 namespace daimo {
 
@@ -12,6 +13,7 @@ public:
 
 private:
     void chooseScreed();
+    Form14Inputs readInputs() const;
     void calculate();
 
     Picture& drawing = picture("OLE1", "form14_section.svg", 440, 320);

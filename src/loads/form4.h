@@ -2,28 +2,16 @@
 // Rectangular water tank: bottom slab as a plate fixed on four edges, side wall as a one-metre
 // strip under triangular water pressure; ultimate moments and crack widths of the given bars.
 #include "app/page.h"
-
-#include <array>
-#include <optional>
+#include "loads/form4_calc.h"
 
 namespace daimo {
-
-namespace tank {
-// Plate coefficients Mxt, Mxd, Myt, Myd of the span ratio t = Ly/Lx, rounded to the table's
-// ratios r; each band includes its lower bound (0.5 <= t < 0.53 gives 0.5, ..., 0.93 <= t <= 1
-// gives 1). Nothing below 0.5 or above 1.
-struct PlateRow {
-    double r;
-    std::array<double, 4> k;
-};
-std::optional<PlateRow> plateCoefficients(double t);
-} // namespace tank
 
 class Form4 : public Page {
 public:
     Form4();
 
 private:
+    Form4Inputs readInputs() const;
     void calculate();
 
     Frame& pageFrame = frame("Frame1", "");

@@ -2,29 +2,16 @@
 // Characteristic wind load at one height with the along-wind vibration factor (GB 50009-2001).
 #include "app/page.h"
 #include "app/signs.h"
-
-#include <optional>
+#include "loads/form6_calc.h"
 
 namespace daimo {
-
-// The code's tables as the page reads them; cls is the roughness class A..D as 0..3.
-namespace wind {
-// Table 7.2.1, μz of the band z <= bound (no interpolation; above 400 m the last row).
-double heightFactor(double z, int cls);
-// Table 7.4.3, ξ interpolated in x_i < x <= x_(i+1); x up to the first point takes its value;
-// nothing above the last point (30).
-std::optional<double> amplification(double x);
-// Table 7.4.4-3, ν of the first row H/B <= bound and column H <= bound; nothing beyond 3 or 350.
-std::optional<double> influence(double slenderness, double height, int cls);
-// Table F.1.2, ψz interpolated in u_i < u <= u_(i+1); 0 for u <= 0.1 and u > 1.
-double modeShape(double u);
-} // namespace wind
 
 class Form6 : public Page {
 public:
     Form6();
 
 private:
+    Form6Inputs readInputs() const;
     void calculate();
 
     Frame& inputs = frame("Frame1", "输入条件");

@@ -2,20 +2,16 @@
 // Isolated pad footing: base pressures with the large-eccentricity case and the check of a
 // softer underlying layer by the spread angle θ (GB 50007-2002 5.2.2, 5.2.7).
 #include "app/page.h"
+#include "loads/form8_calc.h"
 
 namespace daimo {
-
-namespace footing {
-// Spread angle θ in degrees by E = z/b and D = Es1/Es2 (table 5.2.7, interpolated as the page
-// does, with the values of the row 0.25 < E < 0.5 held in single precision).
-double spreadAngle(double E, double D);
-} // namespace footing
 
 class Form8 : public Page {
 public:
     Form8();
 
 private:
+    Form8Inputs readInputs() const;
     void calculate();
 
     Frame& conditions = frame("Frame1", "条件");

@@ -28,14 +28,14 @@ TEST(Form12Cover, BandsClassesAndTypes) {
         {"板", "一", 30, std::nullopt, false},
     };
     for (const auto& c : cases) {
-        const auto found = reference::minimumCover(c.type, c.cls, c.grade, true);
+        const auto found = form12Cover(c.type, c.cls, c.grade, true);
         EXPECT_EQ(found.c, c.cover) << c.type << " " << c.cls << " " << c.grade;
         EXPECT_EQ(found.needsC25, c.needsC25) << c.type << " " << c.cls << " " << c.grade;
     }
 }
 
 TEST(Form12Cover, FoundationWithoutBlinding) {
-    EXPECT_EQ(reference::minimumCover("基础", "一", 30, false).c, 70.0);
+    EXPECT_EQ(form12Cover("基础", "一", 30, false).c, 70.0);
 }
 
 TEST(Form12, LookupRefusesAZeroEffectiveDepth) {
@@ -52,6 +52,20 @@ TEST(Form12, CentroidRefusesLoadsThatSumToZero) {
                         "N1+N2+N3为0，无法计算形心", "无法计算");
     test::expectRefused("Form12", {"Command2", "Text6=-2000"}, "Command2",
                         "N1+N2+N3为0，无法计算形心", "无法计算");
+}
+
+TEST(Form12, LookupSaysItsMessagesInOrderAndGoesOn) {
+    // C17 in class 二a for a beam: no cover below C25, no grade row, and no spacing.
+    auto page =
+        test::pageAfter("Form12", {"Combo1=二a", "Combo2=梁", "Text29=17", "Text31=0", "Command5"});
+    std::vector<std::string> texts;
+    for (const Message& m : page->messages()) texts.push_back(m.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"非一类环境，混凝土强度等级至少C25",
+                                               "请正确输入强度等级", "请正确输入钢筋距离"}));
+    EXPECT_EQ(test::textOf(*page, "Text38"), "");  // no cover
+    EXPECT_EQ(test::textOf(*page, "Text24"), "0"); // Ec of no grade
+    EXPECT_EQ(test::textOf(*page, "Text30"), "");  // area left alone
+    EXPECT_EQ(test::textOf(*page, "Text35"), "0.000");
 }
 
 TEST(Form12, ToolsAreIndependent) {

@@ -42,5 +42,14 @@ TEST(Form14, CalculationLeavesTheScreedFieldsAsTheCheckBoxSetsThem) {
         EXPECT_TRUE(page->find(name)->enabled()) << name;
 }
 
+TEST(Form14, BadElevationsKeepTheResultsAndReplaceTheReport) {
+    // The roof above the ground (H1 = -0.5 < H2 = 0) is judged after the results are written.
+    auto page = test::pageAfter("Form14", {"Text2=0", "Command1"});
+    ASSERT_EQ(page->messages().size(), 1u);
+    EXPECT_EQ(page->messages()[0].text, "请正确输入标高");
+    EXPECT_EQ(test::textOf(*page, "Text17"), "40.00"); // 10 × |−4.5 − (−0.5)|
+    EXPECT_EQ(test::textOf(*page, "Text12"), "大笨蛋");
+}
+
 } // namespace
 } // namespace daimo

@@ -6,33 +6,6 @@
 namespace daimo {
 namespace {
 
-TEST(Form4Plate, EachBandIncludesItsLowerBound) {
-    const std::pair<double, double> cases[] = {
-        {0.5, 0.5},  {0.5299, 0.5}, {0.53, 0.55}, {0.5799, 0.55}, {0.58, 0.6},  {0.63, 0.65},
-        {0.68, 0.7}, {0.73, 0.75},  {0.75, 0.75}, {0.78, 0.8},    {0.83, 0.85}, {0.88, 0.9},
-        {0.9, 0.9},  {0.9299, 0.9}, {0.93, 1},    {0.99, 1},      {1, 1},
-    };
-    for (const auto& [t, r] : cases) {
-        auto row = tank::plateCoefficients(t);
-        ASSERT_TRUE(row) << t;
-        EXPECT_DOUBLE_EQ(row->r, r) << t;
-    }
-    // Span ratios computed from whole spans land exactly on the bounds as well.
-    EXPECT_DOUBLE_EQ(tank::plateCoefficients(5300.0 / 10000.0)->r, 0.55);
-    EXPECT_DOUBLE_EQ(tank::plateCoefficients(9300.0 / 10000.0)->r, 1);
-}
-
-TEST(Form4Plate, NoRowOutsideTheTable) {
-    for (double t : {0.0, 0.25, 0.4999, 1.0001, -0.7})
-        EXPECT_FALSE(tank::plateCoefficients(t)) << t;
-}
-
-TEST(Form4Plate, SquarePlateIsSymmetric) {
-    const auto row = tank::plateCoefficients(1);
-    EXPECT_EQ(row->k[0], row->k[2]);
-    EXPECT_EQ(row->k[1], row->k[3]);
-}
-
 using test::Refusal;
 
 class Form4Refuses : public ::testing::TestWithParam<Refusal> {};
@@ -82,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "计算结果超出整数范围（-32768～32767）",
                 "数值溢出"}),
     test::refusalName);
+
+TEST(Form4, SwappedSpansStopBeforeWritingAnything) {
+    // Ly > Lx after a good run: the message only, the results of the run before stay.
+    auto page = test::pageAfter("Form4", {"Command1", "Text10=5000", "Command1"});
+    ASSERT_EQ(page->messages().size(), 1u);
+    EXPECT_EQ(page->messages()[0].text, "请正确输入长短边！");
+    EXPECT_EQ(test::textOf(*page, "Text16"), "0.069");
+    EXPECT_NE(test::textOf(*page, "Text15"), "");
+}
 
 TEST(Form4, FailedCheckKeepsTheCrackWidthsOfThisRun) {
     // A run with thin Y bars after a good one: new widths, empty report.

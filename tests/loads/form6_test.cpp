@@ -6,71 +6,6 @@
 namespace daimo {
 namespace {
 
-constexpr int A = 0, B = 1, D = 3;
-
-struct TableCase {
-    double x;
-    std::optional<double> expected;
-};
-
-TEST(Form6Tables, AmplificationSegmentsAndEnds) {
-    const TableCase cases[] = {
-        {-1, 1.11},
-        {0, 1.11},
-        {0.005, 1.11},
-        {0.01, 1.11}, // first point and below it
-        {0.015, 1.125},
-        {0.02, 1.14}, // a point ends the segment below
-        {0.41, 1.342},
-        {25, 2.01},
-        {30, 2.06}, // last point still inside
-        {30.0001, std::nullopt},
-        {30.5, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        auto xi = wind::amplification(c.x);
-        ASSERT_EQ(xi.has_value(), c.expected.has_value()) << c.x;
-        if (xi) {
-            EXPECT_NEAR(*xi, *c.expected, 1e-12) << c.x;
-        }
-    }
-}
-
-TEST(Form6Tables, ModeShapeIsZeroOutsideItsPoints) {
-    const std::pair<double, double> cases[] = {
-        {0, 0},     {0.1, 0},    {0.1000001, 0.02000006}, {0.2, 0.08}, {0.25, 0.125}, {0.65, 0.56},
-        {1.0, 1.0}, {1.0001, 0},
-    };
-    for (const auto& [u, psi] : cases) EXPECT_NEAR(wind::modeShape(u), psi, 1e-9) << u;
-}
-
-TEST(Form6Tables, InfluenceRowsAndColumns) {
-    struct Case {
-        double hb, h;
-        int cls;
-        std::optional<double> nu;
-    } cases[] = {
-        {2.5, 50, A, 0.51},     {0.1, 10, A, 0.44},          {0.5, 30, A, 0.44},
-        {0.51, 30.01, B, 0.46}, {1, 150, B, 0.36},           {3, 350, D, 0.45},
-        {1.5, 30, D, 0.41},     {3.01, 50, A, std::nullopt}, {2, 350.01, A, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        auto nu = wind::influence(c.hb, c.h, c.cls);
-        ASSERT_EQ(nu.has_value(), c.nu.has_value()) << c.hb << " " << c.h;
-        if (nu) {
-            EXPECT_DOUBLE_EQ(*nu, *c.nu) << c.hb << " " << c.h;
-        }
-    }
-}
-
-TEST(Form6Tables, HeightBandsIncludeTheirUpperBound) {
-    EXPECT_DOUBLE_EQ(wind::heightFactor(-3, A), 1.17);
-    EXPECT_DOUBLE_EQ(wind::heightFactor(5, A), 1.17);
-    EXPECT_DOUBLE_EQ(wind::heightFactor(5.01, A), 1.38);
-    EXPECT_DOUBLE_EQ(wind::heightFactor(400, D), 2.91);
-    EXPECT_DOUBLE_EQ(wind::heightFactor(400.01, D), 3.12);
-}
-
 using test::Refusal;
 
 class Form6Refuses : public ::testing::TestWithParam<Refusal> {};
@@ -116,6 +51,16 @@ TEST(Form6, RefusalComesBeforeTheHeightMessage) {
     auto page = test::pageAfter("Form6", {"Text5=60", "Text4=0", "Command1"});
     ASSERT_EQ(page->messages().size(), 1u);
     EXPECT_EQ(page->messages()[0].title, sizesTitle);
+}
+
+TEST(Form6, WarningBeforeARefusalIsStillShown) {
+    // z > H warns, then H/B = 100/20 > 3 is beyond table 7.4.4-3: both messages, in this order.
+    auto page = test::pageAfter("Form6", {"Text5=200", "Text3=100", "Command1"});
+    ASSERT_EQ(page->messages().size(), 2u);
+    EXPECT_EQ(page->messages()[0].title, "计算高度输入有误");
+    EXPECT_EQ(page->messages()[1].text,
+              "H/B大于3，超出表7.4.4-3的范围（H/B≤3），查不到脉动影响系数ν");
+    EXPECT_EQ(test::textOf(*page, "Text10"), "");
 }
 
 TEST(Form6, LargeAmplificationIsHarmlessWithoutVibration) {

@@ -6,29 +6,6 @@
 namespace daimo {
 namespace {
 
-struct AngleCase {
-    double E, D, theta;
-};
-
-TEST(Form8SpreadAngle, RowsAndColumnsOfTheTable) {
-    const AngleCase cases[] = {
-        {0.2, 4, 0},       {0.2499, 12, 0}, // below 0.25: no spread
-        {0.25, 2, 6},      {0.25, 4, 8},     {0.25, 7.5, 15},   {0.25, 12, 20},  {0.375, 3, 14.5},
-        {0.375, 4, 10.25}, {0.375, 5, 14.5}, {0.375, 10, 17.5}, {0.375, 12, 25}, {0.5, 4, 24},
-        {0.6, 2, 23},      {0.64, 4, 24},    {0.6, 7, 27},      {0.6, 10, 30},   {0.6, 12, 30},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(footing::spreadAngle(c.E, c.D), c.theta) << c.E << " " << c.D;
-}
-
-TEST(Form8SpreadAngle, MiddleRowIsHeldInSinglePrecision) {
-    // E = 0.3: t3 = 9.4 and the last column 22 are formed in single precision.
-    EXPECT_EQ(footing::spreadAngle(0.3, 3), static_cast<double>(9.4f));
-    EXPECT_EQ(footing::spreadAngle(0.3, 4), 6 + 1 * static_cast<double>(9.4f - 6.0f) / 2);
-    EXPECT_EQ(footing::spreadAngle(0.3, 11), static_cast<double>(22.0f));
-    EXPECT_NE(footing::spreadAngle(0.3, 3), 9.4);
-}
-
 using test::Refusal;
 
 class Form8Refuses : public ::testing::TestWithParam<Refusal> {};

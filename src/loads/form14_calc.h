@@ -1,0 +1,30 @@
+#pragma once
+// Basement anti-floatation: inputs, calculation and report apart from the page.
+#include <string>
+
+namespace daimo {
+
+struct Form14Inputs {
+    double H1 = 0, H2 = 0, H3 = 0, Hw = 0; // ground, roof, bottom and water elevations, m
+    double d1 = 0, d2 = 0, h = 0;          // roof and bottom slabs, storey height, mm
+    double A = 0, B = 0, L = 0, d3 = 0;    // plan, overhang of the bottom slab, wall, mm
+    double V = 0;                          // beams and columns, m³, held in single precision
+    double gamma = 0;                      // soil cover, kN/m³
+    double d4 = 0, gammaScreed = 0;        // screed, mm and kN/m³, read whether used or not
+    bool withScreed = false;
+};
+
+struct Form14Results {
+    double cover = 0, Fw = 0;                      // soil cover depth m, buoyancy kN/m²
+    double G1 = 0, G2 = 0, Go = 0, G3 = 0, G4 = 0; // weights per m² of the plan, kN/m²
+    double G5 = 0, G6 = 0, W = 0, k = 0;
+    bool met = false;           // W/Fw > 1.05
+    bool badElevations = false; // judged after the results, which stay
+};
+
+// Refuses a plan without area and a water level at the bottom slab.
+Form14Results form14Calculate(const Form14Inputs& in);
+
+std::string form14Report(const Form14Inputs& in, const Form14Results& out);
+
+} // namespace daimo

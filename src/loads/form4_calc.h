@@ -1,0 +1,57 @@
+#pragma once
+// Rectangular water tank: inputs, calculation and report apart from the page.
+#include "design/handbook/water_tank.h"
+
+#include <array>
+#include <string>
+
+namespace daimo {
+
+constexpr double form4Cover = 15;      // c of the bottom slab and the wall, mm
+constexpr double form4Strength = 1.35; // load factor of the strength checks
+constexpr double form4Concrete = 25;   // kN/m³
+
+struct Form4Inputs {
+    double lx = 0, ly = 0; // spans, mm; X the longer
+    double n = 0;          // concrete grade N of CN
+    std::string slabSteel, wallSteel;
+    // Texts the calculation reads as it reaches them, after the checks of the spans and grade.
+    std::string depth, slabThickness, wallThickness, wallHeight; // mm
+    std::string xSupportD, xSupportS, xSpanD, xSpanS;            // bottom slab bars, mm
+    std::string ySupportD, ySupportS, ySpanD, ySpanS;
+    std::string wallD, wallS;
+};
+
+// Crack width of a 1000 mm strip.
+struct Form4Crack {
+    double ate, rhoteRaw, rhote, sigmask, psi, omega;
+};
+
+// Why a run stops before it writes anything.
+enum class Form4Stop { None, SpansSwapped, GradeOutOfRange };
+// The first strength check that fails; the report is then emptied.
+enum class Form4Failure { None, Grade, XSupport, XSpan, YSupport, YSpan, Wall };
+
+struct Form4Results {
+    Form4Stop stop = Form4Stop::None;
+    double fc = 0, alpha1 = 0, ftk = 0;
+    double fy2 = 0, es1 = 0, es2 = 0, slabNu = 0, wallNu = 0;
+    double depth = 0, hs = 0, hw = 0, L = 0, hoSlab = 0, hoWall = 0;
+    double q = 0, l = 0;
+    handbook::PlateRow plate{};
+    double Mxt = 0, Mxd = 0, Myt = 0, Myd = 0, Mx = 0, My = 0;
+    std::array<double, 4> As{}, X{}, Mu{}, need{};
+    double dyt = 0;
+    Form4Crack slab{};
+    double qw = 0, m = 0, dw = 0, Asw = 0, Xw = 0, Muw = 0;
+    Form4Crack wall{};
+    Form4Failure failure = Form4Failure::None;
+};
+
+// Refuses a grade or steel not in the tables, spans and thicknesses that leave no section, a
+// span ratio below 0.5, spacings of 0, zero crack terms and whole numbers beyond 16 bits.
+Form4Results form4Calculate(const Form4Inputs& in);
+
+std::string form4Report(const Form4Inputs& in, const Form4Results& out);
+
+} // namespace daimo
