@@ -15,12 +15,6 @@
 namespace daimo {
 namespace {
 
-// A formula without a finite value stops the run with the page's message for it.
-template <class T> T valueOr(const std::optional<T>& value, const char* what) {
-    if (!value) cannotProceed(what);
-    return *value;
-}
-
 // The grade message may be followed by one of the code's minimums.
 Notices checksOf(const Form15Inputs& in) {
     Notices said;
@@ -72,16 +66,16 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     out.large = out.xi <= out.xib;
 
     // 6. Amplified eccentricity.
-    out.xi1 = valueOr(wall::zeta1(out.fcr, b * in.d, in.N), "轴力N不能为0");
+    out.xi1 = required(wall::zeta1(out.fcr, b * in.d, in.N), "轴力N不能为0");
     out.Lo = form15::lengthFactor * in.L;
     out.slenderness = checkedDiv(out.Lo, in.d, "墙厚d不能为0");
     out.xi2 = wall::zeta2(out.slenderness);
     out.ea = wall::additionalEccentricity(in.d);
-    out.eo = valueOr(wall::initialEccentricity(out.M, in.N), "轴力N不能为0");
+    out.eo = required(wall::initialEccentricity(out.M, in.N), "轴力N不能为0");
     out.ei = out.eo + out.ea;
-    const double divisor = valueOr(wall::etaDivisor(out.ei, out.ho), "截面有效高度ho不能为0");
-    out.etaRaw = valueOr(wall::eta(out.slenderness, out.xi1.value, out.xi2.value, divisor),
-                         "偏心距增大系数η无法计算（初始偏心距ei为0）");
+    const double divisor = required(wall::etaDivisor(out.ei, out.ho), "截面有效高度ho不能为0");
+    out.etaRaw = required(wall::eta(out.slenderness, out.xi1.value, out.xi2.value, divisor),
+                          "偏心距增大系数η无法计算（初始偏心距ei为0）");
     out.i = wall::radiusOfGyration(in.d);
     out.LoOverI = out.Lo / out.i;
     out.stocky = wall::etaIsOne(out.LoOverI);
@@ -92,22 +86,23 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     const char* noLever = "ho-a为0，无法计算钢筋面积（请加大墙厚）";
     out.wide = out.chi >= 2 * out.a;
     if (out.large && out.wide) {
-        out.As = valueOr(
+        out.As = required(
             wall::largeEccentricSteel(in.N, out.e, out.fcr, b, out.chi, out.ho, out.fyr, out.a),
             noLever);
     } else if (out.large) {
         out.esp = wall::eccentricityToCompression(out.eta, out.ei, in.d, out.a);
-        out.As = valueOr(wall::compressionBarSteel(in.N, out.esp, out.fyr, out.ho, out.a), noLever);
+        out.As =
+            required(wall::compressionBarSteel(in.N, out.esp, out.fyr, out.ho, out.a), noLever);
     } else {
-        const double term = valueOr(
+        const double term = required(
             wall::smallEccentricTerm(in.N, out.e, out.fcr, b, out.ho, out.beta1, out.xib, out.a),
             noLever);
         out.xiP =
-            valueOr(wall::smallEccentricXi(in.N, out.xib, out.alpha1, out.fcr, b, out.ho, term),
-                    "相对受压区高度ξ无法计算（分母为0）");
-        out.As = valueOr(wall::smallEccentricSteel(in.N, out.e, out.xiP, out.alpha1, out.fcr, b,
-                                                   out.ho, out.fyr, out.a),
-                         noLever);
+            required(wall::smallEccentricXi(in.N, out.xib, out.alpha1, out.fcr, b, out.ho, term),
+                     "相对受压区高度ξ无法计算（分母为0）");
+        out.As = required(wall::smallEccentricSteel(in.N, out.e, out.xiP, out.alpha1, out.fcr, b,
+                                                    out.ho, out.fyr, out.a),
+                          noLever);
     }
     // ρ of the gross section b·h, %.
     out.rho = single(std::fabs(out.As) / (10 * in.d));

@@ -28,6 +28,12 @@ using RefusalMessage = std::optional<CannotProceed> (*)(const std::exception&);
 void setRefusalMessage(RefusalMessage message);
 std::optional<CannotProceed> refusalMessage(const std::exception& e);
 
+// The value of a design step's typed outcome, or the page's message when it has none.
+template <class T> T required(const std::optional<T>& value, const char* what) {
+    if (!value) cannotProceed(what);
+    return *value;
+}
+
 // Guarded arithmetic: a zero divisor, a root of a negative or a non-finite result stops the run.
 double checkedDiv(double a, double b, const char* what);
 double checkedSqrt(double x, const char* what);

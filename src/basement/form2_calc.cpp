@@ -22,11 +22,6 @@ bool withinLimit(double omega) {
     return *width <= gb50010_2002::crackLimit;
 }
 
-double orRefuse(std::optional<double> value, const char* what) {
-    if (!value) cannotProceed(what);
-    return *value;
-}
-
 } // namespace
 
 Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
@@ -83,9 +78,9 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.mab = hb::triangleFixedHigh(gammaGPermanent, r.qA - r.qB, r.L2) + r.mba;
 
     // One cycle of moment distribution at B, carried over to A.
-    r.i1 = orRefuse(hb::lineStiffness(in.d1, r.L1), "地下一层层高L1不能为0");
-    r.i2 = orRefuse(hb::lineStiffness(in.d2, r.L2), "地下二层层高L2不能为0");
-    r.muBC = orRefuse(hb::distributionFactor(r.i1, r.i2), "两层侧墙的线刚度之和为0，请检查墙厚");
+    r.i1 = required(hb::lineStiffness(in.d1, r.L1), "地下一层层高L1不能为0");
+    r.i2 = required(hb::lineStiffness(in.d2, r.L2), "地下二层层高L2不能为0");
+    r.muBC = required(hb::distributionFactor(r.i1, r.i2), "两层侧墙的线刚度之和为0，请检查墙厚");
     r.muBA = single(hb::distributionFactor(r.i2, r.i1).value()); // the sum checked just above
     const double unbalance = r.mba - r.mbc;
     r.distBC = r.muBC * unbalance;

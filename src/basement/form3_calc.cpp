@@ -32,11 +32,6 @@ double airZone(double ho, double m, double fcr) {
     return *x;
 }
 
-double orRefuse(std::optional<double> value, const char* what) {
-    if (!value) cannotProceed(what);
-    return *value;
-}
-
 } // namespace
 
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
@@ -117,20 +112,20 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     st1.d = valOf(in.thicknessText[0]);
     st2.d = valOf(in.thicknessText[1]);
     st3.d = valOf(in.thicknessText[2]);
-    v.i1 = orRefuse(hb::lineStiffness(st1.d, l1), "地下一层层高L1不能为0");
-    v.i2 = orRefuse(hb::lineStiffness(st2.d, l2), "地下二层层高L2不能为0");
-    v.i3 = orRefuse(hb::lineStiffness(st3.d, l3), "地下三层层高L3不能为0");
+    v.i1 = required(hb::lineStiffness(st1.d, l1), "地下一层层高L1不能为0");
+    v.i2 = required(hb::lineStiffness(st2.d, l2), "地下二层层高L2不能为0");
+    v.i3 = required(hb::lineStiffness(st3.d, l3), "地下三层层高L3不能为0");
     const char* noStiffness = "线刚度之和为0，请检查墙厚和层高";
     if (v.waterCase == 1) {
         // The end at D is hinged: 3i against 4i of the span fixed at B.
         const double sCD = hb::farHinged * v.i1, sCB = hb::farFixed * v.i2;
-        v.muCD = orRefuse(hb::distributionFactor(sCD, sCB), noStiffness);
-        v.muCB = orRefuse(hb::distributionFactor(sCB, sCD), noStiffness);
+        v.muCD = required(hb::distributionFactor(sCD, sCB), noStiffness);
+        v.muCB = required(hb::distributionFactor(sCB, sCD), noStiffness);
     } else {
-        v.muCD = orRefuse(hb::distributionFactor(v.i1, v.i2), noStiffness);
-        v.muCB = orRefuse(hb::distributionFactor(v.i2, v.i1), noStiffness);
+        v.muCD = required(hb::distributionFactor(v.i1, v.i2), noStiffness);
+        v.muCB = required(hb::distributionFactor(v.i2, v.i1), noStiffness);
     }
-    v.muBC = orRefuse(hb::distributionFactor(v.i2, v.i3), noStiffness);
+    v.muBC = required(hb::distributionFactor(v.i2, v.i3), noStiffness);
     v.muBA = single(hb::distributionFactor(v.i3, v.i2).value()); // the sum checked just above
 
     // Three cycles of distribution and carry-over, as the report's table writes them.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace daimo::design {
 
@@ -22,6 +23,14 @@ inline double finite(double v) {
 inline double divide(double a, double b, Undefined zero) {
     if (b == 0.0) refuse(zero);
     return finite(a / b);
+}
+
+// a/b where a, b and the quotient are finite and b is not 0; nothing otherwise.
+inline std::optional<double> quotient(double a, double b) {
+    if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+    const double q = a / b;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
 }
 
 } // namespace daimo::design

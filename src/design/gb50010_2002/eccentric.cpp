@@ -1,19 +1,11 @@
 #include "design/gb50010_2002/eccentric.h"
 
+#include "design/guards.h"
+
 #include <cmath>
 
 namespace daimo::gb50010_2002 {
-namespace {
-
-// a/b where both and the quotient are finite and b is not 0.
-std::optional<double> quotient(double a, double b) {
-    if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-    const double q = a / b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
-
-} // namespace
+using design::quotient;
 
 double accidentalEccentricity(double h) {
     return h / eaDivisor < eaMin ? eaMin : h / eaDivisor;

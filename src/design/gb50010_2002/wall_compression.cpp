@@ -1,21 +1,15 @@
 #include "design/gb50010_2002/wall_compression.h"
 
+#include "design/guards.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace daimo::gb50010_2002::wall {
+using design::quotient;
+
 namespace {
-
 constexpr double kN = 1000.0; // N per kN; also N·mm per kN·m over mm
-
-// a/b when both and the quotient are finite and b is not 0.
-std::optional<double> quotient(double a, double b) {
-    if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-    const double q = a / b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
-
 } // namespace
 
 double additionalEccentricity(double h) {

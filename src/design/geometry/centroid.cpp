@@ -1,18 +1,11 @@
 #include "design/geometry/centroid.h"
 
+#include "design/guards.h"
+
 #include <cmath>
 
 namespace daimo::geometry {
-namespace {
-
-std::optional<double> quotient(double a, double b) {
-    if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-    const double q = a / b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
-
-} // namespace
+using design::quotient;
 
 FirstMoments lSection(double x1, double x2, double y1, double y2) {
     const double a1 = x1 * (y1 + y2), a2 = x2 * y1;

@@ -1,19 +1,11 @@
 #include "design/handbook/fixed_end_moments.h"
 
+#include "design/guards.h"
+
 #include <cmath>
 
 namespace daimo::handbook {
-namespace {
-
-// a/b where b ≠ 0 and a, b and the quotient are finite.
-std::optional<double> quotient(double a, double b) {
-    if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-    const double r = a / b;
-    if (!std::isfinite(r)) return std::nullopt;
-    return r;
-}
-
-} // namespace
+using design::quotient;
 
 double uniformFixed(double gamma, double q, double l) {
     return gamma * q * l * l / 12;
