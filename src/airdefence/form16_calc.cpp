@@ -60,15 +60,6 @@ std::optional<SlabCoefficients> slabMomentCoefficients(std::string_view support,
     return SlabCoefficients{k->kx, k->kxp, k->ky, single(k->kyp)};
 }
 
-double tabulatedRatio(double ratio) {
-    if (ratio < 0.5 || ratio > 1) return ratio;
-    constexpr std::array<double, 9> bounds{0.53, 0.58, 0.63, 0.68, 0.73, 0.78, 0.83, 0.88, 0.93};
-    constexpr std::array<double, 10> rows{0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 1.0};
-    std::size_t band = 0;
-    while (band < bounds.size() && ratio >= bounds[band]) ++band;
-    return rows[band];
-}
-
 Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
     Form16Results out;
     const double C = in.grade;
@@ -120,7 +111,7 @@ Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
     } else {
         // Span ratio and the handbook coefficients of its row; a ratio outside 0.5 to 1 has no
         // row, carries no moment and is stopped by the checks below.
-        out.ratio = tabulatedRatio(checkedDiv(in.ly, in.lx, "长边Lx不能为0"));
+        out.ratio = handbook::tabulatedRatio(checkedDiv(in.ly, in.lx, "长边Lx不能为0"));
         if (!slabSupport(in.support))
             cannotProceed("支座条件应为四边固定、单边长向简支、单边短向简支或相邻边简支之一",
                           "支座条件输入有误");

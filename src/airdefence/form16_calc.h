@@ -23,10 +23,6 @@ std::optional<handbook::SlabSupport> slabSupport(std::string_view text);
 // Exact support text and exact tabulated ratio 0.50, 0.55, ..., 1.00; nothing otherwise.
 std::optional<SlabCoefficients> slabMomentCoefficients(std::string_view support, double ratio);
 
-// Ly/Lx rounded to its table row: each band of 0.05 takes its lower bound, [0.53, 0.58) gives
-// 0.55, ..., [0.93, 1] gives 1.0; a ratio outside 0.5 to 1 keeps its value.
-double tabulatedRatio(double ratio);
-
 // GB 50009-2001 3.2.3 for the ordinary slab: q1 = 1.2g + 1.4q, q2 = 1.35g + 1.4·0.7q.
 constexpr double deadFactor = 1.2;
 constexpr double liveFactor = 1.4;

@@ -12,7 +12,7 @@
 namespace {
 
 using daimo::slabMomentCoefficients;
-using daimo::tabulatedRatio;
+using daimo::handbook::tabulatedRatio;
 using daimo::test::Refusal;
 
 const std::array<const char*, 4> supports{"四边固定", "单边长向简支", "单边短向简支", "相邻边简支"};

@@ -81,4 +81,13 @@ std::optional<PlateMomentCoefficients> twoWaySlabCoefficients(SlabSupport suppor
     return std::nullopt;
 }
 
+double tabulatedRatio(double ratio) {
+    if (ratio < 0.5 || ratio > 1) return ratio;
+    constexpr std::array<double, 9> bounds{0.53, 0.58, 0.63, 0.68, 0.73, 0.78, 0.83, 0.88, 0.93};
+    constexpr std::array<double, 10> rows{0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 1.0};
+    std::size_t band = 0;
+    while (band < bounds.size() && ratio >= bounds[band]) ++band;
+    return rows[band];
+}
+
 } // namespace daimo::handbook

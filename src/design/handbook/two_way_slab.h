@@ -23,4 +23,9 @@ struct PlateMomentCoefficients {
 // nothing for a ratio that is no row.
 std::optional<PlateMomentCoefficients> twoWaySlabCoefficients(SlabSupport support, double ratio);
 
+// The row a side ratio between 0.5 and 1 is read at: from 0.03 above a row the next row up
+// (0.5299 reads 0.50, 0.53 reads 0.55; 0.93 and up read 1.00); a ratio outside comes back as it
+// is.
+double tabulatedRatio(double ratio);
+
 } // namespace daimo::handbook
