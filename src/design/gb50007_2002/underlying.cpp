@@ -5,7 +5,9 @@
 namespace daimo::gb50007_2002 {
 namespace {
 
-double single(double x) {
+// Held in single precision, as the table's interpolated angles are; only angles of 0° to 30°
+// come here.
+double inFloat(double x) {
     return static_cast<double>(static_cast<float>(x));
 }
 
@@ -27,17 +29,17 @@ double spreadAngle(double E, double D) {
         }
     }
     if (E < 0.5) {
-        const double t3 = single(6 + (E - 0.25) * 17 / 0.25);
-        const double t5 = single(10 + (E - 0.25) * 15 / 0.25);
+        const double t3 = inFloat(6 + (E - 0.25) * 17 / 0.25);
+        const double t5 = inFloat(10 + (E - 0.25) * 15 / 0.25);
         switch (column) {
         case 0:
             return t3;
         case 1:
-            return 6 + (D - 3) * single(t3 - 6) / 2;
+            return 6 + (D - 3) * inFloat(t3 - 6) / 2;
         case 2:
-            return 10 + (D - 5) * single(t5 - 10) / 5;
+            return 10 + (D - 5) * inFloat(t5 - 10) / 5;
         default:
-            return single(20 + (E - 0.25) * 10 / 0.25);
+            return inFloat(20 + (E - 0.25) * 10 / 0.25);
         }
     }
     switch (column) {
