@@ -29,7 +29,7 @@ Controls controlsOf(const Page& page) {
         if (k == Kind::List) c.lists.push_back(p.get());
         if (k == Kind::Button || k == Kind::Option || k == Kind::Check)
             c.clickables.push_back(p.get());
-        if (k == Kind::List && p->onClick) c.reactiveLists.push_back(p.get());
+        if (k == Kind::List && p->handler) c.reactiveLists.push_back(p.get());
     }
     return c;
 }
