@@ -9,7 +9,6 @@
 #include "design/gb50038/dynamic.h"
 #include "design/handbook/wall_moments.h"
 
-#include <cmath>
 #include <optional>
 
 namespace daimo {
@@ -105,7 +104,7 @@ Form15Results form15Calculate(const Form15Inputs& in) {
                           noLever);
     }
     // ρ of the gross section b·h, %.
-    out.rho = single(std::fabs(out.As) / (10 * in.d));
+    out.rho = single(out.asShown() / (10 * in.d));
     return out;
 }
 
