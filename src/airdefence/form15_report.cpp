@@ -107,10 +107,10 @@ std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
     if (o.large && o.wide) {
         r.line(38, "        根据规范公式(7.3.4-2)得");
         r.line(39, "        As = Ne-α×fcr×b×χ×( ho-χ/2 )÷[fyr×(ho-αs`)]");
-        r.line(40, "           =[", singleText(N), "×1000×", formatNumber(o.e, 0), "-1.0×",
-               numText(o.fcr), "×", b, "×", formatNumber(o.chi, 0), "×(", singleText(o.ho), "-",
-               formatNumber(o.chi, 0), "/2)]÷[", singleText(o.fyr), "×(", singleText(o.ho), "-",
-               numText(o.a), ")]");
+        r.line(40, "           =[", singleText(N), "×1000×", formatNumber(o.e, 0), "-",
+               numText(o.alpha1), "×", numText(o.fcr), "×", b, "×", formatNumber(o.chi, 0), "×(",
+               singleText(o.ho), "-", formatNumber(o.chi, 0), "/2)]÷[", singleText(o.fyr), "×(",
+               singleText(o.ho), "-", numText(o.a), ")]");
         r.line(41, "            =", as);
         r.line(43, "        配筋率= ", rho, "%");
     } else if (o.large) {
@@ -133,11 +133,12 @@ std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
                formatNumber(o.e, 0), "-", smallText, "×", numText(o.alpha1), "×", numText(o.fcr),
                "×", b, "×", singleText(o.ho), sup2 + ")/[(", formatNumber(o.beta1, 2), "-", xib,
                ")");
-        r.line(40, "          ×(", singleText(o.ho), "-", numText(o.a), ")]+1×", numText(o.fcr),
-               "×", b, "×", singleText(o.ho), "}+", xib, "=", formatNumber(o.xiP, 4));
+        r.line(40, "          ×(", singleText(o.ho), "-", numText(o.a), ")]+", numText(o.alpha1),
+               "×", numText(o.fcr), "×", b, "×", singleText(o.ho), "}+", xib, "=",
+               formatNumber(o.xiP, 4));
         r.line(41, "        根据规范公式7.3.4-7");
         r.line(42, "        As=[N×e-ξ(1-", formatNumber(blockArm, 1),
-               "ξ)α1×fc×b×ho" + sup2 + "]/[fy(ho-αs`)]");
+               "ξ)α1×fcr×b×ho" + sup2 + "]/[fyr(ho-αs`)]");
         r.line(43, "          = [", singleText(N), "×1000×", formatNumber(o.e, 0), "-", xiP, "×(1-",
                formatNumber(blockArm, 1), "×", xiP, ")×", numText(o.alpha1), "×", numText(o.fcr),
                "×", b, "×", singleText(o.ho), sup2 + "]/[", singleText(o.fyr), "×(",

@@ -79,4 +79,14 @@ TEST(Form15, SmallEccentricityPrintsBeta1MinusXib) {
     }
 }
 
+TEST(Form15, CompressionZoneTakesAlpha1) {
+    // C60: α1 0.98, fcr = 1.4·27.5 = 38.5; 7.3.4-1 with symmetric bars: x = N/(α1·fcr·b) =
+    // 8e6/(0.98·38.5·1000) = 8e6/37730 = 212.03 mm, ξ = 212.03/275 = 0.7710.
+    auto page = daimo::test::pageAfter("Form15", {"Text4=60", "Text5=8000", "Command1"});
+    const std::string report = daimo::test::textOf(*page, "Text8");
+    EXPECT_EQ(daimo::reportLine(report, 16),
+              "        χ=N÷(α×fcr×b)=8000×1000÷(.98×38.5×1000)=212mm");
+    EXPECT_EQ(daimo::reportLine(report, 17), "        ξ=χ/ho =212.03÷275=0.7710");
+}
+
 } // namespace
