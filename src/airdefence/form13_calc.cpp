@@ -5,6 +5,8 @@
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50010_2002/punching.h"
 
+#include <algorithm>
+
 namespace daimo {
 
 namespace code = gb50010_2002;
@@ -39,10 +41,12 @@ Form13Results form13Calculate(const Form13Inputs& in, Notices& said) {
     out.ratio = checkedDiv(in.a, in.b, "宽度b不能为0");
     out.betas = code::punchingShapeRatio(out.ratio);
     if (out.ratio > code::betaSMax) said.say("βs不宜大于4！", "警告！");
-    out.eta = code::punchingEta1(out.betas);
+    out.eta1 = code::punchingEta1(out.betas);
     out.h = in.ho + 25;
     out.betah = code::punchingDepthFactor(out.h);
     out.um = code::punchingPerimeter(in.a, in.b, in.ho);
+    out.eta2 = code::punchingEta2(code::alphaSInterior, in.ho, out.um);
+    out.eta = std::min(out.eta1, out.eta2);
     out.vu = single(code::punchingCapacity(out.betah, out.ft, out.eta, out.um, in.ho));
     out.punchingOk = out.vu > single(out.load);
     if (!out.punchingOk) said.say("抗冲不够！", "加大截面");

@@ -22,8 +22,8 @@ struct Form13Results {
     // Local bearing, GB 50010-2002 7.8.1.
     double ab = 0, al = 0, betal = 0, nu = 0;
     bool bearingOk = false;
-    // Punching shear, GB 50010-2002 7.7.1.
-    double ratio = 0, betas = 0, eta = 0, h = 0, betah = 0, um = 0, vu = 0;
+    // Punching shear, GB 50010-2002 7.7.1; η = min(η1, η2), the load inside the slab.
+    double ratio = 0, betas = 0, eta1 = 0, eta2 = 0, eta = 0, h = 0, betah = 0, um = 0, vu = 0;
     bool punchingOk = false;
     bool sidesSwapped = false; // a < b: the report is not shown
 };

@@ -14,6 +14,7 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
     auto material = [&](double v) { return out.hasConcrete ? numText(v) : std::string(); };
     const std::string bearing = numText(code::bearingFactor) + "×βc×βL×fc×AL";
     const std::string eta1 = formatNumber(code::eta1Base, 1) + "+" + numText(code::eta1Shape) + "/";
+    const std::string eta2 = formatNumber(code::eta2Base, 1) + "+";
     const std::string punching = formatNumber(code::punchingFactor, 1) + "×βh×ft×η×Um×ho";
     const double a = in.a, b = in.b, ho = in.ho;
 
@@ -50,8 +51,8 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
     else if (out.ratio > code::betaSMax)
         r.append(20, "> ", numText(code::betaSMax), " 取βs=", numText(code::betaSMax));
     r.line(21, "         根据规范式(7.7.1-2)");
-    r.line(22, "         η=", eta1, "βs");
-    r.line(23, "           =", eta1, numText(out.betas), "=", formatNumber(out.eta, 2));
+    r.line(22, "         η1=", eta1, "βs");
+    r.line(23, "           =", eta1, numText(out.betas), "=", formatNumber(out.eta1, 2));
     const std::string reducedDepth = numText(code::betaHReducedDepth) + "mm";
     if (out.h > code::betaHReducedDepth)
         r.line(24, "         h > ", reducedDepth, " 取 βh = ", formatNumber(code::betaHReduced, 1));
@@ -61,13 +62,18 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
     r.line(25, "         Um=2[(a+ho)+(b+ho)]=2×[(", numText(a), "+", numText(ho), ")+(", numText(b),
            "+", numText(ho), ")]                                           ");
     r.line(26, "           =", numText(out.um), "mm");
-    r.line(27, "         ", punching);
-    r.line(28, "          =", formatNumber(code::punchingFactor, 1), "×", numText(out.betah), "×",
+    r.line(27,
+           "         根据规范式(7.7.1-3)，集中力作用于板内，αs=", numText(code::alphaSInterior));
+    r.line(28, "         η2=", eta2, "αs×ho/(4Um)=", eta2, numText(code::alphaSInterior), "×",
+           numText(ho), "/(4×", numText(out.um), ")=", formatNumber(out.eta2, 2));
+    r.line(29, "         η=min(η1,η2)=", formatNumber(out.eta, 2));
+    r.line(30, "         ", punching);
+    r.line(31, "          =", formatNumber(code::punchingFactor, 1), "×", numText(out.betah), "×",
            material(out.ft), "×", numText(out.eta), "×", numText(out.um), "×", numText(ho));
-    r.line(29, "          =", formatNumber(out.vu, 0), "N");
-    r.line(30, "         F=", singleText(in.force), "kN=", formatNumber(out.load, 0),
+    r.line(32, "          =", formatNumber(out.vu, 0), "N");
+    r.line(33, "         F=", singleText(in.force), "kN=", formatNumber(out.load, 0),
            out.punchingOk ? "N≤" : "N>", punching);
-    r.line(31, out.punchingOk ? "         满足要求！" : "         不满足要求！");
+    r.line(34, out.punchingOk ? "         满足要求！" : "         不满足要求！");
     return r.text();
 }
 

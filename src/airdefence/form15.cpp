@@ -60,7 +60,7 @@ void Form15::calculate() {
     const Form15Results out = form15Calculate(in);
     if (out.computed) {
         state.setText(out.large ? "大偏心受压" : "小偏心受压");
-        steelArea.setText(formatNumber(out.As, 0));
+        steelArea.setText(formatNumber(out.asShown(), 0));
         ratio.setText(formatNumber(out.rho, 2));
         report.setText(form15Report(in, out));
     }

@@ -9,7 +9,6 @@
 #include "design/gb50038/dynamic.h"
 #include "design/handbook/wall_moments.h"
 
-#include <cmath>
 #include <optional>
 
 namespace daimo {
@@ -58,7 +57,7 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     out.M = handbook::footMomentUniform(in.q, in.L / 1000, handbook::Top::Fixed);
 
     // 3.-5. Compression zone of the symmetric section and the eccentricity state.
-    out.chi = wall::symmetricCompressionZone(in.N, out.fcr, b);
+    out.chi = wall::symmetricCompressionZone(in.N, out.alpha1, out.fcr, b);
     out.xi = checkedDiv(out.chi, out.ho, "截面有效高度ho不能为0（墙厚d等于保护层厚c+5）");
     out.xib =
         code::limitCompressionRatio(out.beta1, out.fy, in.grade, out.Es, code::Strain::Capped);
@@ -86,17 +85,17 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     const char* noLever = "ho-a为0，无法计算钢筋面积（请加大墙厚）";
     out.wide = out.chi >= 2 * out.a;
     if (out.large && out.wide) {
-        out.As = required(
-            wall::largeEccentricSteel(in.N, out.e, out.fcr, b, out.chi, out.ho, out.fyr, out.a),
-            noLever);
+        out.As = required(wall::largeEccentricSteel(in.N, out.e, out.alpha1, out.fcr, b, out.chi,
+                                                    out.ho, out.fyr, out.a),
+                          noLever);
     } else if (out.large) {
         out.esp = wall::eccentricityToCompression(out.eta, out.ei, in.d, out.a);
         out.As =
             required(wall::compressionBarSteel(in.N, out.esp, out.fyr, out.ho, out.a), noLever);
     } else {
-        const double term = required(
-            wall::smallEccentricTerm(in.N, out.e, out.fcr, b, out.ho, out.beta1, out.xib, out.a),
-            noLever);
+        const double term = required(wall::smallEccentricTerm(in.N, out.e, out.alpha1, out.fcr, b,
+                                                              out.ho, out.beta1, out.xib, out.a),
+                                     noLever);
         out.xiP =
             required(wall::smallEccentricXi(in.N, out.xib, out.alpha1, out.fcr, b, out.ho, term),
                      "相对受压区高度ξ无法计算（分母为0）");
@@ -105,7 +104,7 @@ Form15Results form15Calculate(const Form15Inputs& in) {
                           noLever);
     }
     // ρ of the gross section b·h, %.
-    out.rho = single(std::fabs(out.As) / (10 * in.d));
+    out.rho = single(out.asShown() / (10 * in.d));
     return out;
 }
 

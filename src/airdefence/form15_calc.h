@@ -36,7 +36,9 @@ struct Form15Results {
     double ea = 0, eo = 0, ei = 0, etaRaw = 0, i = 0, LoOverI = 0, eta = 0, e = 0;
     bool stocky = false; // l0/i < 17.5: η = 1
     bool wide = false;   // x ≥ 2a
+    // As as the formula gives it; a negative As means no steel is required: shown as 0.
     double As = 0, esp = 0, xiP = 0, rho = 0;
+    double asShown() const { return As < 0 ? 0 : As; }
     // The code's minimums, shown after the report; each empties it.
     Notices checks;
 };

@@ -100,15 +100,18 @@ std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
     r.line(36, "        根据规范公式7.3.4-3");
     r.line(37, "        e=η×ei+h/2-a =", formatNumber(o.eta, 2), "×", formatNumber(o.ei, 0), "+",
            numText(d), "/2 -", numText(o.a), " =", formatNumber(o.e, 0), "mm");
-    const std::string as = formatNumber(o.As, 0), rho = formatNumber(o.rho, 2);
+    // A negative As: the section needs no steel by calculation.
+    const std::string as =
+        formatNumber(o.As, 0) + "mm" + sup2 + (o.As < 0 ? "< 0，按构造配置" : "");
+    const std::string rho = formatNumber(o.rho, 2);
     if (o.large && o.wide) {
         r.line(38, "        根据规范公式(7.3.4-2)得");
         r.line(39, "        As = Ne-α×fcr×b×χ×( ho-χ/2 )÷[fyr×(ho-αs`)]");
-        r.line(40, "           =[", singleText(N), "×1000×", formatNumber(o.e, 0), "-1.0×",
-               numText(o.fcr), "×", b, "×", formatNumber(o.chi, 0), "×(", singleText(o.ho), "-",
-               formatNumber(o.chi, 0), "/2)]÷[", singleText(o.fyr), "×(", singleText(o.ho), "-",
-               numText(o.a), ")]");
-        r.line(41, "            =", as, "mm" + sup2);
+        r.line(40, "           =[", singleText(N), "×1000×", formatNumber(o.e, 0), "-",
+               numText(o.alpha1), "×", numText(o.fcr), "×", b, "×", formatNumber(o.chi, 0), "×(",
+               singleText(o.ho), "-", formatNumber(o.chi, 0), "/2)]÷[", singleText(o.fyr), "×(",
+               singleText(o.ho), "-", numText(o.a), ")]");
+        r.line(41, "            =", as);
         r.line(43, "        配筋率= ", rho, "%");
     } else if (o.large) {
         r.line(38, "        ∵χ<2a=", numText(2 * o.a), "根据规范7.3.4.2，按公式(7.2.5)得");
@@ -117,7 +120,7 @@ std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
         r.line(40, "        As = Nes`÷[fyr×(ho-αs)]");
         r.line(41, "           =[", singleText(N), "×1000×", formatNumber(o.esp, 0), "÷[",
                singleText(o.fyr), "×(", singleText(o.ho), "-", numText(o.a), ")]");
-        r.line(42, "           =", as, "mm" + sup2);
+        r.line(42, "           =", as);
         r.line(43, "        配筋率= ", rho, "%");
     } else {
         const std::string xib = formatNumber(o.xib, 2), xiP = formatNumber(o.xiP, 2);
@@ -128,17 +131,19 @@ std::string form15Report(const Form15Inputs& in, const Form15Results& o) {
         r.line(39, "         =(", singleText(N), "×1000-", xib, "×", numText(o.alpha1), "×",
                numText(o.fcr), "×", b, "×", singleText(o.ho), ")/{(", singleText(N), "×1000×",
                formatNumber(o.e, 0), "-", smallText, "×", numText(o.alpha1), "×", numText(o.fcr),
-               "×", b, "×", singleText(o.ho), sup2 + ")/[(1-", xib, ")");
-        r.line(40, "          ×(", singleText(o.ho), "-", numText(o.a), ")]+1×", numText(o.fcr),
-               "×", b, "×", singleText(o.ho), "}+", xib, "=", formatNumber(o.xiP, 4));
+               "×", b, "×", singleText(o.ho), sup2 + ")/[(", formatNumber(o.beta1, 2), "-", xib,
+               ")");
+        r.line(40, "          ×(", singleText(o.ho), "-", numText(o.a), ")]+", numText(o.alpha1),
+               "×", numText(o.fcr), "×", b, "×", singleText(o.ho), "}+", xib, "=",
+               formatNumber(o.xiP, 4));
         r.line(41, "        根据规范公式7.3.4-7");
         r.line(42, "        As=[N×e-ξ(1-", formatNumber(blockArm, 1),
-               "ξ)α1×fc×b×ho" + sup2 + "]/[fy(ho-αs`)]");
+               "ξ)α1×fcr×b×ho" + sup2 + "]/[fyr(ho-αs`)]");
         r.line(43, "          = [", singleText(N), "×1000×", formatNumber(o.e, 0), "-", xiP, "×(1-",
                formatNumber(blockArm, 1), "×", xiP, ")×", numText(o.alpha1), "×", numText(o.fcr),
                "×", b, "×", singleText(o.ho), sup2 + "]/[", singleText(o.fyr), "×(",
                singleText(o.ho), "-", numText(o.a), ")]");
-        r.line(44, "          = ", as, "mm" + sup2);
+        r.line(44, "          = ", as);
         r.line(45, "        配筋率= ", rho, "%");
     }
     return r.text();

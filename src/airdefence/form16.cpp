@@ -108,6 +108,8 @@ void Form16::chooseMode() {
     for (Control* c :
          std::initializer_list<Control*>{&sizeLabel, &momentLabel, &moment, &momentUnit})
         c->setVisible(!loads);
+    // The moment mode has one section, for the typed moment.
+    row1Label.setCaption(loads ? "跨中Asx=" : "As=");
     for (TextBox* box : {&deadLoad, &liveLoad, &airLoad}) box->setEnabled(loads);
     report.setText("");
 }

@@ -64,22 +64,22 @@ private:
 
     // Rows: 1 span x (Mxd), 2 support x (Mx`), 3 span y (Myd), 4 support y (My`).
     Frame& results = frame("Frame3", "计算结果：");
-    Label& row1Label = label("Label17", "Asx=");
+    Label& row1Label = label("Label17", "跨中Asx=");
     TextBox& as1 = text("Text12", "").result();
     Label& row1Unit = label("Label17Unit", "mm" + sup2 + "，ρ=");
     TextBox& rho1 = text("Text13", "").result();
     Label& row1Percent = label("Label17Percent", "%");
-    Label& row2Label = label("Label18", "Asx=");
+    Label& row2Label = label("Label18", "支座Asx`=");
     TextBox& as2 = text("Text14", "").result();
     Label& row2Unit = label("Label18Unit", "mm" + sup2 + "，ρ=");
     TextBox& rho2 = text("Text15", "").result();
     Label& row2Percent = label("Label18Percent", "%");
-    Label& row3Label = label("Label19", "Asx=");
+    Label& row3Label = label("Label19", "跨中Asy=");
     TextBox& as3 = text("Text16", "").result();
     Label& row3Unit = label("Label19Unit", "mm" + sup2 + "，ρ=");
     TextBox& rho3 = text("Text17", "").result();
     Label& row3Percent = label("Label19Percent", "%");
-    Label& row4Label = label("Label20", "Asx=");
+    Label& row4Label = label("Label20", "支座Asy`=");
     TextBox& as4 = text("Text18", "").result();
     Label& row4Unit = label("Label20Unit", "mm" + sup2 + "，ρ=");
     TextBox& rho4 = text("Text19", "").result();

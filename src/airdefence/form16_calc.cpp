@@ -85,13 +85,14 @@ Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
     out.fyUsed = in.air ? out.fyr : out.fy;
     const Strength st{out.ho, out.alpha1, out.f, out.fyUsed};
     out.xib = gb50010_2002::limitCompressionRatio(concrete.beta1, st.fyp, C, out.es,
-                                                  gb50010_2002::Strain::Uncapped);
+                                                  gb50010_2002::Strain::Capped);
     out.xibHo = out.xib * out.ho;
 
     // Minimum ratio: GB 50038-2005 for the air-defence slab, GB 50010-2002 else.
     out.rhoMin =
         in.air ? gb50038::minimumBendingRatio(C) : ordinaryMinimumRatio(concrete.ft, out.fy);
-    out.asMin = out.rhoMin / 100 * stripWidth * out.ho;
+    // 9.5.1 note: the ratio of a flexural member is taken on the whole section b·h.
+    out.asMin = out.rhoMin / 100 * stripWidth * in.h;
 
     // The section check uses the unadjusted fc for both slab kinds; a zero h0² − q fails.
     auto overloaded = [&](double m) { return !st.depth(m, out.fc); };

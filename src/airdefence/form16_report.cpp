@@ -3,6 +3,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "design/gb50010_2002/flexure.h"
 #include "design/gb50038/roof_slab.h"
 
 namespace daimo {
@@ -28,6 +29,13 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
     const std::string minLine =
         air ? "    按《人规》4.11.7条：最小配筋率ρmin=" : "    按《砼规》9.5.1条：最小配筋率ρmin=";
     const std::string asMinLine = "    按构造配筋率Asmin=";
+    // 7.1.4-1 with εcu of 7.1.2-5, no more than 0.0033.
+    const std::string epsCu = C > gb50010_2002::epsCuGrade
+                                  ? "(0.0033-<" + numText(C) + "-50>×0.00001)"
+                                  : formatNumber(gb50010_2002::epsCu0, 4);
+    const std::string xibText = "ξb=" + formatNumber(out.beta1, 2) + "÷{1+" + numText(out.fy) +
+                                (air ? "×" + singleText(out.gammaS) : std::string()) + "÷[" +
+                                numText(out.es) + "×" + epsCu + "]}=" + formatNumber(out.xib, 4);
 
     if (!out.loads) {
         const Form16Section& row = out.rows[0];
@@ -35,12 +43,7 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
         r.line(3, "条件：计算" + strip + "mm宽板带，板厚h=", numText(in.h),
                "mm，保护层厚度c=", numText(in.c), "mm，");
         r.line(6, "      弯矩M=", numText(M), "kN.m。");
-        if (air)
-            r.line(7, "      ξb=0.8÷{1+", numText(out.fy), "×", singleText(out.gammaS),
-                   "÷[Es×(0.0033-<", numText(C), "-50>×0.00001)]}=", formatNumber(out.xib, 4));
-        else
-            r.line(7, "      ξb=0.8÷{1+", numText(out.fy), "÷[Es×(0.0033-<", numText(C),
-                   "-50>×0.00001)]}=", formatNumber(out.xib, 4));
+        r.line(7, "      ", xibText);
         r.line(8, air ? "        x=ho-√(ho" + sup2 + "-2M/α/fcr/b)"
                       : "        x=ho-√(ho" + sup2 + "-2M/α/fc/b)");
         if (row.has) {
@@ -54,7 +57,7 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
         }
         if (out.tooDeep) r.line(10, "       板厚不够！请加大！");
         r.line(12, minLine, formatNumber(out.rhoMin, 2), "%");
-        r.line(13, asMinLine, formatNumber(out.rhoMin / 100, 4), "×" + strip + "×", singleText(ho),
+        r.line(13, asMinLine, formatNumber(out.rhoMin / 100, 4), "×" + strip + "×", numText(in.h),
                "=", formatNumber(out.asMin, 0), "mm" + sup2);
         return r.text();
     }
@@ -108,14 +111,7 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
            formatNumber(out.mx, 2), "/6=", formatNumber(out.myd, 2), "kN.m");
     r.line(21, "3、强度计算：");
     r.line(22, "   受压区高度");
-    if (air)
-        r.line(23, "   ξb=", formatNumber(out.beta1, 2), "÷{1+", numText(out.fy), "×",
-               singleText(out.gammaS), "÷[", numText(out.es), "×(0.0033-<", numText(C),
-               "-50>×0.00001)]}=", formatNumber(out.xib, 4));
-    else
-        r.line(23, "   ξb=", formatNumber(out.beta1, 2), "÷{1+", numText(out.fy), "÷[",
-               numText(out.es), "×(0.0033-<", numText(C),
-               "-50>×0.00001)]}=", formatNumber(out.xib, 4));
+    r.line(23, "   ", xibText);
     r.line(24, air ? "     x=ho-√(ho" + sup2 + "-2M/α/fcr/b)"
                    : "     x=ho-√(ho" + sup2 + "-2M/α/fc/b)");
     r.line(29, air ? "     As=α×fcr×b×x/fyr ；ρ=As/b/ho "
@@ -134,7 +130,7 @@ std::string form16Report(const Form16Inputs& in, const Form16Results& out) {
                "mm" + sup2 + "；ρ=", formatNumber(row.rho, 2), "%");
     }
     r.line(34, minLine, formatNumber(out.rhoMin, 2), "%");
-    r.line(35, asMinLine, formatNumber(out.rhoMin / 100, 4), "×" + strip + "×", singleText(ho), "=",
+    r.line(35, asMinLine, formatNumber(out.rhoMin / 100, 4), "×" + strip + "×", numText(in.h), "=",
            formatNumber(out.asMin, 0), "mm" + sup2);
     return r.text();
 }

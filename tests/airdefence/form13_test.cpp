@@ -49,12 +49,45 @@ TEST(Form13, DefaultSlabWorkedByHand) {
     EXPECT_EQ(lines[7], "         Ab=3b×(2b+a)=3×200×(2×200+250)=390000mm" + daimo::sup2);
     // 7.8.1-1: 1.35·1.0·√7.8·9.6·50000 = 648000·2.792848 = 1809765.5, cut to whole N.
     EXPECT_EQ(lines[14], "          =1809765N");
-    // 7.7.1: βs 1.25 < 2, η = 0.4 + 1.2/2 = 1; um = 2(335 + 285) = 1240; 0.7·1.1·1240·85.
+    // 7.7.1: βs 1.25 < 2, η1 = 0.4 + 1.2/2 = 1; um = 2(335 + 285) = 1240;
+    // η2 = 0.5 + 40·85/(4·1240) = 1.19 > η1, so η = 1; 0.7·1.1·1240·85.
     EXPECT_EQ(lines[19], "         βs =a/b=250/200=1.25< 2 取βs=2");
     EXPECT_EQ(lines[22], "           =0.4+1.2/2=1.00");
     EXPECT_EQ(lines[25], "           =1240mm");
-    EXPECT_EQ(lines[28], "          =81,158N");
+    EXPECT_EQ(lines[27], "         η2=0.5+αs×ho/(4Um)=0.5+40×85/(4×1240)=1.19");
+    EXPECT_EQ(lines[28], "         η=min(η1,η2)=1.00");
+    EXPECT_EQ(lines[31], "          =81,158N");
     EXPECT_TRUE(page->messages().empty());
+}
+
+TEST(Form13, InteriorLoadTakesTheSmallerEta) {
+    // 1500 × 1500, ho 150, C30 (ft 1.43). 7.7.1: βs = 1 → 2, η1 = 1; um = 2(1650 + 1650) = 6600;
+    // η2 = 0.5 + 40·150/(4·6600) = 0.72727 governs; 0.7·1.0·1.43·0.72727·6600·150 = 720720 N.
+    const std::vector<std::string> slab{"Text1=1500", "Text2=1500", "Text3=150", "Text4=30"};
+    struct Case {
+        const char* force;
+        const char* verdict;
+    };
+    for (const Case& c : {Case{"Text6=100", "抗冲满足"}, Case{"Text6=800", "抗冲不够"}}) {
+        std::vector<std::string> actions = slab;
+        actions.push_back(c.force);
+        actions.push_back("Command1");
+        auto page = daimo::test::pageAfter("Form13", actions);
+        const auto lines = reportLines(*page);
+        ASSERT_GE(lines.size(), 34u);
+        EXPECT_EQ(lines[28], "         η=min(η1,η2)=0.73") << c.force;
+        EXPECT_EQ(lines[31], "          =720,720N") << c.force;
+        // 800 kN lies between 720.7 kN and the 991 kN of η1 alone.
+        EXPECT_EQ(page->find("Label5")->caption(), c.verdict) << c.force;
+    }
+}
+
+TEST(Form13, DepthFactorInterpolatedUpTo2000) {
+    // h = ho + 25 = 875: 7.7.1 βh = 1 − 0.1·(875 − 800)/(2000 − 800) = 0.99375.
+    auto page = daimo::test::pageAfter("Form13", {"Text3=850", "Command1"});
+    const auto lines = reportLines(*page);
+    ASSERT_GE(lines.size(), 24u);
+    EXPECT_EQ(lines[23], "         800≤h<2000mm 按内插法得 βh = 0.99");
 }
 
 TEST(Form13, MessagesComeInTheOrderOfTheChecks) {

@@ -164,4 +164,52 @@ TEST(Form16Calculate, GradeOutsideTwentyToEightyStopsBeforeTheMaterials) {
     EXPECT_EQ(said.messages[0].text, "请正确输入混凝土强度等级！");
 }
 
+TEST(Form16Calculate, LimitRatioAndMinimumSteel) {
+    // 7.1.4-1 with εcu = 0.0033 − (fcu,k − 50)·1e-5 no more than 0.0033 (7.1.2-5); 9.5.1 note:
+    // Asmin = ρmin·b·h on the whole section, b 1000, h 200.
+    struct Case {
+        const char* what;
+        bool air;
+        double grade;
+        double xib, asMin;
+    };
+    const Case cases[] = {
+        // fy·γd = 300·1.35 = 405: 0.8/(1 + 405/660) = 0.49577; 0.25 % · 1000 · 200 = 500.
+        {"air-defence C30", true, 30, 0.8 / (1 + 405.0 / 660), 500},
+        // 0.8/(1 + 300/660) = 0.55; ρmin = max(45·1.43/300, 0.2) = 0.2145 %: 429.
+        {"ordinary C30", false, 30, 0.55, 429},
+        // εcu = 0.0032: 0.78/(1 + 300/640) = 0.53106; 45·2.04/300 = 0.306 %: 612.
+        {"ordinary C60", false, 60, 0.78 / (1 + 300.0 / 640), 612},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        daimo::Form16Inputs in = defaults();
+        in.air = c.air, in.grade = c.grade;
+        daimo::Notices said;
+        const daimo::Form16Results out = daimo::form16Calculate(in, said);
+        EXPECT_NEAR(out.xib, c.xib, 1e-9);
+        EXPECT_NEAR(out.asMin, c.asMin, 1e-6);
+    }
+}
+
+TEST(Form16, ResultRowsNamedByDirectionAndPlace) {
+    // Rows: span x, support x, span y, support y; the moment mode has one section.
+    const std::vector<std::string> loads{"跨中Asx=", "支座Asx`=", "跨中Asy=", "支座Asy`="};
+    auto captions = [](const daimo::Page& page) {
+        std::vector<std::string> shown;
+        for (const char* name : {"Label17", "Label18", "Label19", "Label20"})
+            shown.push_back(page.find(name)->caption());
+        return shown;
+    };
+    auto page = daimo::test::pageAfter("Form16", {"Command1"});
+    EXPECT_EQ(captions(*page), loads);
+    // Every row of the defaults lies below Asmin = 0.25 % · 1000 · 200 = 500.
+    for (const char* as : {"Text12", "Text14", "Text16", "Text18"})
+        EXPECT_EQ(daimo::test::textOf(*page, as), "500") << as;
+    ASSERT_FALSE(daimo::runAction(*page, "choose:Combo1=已知弯矩求配筋"));
+    EXPECT_EQ(page->find("Label17")->caption(), "As=");
+    ASSERT_FALSE(daimo::runAction(*page, "choose:Combo1=已知荷载求配筋"));
+    EXPECT_EQ(captions(*page), loads);
+}
+
 } // namespace

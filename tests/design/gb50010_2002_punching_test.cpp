@@ -28,10 +28,25 @@ TEST(PunchingEta1, WorkedValues) {
     for (const auto& c : cases) EXPECT_NEAR(punchingEta1(c[0]), c[1], 1e-12) << c[0];
 }
 
+TEST(PunchingEta2, InteriorLoad) {
+    struct Case {
+        const char* what;
+        double h0, um, eta2;
+    };
+    const Case cases[] = {
+        {"7.7.1-3: 0.5 + 40·150/(4·6600) = 0.5 + 6000/26400", 150, 6600, 0.5 + 6000.0 / 26400},
+        {"0.5 + 40·85/(4·1240) = 0.5 + 3400/4960", 85, 1240, 0.5 + 3400.0 / 4960},
+        {"0.5 + 40·100/(4·1000) = 1.5", 100, 1000, 1.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(punchingEta2(alphaSInterior, c.h0, c.um), c.eta2, 1e-12) << c.what;
+}
+
 TEST(PunchingDepthFactor, FlatThenLinearThenFlat) {
+    // 7.7.1: βh = 1.0 for h ≤ 800, 0.9 for h ≥ 2000, linear between: 1 − 0.1·(h − 800)/1200.
     const double cases[][2] = {
-        {110, 1.0},   {799.9, 1.0}, {800, 1.0},    {900, 0.95},
-        {950, 0.925}, {1000, 0.9},  {1000.1, 0.9}, {2500, 0.9},
+        {110, 1.0},          {799.9, 1.0}, {800, 1.0},  {875, 0.99375}, // 1 − 0.1·75/1200
+        {1000, 1 - 0.1 / 6}, {1400, 0.95}, {2000, 0.9}, {2000.1, 0.9},  {2500, 0.9},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(punchingDepthFactor(c[0]), c[1], 1e-12) << "7.7.1 βh, h = " << c[0];

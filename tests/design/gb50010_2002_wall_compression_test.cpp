@@ -86,14 +86,18 @@ TEST(WallCompression, Eccentricities) {
 }
 
 TEST(WallCompression, LargeEccentricity) {
-    // 7.3.4-1: x = 1000e3 / (20 × 1000) = 50 mm.
-    EXPECT_DOUBLE_EQ(symmetricCompressionZone(1000, 20, 1000), 50);
+    // 7.3.4-1: x = 1000e3 / (1.0 × 20 × 1000) = 50 mm; with α1 = 0.98: 980e3 / 19600 = 50 mm.
+    EXPECT_DOUBLE_EQ(symmetricCompressionZone(1000, 1, 20, 1000), 50);
+    EXPECT_DOUBLE_EQ(symmetricCompressionZone(980, 0.98, 20, 1000), 50);
     // 7.3.4-2: [1e6 × 300 − 20 × 1000 × 50 × (275 − 25)] / [400 × (275 − 25)]
     //        = (3e8 − 2.5e8) / 1e5 = 500 mm².
-    EXPECT_DOUBLE_EQ(largeEccentricSteel(1000, 300, 20, 1000, 50, 275, 400, 25).value(), 500);
+    EXPECT_DOUBLE_EQ(largeEccentricSteel(1000, 300, 1, 20, 1000, 50, 275, 400, 25).value(), 500);
+    // α1 = 0.98: (3e8 − 0.98 × 2.5e8) / 1e5 = 5.5e7 / 1e5 = 550 mm².
+    EXPECT_NEAR(largeEccentricSteel(1000, 300, 0.98, 20, 1000, 50, 275, 400, 25).value(), 550,
+                1e-9);
     // A negative area when the concrete alone carries N·e: (2e8 − 2.5e8)/1e5.
-    EXPECT_DOUBLE_EQ(largeEccentricSteel(1000, 200, 20, 1000, 50, 275, 400, 25).value(), -500);
-    EXPECT_FALSE(largeEccentricSteel(1000, 300, 20, 1000, 50, 25, 400, 25)); // h0 = a′s
+    EXPECT_DOUBLE_EQ(largeEccentricSteel(1000, 200, 1, 20, 1000, 50, 275, 400, 25).value(), -500);
+    EXPECT_FALSE(largeEccentricSteel(1000, 300, 1, 20, 1000, 50, 25, 400, 25)); // h0 = a′s
     // 7.2.5 for x < 2a′s: 500e3 × 50 / [400 × 250] = 250 mm².
     EXPECT_DOUBLE_EQ(compressionBarSteel(500, 50, 400, 275, 25).value(), 250);
     EXPECT_FALSE(compressionBarSteel(500, 50, 400, 25, 25));
@@ -101,24 +105,29 @@ TEST(WallCompression, LargeEccentricity) {
 
 TEST(WallCompression, SmallEccentricity) {
     // N = 3000 kN, e = 200 mm, fc = 20, b = 1000, h0 = 275, β1 = 0.8, ξb = 0.55, a′s = 25.
-    // term = (6e8 − 0.43 × 20 × 1000 × 275²) / (0.25 × 250) = (6e8 − 650375000) / 62.5
-    //      = −806000.
-    const auto term = smallEccentricTerm(3000, 200, 20, 1000, 275, 0.8, 0.55, 25);
+    // 7.3.4-8, α1 = 1: term = (6e8 − 0.43 × 20 × 1000 × 275²) / (0.25 × 250)
+    //                       = (6e8 − 650375000) / 62.5 = −806000.
+    const auto term = smallEccentricTerm(3000, 200, 1, 20, 1000, 275, 0.8, 0.55, 25);
     ASSERT_TRUE(term);
     EXPECT_NEAR(*term, -806000, 1e-6);
     // ξ = (3e6 − 0.55 × 20 × 1000 × 275) / (−806000 + 5.5e6) + 0.55 = −25000/4694000 + 0.55.
     const auto xi = smallEccentricXi(3000, 0.55, 1, 20, 1000, 275, *term);
     ASSERT_TRUE(xi);
     EXPECT_NEAR(*xi, 0.55 - 25000.0 / 4694000, 1e-12);
-    // α1 = 0.98 enters the ξb term only: (3e6 − 0.55 × 0.98 × 5.5e6) / 4694000 + 0.55.
-    EXPECT_NEAR(smallEccentricXi(3000, 0.55, 0.98, 20, 1000, 275, *term).value(),
-                (3e6 - 2964500.0) / 4694000 + 0.55, 1e-12);
+    // α1 = 0.98 in every concrete term: term = (6e8 − 0.43 × 0.98 × 20 × 1000 × 275²) / 62.5
+    // = (6e8 − 637367500) / 62.5 = −597880; ξ = (3e6 − 0.55 × 0.98 × 5.5e6) / (−597880 +
+    // 0.98 × 5.5e6) + 0.55 = 35500 / 4792120 + 0.55.
+    const auto term98 = smallEccentricTerm(3000, 200, 0.98, 20, 1000, 275, 0.8, 0.55, 25);
+    ASSERT_TRUE(term98);
+    EXPECT_NEAR(*term98, -597880, 1e-6);
+    EXPECT_NEAR(smallEccentricXi(3000, 0.55, 0.98, 20, 1000, 275, *term98).value(),
+                35500.0 / 4792120 + 0.55, 1e-12);
     // As = [6e8 − 0.6 × 0.7 × 20 × 1000 × 275²] / [400 × 250] = (6e8 − 635250000)/1e5.
     EXPECT_NEAR(smallEccentricSteel(3000, 200, 0.6, 1, 20, 1000, 275, 400, 25).value(), -352.5,
                 1e-9);
-    EXPECT_FALSE(smallEccentricTerm(3000, 200, 20, 1000, 275, 0.55, 0.55, 25));  // β1 = ξb
-    EXPECT_FALSE(smallEccentricXi(3000, 0.55, 1, 20, 1000, 275, -5.5e6));        // denominator 0
-    EXPECT_FALSE(smallEccentricSteel(3000, 200, 0.6, 1, 20, 1000, 25, 400, 25)); // h0 = a′s
+    EXPECT_FALSE(smallEccentricTerm(3000, 200, 1, 20, 1000, 275, 0.55, 0.55, 25)); // β1 = ξb
+    EXPECT_FALSE(smallEccentricXi(3000, 0.55, 1, 20, 1000, 275, -5.5e6));          // denominator 0
+    EXPECT_FALSE(smallEccentricSteel(3000, 200, 0.6, 1, 20, 1000, 25, 400, 25));   // h0 = a′s
 }
 
 } // namespace

@@ -14,10 +14,14 @@ double punchingEta1(double betas) {
     return eta1Base + eta1Shape / betas;
 }
 
+double punchingEta2(double alphas, double h0, double um) {
+    return eta2Base + alphas * h0 / (4 * um);
+}
+
 double punchingDepthFactor(double h) {
     if (h > betaHReducedDepth) return betaHReduced;
     if (h < betaHFullDepth) return 1.0;
-    return 1 - 0.1 * (h - betaHFullDepth) / 200;
+    return 1 - (1 - betaHReduced) * (h - betaHFullDepth) / (betaHReducedDepth - betaHFullDepth);
 }
 
 double punchingPerimeter(double a, double b, double h0) {

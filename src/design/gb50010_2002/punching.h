@@ -10,6 +10,9 @@ constexpr double punchingFactor = 0.7;
 // 7.7.1-2: η1 = 0.4 + 1.2/βs.
 constexpr double eta1Base = 0.4;
 constexpr double eta1Shape = 1.2;
+// 7.7.1-3: η2 = 0.5 + αs·h0/(4·um), αs = 40 for a load in the slab's interior.
+constexpr double eta2Base = 0.5;
+constexpr double alphaSInterior = 40;
 // 7.7.1: βs is taken no less than 2; a βs above 4 is held at 4.
 constexpr double betaSMin = 2;
 constexpr double betaSMax = 4;
@@ -22,10 +25,12 @@ double punchingShapeRatio(double ratio);
 // 7.7.1-2: η1 = 0.4 + 1.2/βs.
 double punchingEta1(double betas);
 
-// 7.7.1: βh for the section depth h, mm: 1.0 below 800, 0.9 above 1000, 1 − 0.1·(h − 800)/200
-// between (the clause itself reaches 0.9 only at 2000).
+// 7.7.1-3: η2 = 0.5 + αs·h0/(4·um); lengths in mm.
+double punchingEta2(double alphas, double h0, double um);
+
+// 7.7.1: βh for the section depth h, mm: 1.0 up to 800, 0.9 from 2000, linear between.
 constexpr double betaHFullDepth = 800;     // mm, βh = 1.0 below
-constexpr double betaHReducedDepth = 1000; // mm, βh = 0.9 above
+constexpr double betaHReducedDepth = 2000; // mm, βh = 0.9 above
 constexpr double betaHReduced = 0.9;
 double punchingDepthFactor(double h);
 

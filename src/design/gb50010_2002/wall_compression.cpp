@@ -57,27 +57,28 @@ double eccentricityToCompression(double eta, double ei, double h, double a) {
     return eta * ei - h / 2 + a;
 }
 
-double symmetricCompressionZone(double n, double fc, double b) {
-    return n * kN / (fc * b);
+double symmetricCompressionZone(double n, double alpha1, double fc, double b) {
+    return n * kN / (alpha1 * fc * b);
 }
 
-std::optional<double> largeEccentricSteel(double n, double e, double fc, double b, double x,
-                                          double h0, double fy, double a) {
-    return quotient(n * kN * e - fc * b * x * (h0 - x / 2), fy * (h0 - a));
+std::optional<double> largeEccentricSteel(double n, double e, double alpha1, double fc, double b,
+                                          double x, double h0, double fy, double a) {
+    return quotient(n * kN * e - alpha1 * fc * b * x * (h0 - x / 2), fy * (h0 - a));
 }
 
 std::optional<double> compressionBarSteel(double n, double es, double fy, double h0, double a) {
     return quotient(n * kN * es, fy * (h0 - a));
 }
 
-std::optional<double> smallEccentricTerm(double n, double e, double fc, double b, double h0,
-                                         double beta1, double xib, double a) {
-    return quotient(n * kN * e - smallEccentric * fc * b * h0 * h0, (beta1 - xib) * (h0 - a));
+std::optional<double> smallEccentricTerm(double n, double e, double alpha1, double fc, double b,
+                                         double h0, double beta1, double xib, double a) {
+    return quotient(n * kN * e - smallEccentric * alpha1 * fc * b * h0 * h0,
+                    (beta1 - xib) * (h0 - a));
 }
 
 std::optional<double> smallEccentricXi(double n, double xib, double alpha1, double fc, double b,
                                        double h0, double term) {
-    const auto q = quotient(n * kN - xib * alpha1 * fc * b * h0, term + fc * b * h0);
+    const auto q = quotient(n * kN - xib * alpha1 * fc * b * h0, term + alpha1 * fc * b * h0);
     if (!q) return std::nullopt;
     return *q + xib;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // GB 50010-2002 7.3: a metre strip of wall as a rectangular, symmetrically reinforced member in
-// eccentric compression (namespace wall, beside the column of eccentric.h), α1 taken as 1 where the
-// wall pages take it so. Forces in kN, moments in kN·m, lengths in mm, strengths in N/mm². Nothing
-// comes back where a divisor is 0 or a value is not finite.
+// eccentric compression (namespace wall, beside the column of eccentric.h). Forces in kN, moments
+// in kN·m, lengths in mm, strengths in N/mm². Nothing comes back where a divisor is 0 or a value is
+// not finite.
 #include <optional>
 
 namespace daimo::gb50010_2002::wall {
@@ -55,24 +55,24 @@ double eccentricityToTension(double eta, double ei, double h, double a);
 // 7.3.4 (x < 2a′s), 7.2.5: e′s = η·ei − h/2 + a′s, from the force to the compression bars, mm.
 double eccentricityToCompression(double eta, double ei, double h, double a);
 
-// 7.3.4-1 with symmetric bars (fy′·As′ = fy·As), α1 = 1: x = N/(fc·b), mm.
-double symmetricCompressionZone(double n, double fc, double b);
+// 7.3.4-1 with symmetric bars (fy′·As′ = fy·As): x = N/(α1·fc·b), mm.
+double symmetricCompressionZone(double n, double alpha1, double fc, double b);
 
-// 7.3.4-2, large eccentricity (2a′s ≤ x ≤ ξb·h0), symmetric bars, α1 = 1:
-// As = As′ = [N·e − fc·b·x·(h0 − x/2)] / [fy′·(h0 − a′s)], mm².
-std::optional<double> largeEccentricSteel(double n, double e, double fc, double b, double x,
-                                          double h0, double fy, double a);
+// 7.3.4-2, large eccentricity (2a′s ≤ x ≤ ξb·h0), symmetric bars:
+// As = As′ = [N·e − α1·fc·b·x·(h0 − x/2)] / [fy′·(h0 − a′s)], mm².
+std::optional<double> largeEccentricSteel(double n, double e, double alpha1, double fc, double b,
+                                          double x, double h0, double fy, double a);
 
 // 7.3.4 (x < 2a′s), 7.2.5: As = N·e′s / [fy·(h0 − a′s)], mm².
 std::optional<double> compressionBarSteel(double n, double es, double fy, double h0, double a);
 
-// 7.3.4, small eccentricity, symmetric bars: the term (N·e − 0.43·fc·b·h0²) / [(β1 − ξb)·(h0 −
-// a′s)] of ξ, α1 = 1.
-std::optional<double> smallEccentricTerm(double n, double e, double fc, double b, double h0,
-                                         double beta1, double xib, double a);
+// 7.3.4-8, small eccentricity, symmetric bars: the term (N·e − 0.43·α1·fc·b·h0²) / [(β1 − ξb)·(h0
+// − a′s)] of ξ.
+std::optional<double> smallEccentricTerm(double n, double e, double alpha1, double fc, double b,
+                                         double h0, double beta1, double xib, double a);
 
-// 7.3.4, small eccentricity, symmetric bars:
-// ξ = (N − ξb·α1·fc·b·h0) / (term + fc·b·h0) + ξb.
+// 7.3.4-8, small eccentricity, symmetric bars:
+// ξ = (N − ξb·α1·fc·b·h0) / (term + α1·fc·b·h0) + ξb.
 std::optional<double> smallEccentricXi(double n, double xib, double alpha1, double fc, double b,
                                        double h0, double term);
 
