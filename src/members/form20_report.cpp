@@ -46,7 +46,7 @@ std::string form20Report(const Form20Inputs& in, const Form20Results& out) {
     else
         r.line(12, "      ξb=", beta1, "÷[1+", numText(fy), "÷(", es, "×0.0033)]《砼》规公式7.1.4");
     r.line(13, "         =", formatNumber(xib, 4), "     ");
-    r.line(14, "      ξ=ξb×ho=", formatNumber(xibH0, 0), "mm，2αs`=2×", numText(asc), "=",
+    r.line(14, "      ξb×ho=", formatNumber(xibH0, 0), "mm，2αs`=2×", numText(asc), "=",
            numText(2 * asc), "mm");
     r.line(15, "       x=ho-√(ho" + sup2 + "-2×M1/α1/fc/b)   《砼》规公式7.2.1-1");
     r.line(16, "        = ", numText(h0), "-√(", numText(h0), sup2 + "-2×", numText(m1), "/",
