@@ -260,6 +260,29 @@ TEST_F(Form18Test, TeeSectionTypeByTheWholeFlangeAndTorsionFlangeNoWiderThanB6hf
                                   "，bf取b+6hf=900mm《砼》规7.6.3");
 }
 
+// 7.1.4: ξb = β1/(1 + fy/(Es·εcu)) with Es = 200000, printed with the β1 and Es it uses.
+TEST_F(Form18Test, BalancedDepthLinesPrintTheBeta1AndEsUsed) {
+    struct Case {
+        const char* grade;
+        const char* formula; // line 8
+        const char* xib;     // line 9
+    };
+    const Case cases[] = {
+        // C25 β1 = 0.8: 0.8/(1 + 300/(200000·0.0033)) = 0.8/1.454545 = 0.5500
+        {"Text4=25", "         ξb=0.8÷[1+300÷(200000×0.0033)]《砼》规公式7.1.4", "=0.5500"},
+        // C70 β1 = 0.76, εcu = 0.0033 − 20·0.00001 = 0.0031: 0.76/(1 + 300/620) = 0.5122
+        {"Text4=70", "         ξb=0.76÷{1+300÷[200000×(0.0033-<70-50>×0.00001)]}《砼》规公式7.1.4",
+         "=0.5122"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        act({c.grade, "Command1"});
+        EXPECT_EQ(reportLine(8), c.formula);
+        EXPECT_EQ(reportLine(9), std::string("            ") + c.xib + "     ");
+        EXPECT_EQ(reportLine(22), "          满足《砼》规7.5.1，根据《砼》规公式7.5.4-2 ");
+    }
+}
+
 class Form18Refused : public ::testing::TestWithParam<test::Refusal> {};
 
 // After a run of the defaults, so that the results and the report on show must be kept.

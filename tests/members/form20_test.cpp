@@ -78,6 +78,17 @@ TEST(Form20, TheLowerBoundOfXIsTwiceTheCompressionSideDistance) {
     }
 }
 
+// 7.1.4 printed with what it uses: C60 β1 = 0.78, εcu = 0.0033 − 10·0.00001 = 0.0032,
+// ξb = 0.78/(1 + 300/(200000·0.0032)) = 0.78/1.46875 = 0.5311.
+TEST(Form20, BalancedDepthLinesPrintTheBeta1AndEsUsed) {
+    auto page = pageAfter("Form20", {"Text4=60"});
+    ASSERT_FALSE(runAction(*page, "Command1"));
+    const std::string report = textOf(*page, "Text12");
+    EXPECT_EQ(reportLine(report, 12),
+              "      ξb=0.78÷{1+300÷[200000×(0.0033-<60-50>×0.00001)]}《砼》规公式7.1.4");
+    EXPECT_EQ(reportLine(report, 13), "         =0.5311     ");
+}
+
 class Form20Refused : public ::testing::TestWithParam<test::Refusal> {};
 
 TEST_P(Form20Refused, LeavesThePageAsItWas) {
