@@ -98,7 +98,9 @@ void Form18::calculate() {
         depthX.setText(formatNumber(out.x, 2));
         steelAs.setText(formatNumber(out.steel, 0));
         stirrupAsv.setText(out.asv0 < 0 ? "0" : formatNumber(out.asv0, 2));
-        seismicAsv.setText(formatNumber(in.isTransfer ? out.asvMin : out.asvE, 2));
+        // A negative area is none required, shown as "0" as Text9 shows it.
+        const double asvShown = in.isTransfer ? out.asvMin : out.asvE;
+        seismicAsv.setText(asvShown < 0 ? "0" : formatNumber(asvShown, 2));
         report.setText(form18Report(in, out));
         return 0;
     });

@@ -56,12 +56,13 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
         cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
     const double fc = concrete->fc, ft = concrete->ft, alpha1 = concrete->alpha1;
     const double betac = concrete->betac;
-    out.fc = fc, out.ft = ft, out.alpha1 = alpha1, out.betac = betac;
+    out.fc = fc, out.ft = ft, out.alpha1 = alpha1, out.beta1 = concrete->beta1, out.betac = betac;
     const double h0 = out.h0 = h - as;
     const double hw = out.hw = isTee ? valOf(in.webHeightText) : h0;
     const double hf = out.hf = h - hw;
     out.wtw = webWt(b, h);
-    out.wtf = flangeWt(hf, bf, b);
+    out.bfTorsion = torsionFlangeWidth(bf, b, hf);
+    out.wtf = flangeWt(hf, out.bfTorsion, b);
     out.wt = isTee ? out.wtw + out.wtf : out.wtw;
     const double wt = out.wt;
     if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
@@ -81,11 +82,9 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     out.shearLimit = sectionLimit(shearC, betac, fc, b, h0);
     if (hw >= h) said.say("输入有误", "请正确输入");
 
-    // Seismic stirrups (11.3.4-1).
-    out.asvE = seismicStirrupArea(V, ft, b, h0, fyv, s);
-
     // Detailing minimums on the full height (11.3.6, 11.3.9).
     const auto seismic = seismicGradeOf(in.seismicText);
+    out.seismic = seismic.has_value();
     if (seismic) out.sc = beamDetailing(*seismic, ft, fy, fyv);
     out.k = single(out.sc.k);
     out.rhoSvt = single(out.k * ft / fyv);
@@ -102,7 +101,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     shown(out.asvMin);
 
     // Balanced depth of the compression zone (7.1.4).
-    out.xib = limitCompressionRatio(concrete->beta1, fy, C, 200000, Strain::Capped);
+    out.xib = limitCompressionRatio(out.beta1, fy, C, form18Es, Strain::Capped);
     out.xibH0 = single(out.xib * h0);
 
     // Flexure (7.2.1, 7.2.2): a discriminant that is not positive is a section too small.
@@ -120,8 +119,10 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
         solve(momentTermNmm(mNmm, alpha1, fc, b));
         out.steel = blockSteel(alpha1, fc, b, out.x, fy);
     } else {
+        // The type by the whole flange (7.2.2-1); the second type by its overhangs (7.2.2-2).
+        out.mfWhole = flangeMoment(alpha1, fc, bf, hf, h0);
         out.mf = flangeMoment(alpha1, fc, bf - b, hf, h0);
-        if (out.mf < mNmm) {
+        if (out.mfWhole < mNmm) {
             out.webZone = true;
             solve(momentTermNmm(mNmm - out.mf, alpha1, fc, b));
             out.steel = teeSteel(alpha1, fc, b, out.x, bf, hf, fy);
@@ -137,6 +138,24 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     } else if (rootReal && !out.flangeZone) {
         out.checkLine = isTee ? " x <ξ 满足要求！" : "          x <ξ 满足要求！";
     }
+    // A seismic beam's compression depth (11.3.1), on top of ξb·h0.
+    if (seismic) {
+        if (const auto ratio = seismicDepthRatio(*seismic)) {
+            out.depthRatio = *ratio;
+            out.depthLimit = *ratio * h0;
+            out.depthPasses = !(out.x > out.depthLimit);
+            const std::string limit =
+                std::string(out.depthPasses ? "x≤" : "x>") + formatNumber(*ratio, 2) + "ho";
+            const std::string indent = isTee ? " " : "          ";
+            if (!out.depthPasses) {
+                said.say("截面不够", "违反规范11.3.1");
+                if (!(out.x > out.xibH0))
+                    out.checkLine = indent + limit + " 不满足《砼》规11.3.1！请重新输入";
+            } else if (!out.checkLine.empty() && !(out.x > out.xibH0)) {
+                out.checkLine = indent + "x <ξ，" + limit + " 满足要求！";
+            }
+        }
+    }
     shown(out.x);
     shown(out.steel);
 
@@ -147,6 +166,15 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     else
         said.say("截面不够", "违反规范7.5.1");
     if (!(out.asv0 < 0)) shown(out.asv0);
+
+    // The seismic shear section (11.3.3) before the seismic stirrups (11.3.4-1); a section that
+    // fails keeps AsvE at 0, as 7.5.1 does with Asv0.
+    if (seismic) {
+        out.seismicShearLimit = seismicSectionLimit(betac, fc, b, h0);
+        out.seismicShearPasses = !(V > out.seismicShearLimit);
+        if (!out.seismicShearPasses) said.say("截面不够", "违反规范11.3.3");
+    }
+    if (out.seismicShearPasses) out.asvE = seismicStirrupArea(V, ft, b, h0, fyv, s);
 
     // The governing stirrup area: the largest of the three (a tie is that value).
     out.finalAsv = out.asv0;

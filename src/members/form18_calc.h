@@ -27,8 +27,9 @@ struct Form18Inputs {
 };
 
 struct Form18Results {
-    double fc = 0, ft = 0, alpha1 = 0, betac = 0;
+    double fc = 0, ft = 0, alpha1 = 0, beta1 = 0, betac = 0;
     double h0 = 0, hw = 0, hf = 0;
+    double bfTorsion = 0; // bf′ of the torsion modulus, no wider than b + 6hf′ (7.6.3)
     double wtw = 0, wtf = 0, wt = 0;
     // Shear section (7.5.1) and stirrups.
     gb50010_2002::Slender shearRange = gb50010_2002::Slender::Low;
@@ -36,13 +37,20 @@ struct Form18Results {
     double shearLimit = 0;
     bool shearPasses = false;
     double asv0 = 0, asvE = 0;
+    // The seismic beam section (11.3.1, 11.3.3), for grades 一 to 四.
+    bool seismic = false;
+    double depthRatio = 0; // x ≤ depthRatio·h0; 0 for 四级, which has no such limit
+    double depthLimit = 0, seismicShearLimit = 0;
+    bool depthPasses = true, seismicShearPasses = true;
     // Seismic detailing.
     gb50010_2002::BeamDetailing sc{};
     double k = 0, rhoSvt = 0;
     double asSupport = 0, asMidspan = 0, asvMin = 0, finalAsv = 0;
     // Bending.
     double xib = 0, xibH0 = 0;
-    double x = 0, steel = 0, mf = 0;
+    double x = 0, steel = 0;
+    double mfWhole = 0; // α1·fc·bf′·hf′·(h0 − hf′/2): a first-type T section up to it (7.2.2-1)
+    double mf = 0; // the overhangs' share with bf′ − b (7.2.2-2)
     bool webZone = false, flangeZone = false;
     std::string checkLine;
     // Torsion.
@@ -55,5 +63,7 @@ struct Form18Results {
 
 Form18Results form18Calculate(const Form18Inputs& in, Notices& said);
 std::string form18Report(const Form18Inputs& in, const Form18Results& out);
+
+constexpr double form18Es = 200000; // Es of the bars, N/mm²
 
 } // namespace daimo

@@ -12,6 +12,12 @@ using namespace gb50010_2002;
 
 constexpr int reportSlots = 76;
 
+// numText with the zero before the point, as the report writes its coefficients ("0.8").
+std::string coefficientText(double x) {
+    const std::string t = numText(x);
+    return t.rfind('.', 0) == 0 ? "0" + t : t;
+}
+
 } // namespace
 
 std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
@@ -23,7 +29,7 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     const double h0 = out.h0, hf = out.hf, wtw = out.wtw, wtf = out.wtf, wt = out.wt;
     const double c = out.c, shearLimit = out.shearLimit, asv0 = out.asv0, asvE = out.asvE;
     const double k = out.k, rhoSvt = out.rhoSvt, asvMin = out.asvMin, finalAsv = out.finalAsv;
-    const double xib = out.xib, xibH0 = out.xibH0, x = out.x, steel = out.steel, mf = out.mf;
+    const double xib = out.xib, xibH0 = out.xibH0, x = out.x, steel = out.steel;
     const double ct = out.ct, S = out.S, nLimit = out.nLimit, tau = out.tau, L = out.L;
     const double tNmm = out.tNmm;
     const Slender shearRange = out.shearRange, torsionRange = out.torsionRange;
@@ -50,7 +56,10 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
             r.line(36, "          Wtw=b" + sup2 + "×(3h-b)/6=", numText(b), sup2 + "×(3×",
                    numText(h), "-", numText(b), ")/6=", formatNumber(wtw, 0), "mm" + sup3);
             r.line(37, "          Wtf=hf" + sup2 + "×(bf-b)/2=", numText(hf), sup2 + "×(",
-                   numText(bf), "-", numText(b), ")/2=", formatNumber(wtf, 0), "mm" + sup3);
+                   numText(out.bfTorsion), "-", numText(b), ")/2=", formatNumber(wtf, 0),
+                   "mm" + sup3);
+            if (out.bfTorsion < bf)
+                r.append(37, "，bf取b+6hf=", numText(out.bfTorsion), "mm《砼》规7.6.3");
             r.line(38, "          Wt=Wtw+Wtf=", formatNumber(wtw, 0), "+", formatNumber(wtf, 0),
                    "=", formatNumber(wt, 0), "mm" + sup3);
         } else {
@@ -86,10 +95,10 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
             r.line(42, "          轴力N=", singleText(N), "kN=", singleText(1000 * N), "N");
         r.line(43, "          V/(b×ho)+T/Wt=", numText(V), "/(", numText(b), "×", numText(h0), ")+",
                numText(T), "×1000000/", formatNumber(wt, 0), "=", formatNumber(tau, 2),
-               "mm" + sup3);
+               "N/mm" + sup2);
         r.line(44, "          " + cShear + "×ft+" + cAxialShare + "×N/(b×ho)=", cShear, "×",
                numText(ft), "+", cAxialShare, "×", singleText(N), "×1000/(", numText(b), "×",
-               numText(h0), ")=", formatNumber(L, 2), "mm" + sup3);
+               numText(h0), ")=", formatNumber(L, 2), "N/mm" + sup2);
         r.line(45, detailingOnly
                        ? "          V/(b×ho)+T/Wt≤" + cShear + "×ft+" + cAxialShare + "×N/(b×ho)"
                        : "          V/(b×ho)+T/Wt>" + cShear + "×ft+" + cAxialShare +
@@ -127,14 +136,19 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     else
         r.line(6, "      设计弯矩M=", numText(M), "kN.m，剪力V=", numText(V / 1000), "kN。    ");
     r.line(7, "计算：1、正截面计算：");
+    const std::string beta1 = coefficientText(out.beta1), es = numText(form18Es);
     if (C > 50)
-        r.line(8, "         ξb=0.8÷{1+", numText(fy), "÷[20000×(0.0033-<", numText(C),
+        r.line(8, "         ξb=", beta1, "÷{1+", numText(fy), "÷[", es, "×(0.0033-<", numText(C),
                "-50>×0.00001)]}《砼》规公式7.1.4");
     else
-        r.line(8, "         ξb=0.8÷[1+", numText(fy), "÷(20000×0.0033)]《砼》规公式7.1.4");
+        r.line(8, "         ξb=", beta1, "÷[1+", numText(fy), "÷(", es,
+               "×0.0033)]《砼》规公式7.1.4");
     r.line(9, "            =", formatNumber(xib, 4), "     ");
     r.line(10, "         ξb×ho=", formatNumber(xibH0, 2), "mm，2αs=2×", numText(as), "=",
            numText(2 * as), "mm");
+    if (out.depthRatio > 0)
+        r.append(10, "，x≤", coefficientText(out.depthRatio),
+                 "ho=", formatNumber(out.depthLimit, 2), "mm《砼》规11.3.1");
 
     const std::string x2 = formatNumber(x, 2);
     if (!isTee) {
@@ -148,23 +162,23 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
                "/", numText(fy));
         r.line(17, "            =", formatNumber(steel, 0), "mm" + sup2);
     } else {
-        r.line(11, "         α×(bf-b)×hf×(h0-hf/2)=", numText(alpha1), "×(", numText(bf), "-",
-               numText(b), ")×", numText(hf), "×(", numText(h0), "-", numText(hf),
-               "/2)=", numText(mf), "N.mm");
+        r.line(11, "         α1×fc×bf×hf×(h0-hf/2)=", numText(alpha1), "×", numText(fc), "×",
+               numText(bf), "×", numText(hf), "×(", numText(h0), "-", numText(hf),
+               "/2)=", numText(out.mfWhole), "N.mm");
         if (webZone) {
-            r.line(12, "           =", formatNumber(mf / 1000000, 2), "kN*m< M=", numText(M),
-                   "kN*m。按《砼》规公式7.2.2-2");
+            r.line(12, "           =", formatNumber(out.mfWhole / 1000000, 2),
+                   "kN*m< M=", numText(M), "kN*m。按《砼》规公式7.2.2-2");
             r.line(13, "          x=ho-√{ho" + sup2 + "-2×[m-α1×fc×(bf-b)×hf×(ho-hf/2)]/α1/fc/b}");
             r.line(14, "           =", numText(h0), "-√{", numText(h0), sup2 + "-2×[", numText(M),
                    "×1000000-", numText(alpha1), "×", numText(fc), "×(", numText(bf), "-",
                    numText(b), ")×", numText(hf), "×(", numText(h0), "-", numText(hf), "/2)]/",
                    numText(alpha1), "/", numText(fc), "/", numText(b), "}");
-            r.line(17, "          As=α1×fc×[b×x+(bf-b)×hf]/fy     《砼》规公式7.2.1-3 ");
+            r.line(17, "          As=α1×fc×[b×x+(bf-b)×hf]/fy     《砼》规公式7.2.2-3 ");
             r.line(18, "            =", numText(alpha1), "×", numText(fc), "×[", numText(b), "×",
                    x2, "+(", numText(bf), "-", numText(b), ")×", numText(hf), "]/", numText(fy));
         } else {
-            r.line(12, "           =", formatNumber(mf / 1000000, 2), "kN*m≥ M=", numText(M),
-                   "kN*m。按《砼》规7.2.2，按截面宽度为bf的矩形梁计算。");
+            r.line(12, "           =", formatNumber(out.mfWhole / 1000000, 2),
+                   "kN*m≥ M=", numText(M), "kN*m。按《砼》规7.2.2，按截面宽度为bf的矩形梁计算。");
             r.line(13, "          x=ho-√(ho" + sup2 + "-2×M/α1/fc/bf)");
             r.line(14, "           =", numText(h0), "-√(", numText(h0), sup2 + "-2×", numText(M),
                    "×1000000/", numText(alpha1), "/", numText(fc), "/", numText(bf), ")");
@@ -195,7 +209,7 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
                  numText(roundTowardZero(shearLimit)), "N");
     }
     if (shearPasses) {
-        r.line(22, "          满足《砼》规7.5.1，根据《砼》规公式7.2.1-3 ");
+        r.line(22, "          满足《砼》规7.5.1，根据《砼》规公式7.5.4-2 ");
     } else {
         switch (shearRange) {
         case Slender::Low:
@@ -216,7 +230,15 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
         r.line(25, "             =", formatNumber(asv0, 0), "mm" + sup2 + "< 0，按构造配筋      ");
     else if (asv0 > 0)
         r.line(25, "             =", formatNumber(asv0, 0), "mm" + sup2 + "   ");
-    r.line(26, "          按", seismicText, "级抗震设计，根据《砼》规公式11.3.4-1");
+    if (out.seismic)
+        r.line(26, "          按", seismicText, "级抗震设计，", formatNumber(seismicSection, 2),
+               "βc×fc×b×ho/γRE=", formatNumber(seismicSection, 2), "×", numText(betac), "×",
+               numText(fc), "×", numText(b), "×", numText(h0), "/", formatNumber(gammaRE, 2), "=",
+               numText(roundTowardZero(out.seismicShearLimit)),
+               out.seismicShearPasses ? "N≥V，满足《砼》规11.3.3，根据《砼》规公式11.3.4-1"
+                                      : "N<V，不满足《砼》规11.3.3！请重新输入");
+    else
+        r.line(26, "          按", seismicText, "级抗震设计，根据《砼》规公式11.3.4-1");
     r.line(27, "          Asv=(V×γRE-" + cSeismic + "ft×b×h0)×s/(" + cStirrup + "×fyv×ho)    ");
     r.line(28, "             =(", numText(V), "×", formatNumber(gammaRE, 2), "-", cSeismic, "×",
            numText(ft), "×", numText(b), "×", numText(h0), ")×", numText(s), "/(", cStirrup, "×",

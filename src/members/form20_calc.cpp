@@ -12,20 +12,19 @@ using namespace gb50010_2002;
 
 Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
     Form20Results out;
-    const double b = in.b, h = in.h, as = in.as, asc = in.asc, C = in.grade, fy = in.fy;
-    out.h0 = h - as;
+    const double b = in.b, h = in.h, asc = in.asc, C = in.grade, fy = in.fy;
+    out.h0 = h - in.as;
     const double h0 = out.h0;
 
     // A grade outside C20..C80 ends with its own check after the report; inside that range the
     // table must have it, and the section and steel must leave no divisor zero.
     const bool gradeInRange = !(C < 20 || C > 80);
-    double beta1 = 0;
     if (gradeInRange) {
         const auto concrete = concreteTable(C);
         if (!concrete)
             cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
         out.fc = concrete->fc, out.ft = concrete->ft, out.alpha1 = concrete->alpha1;
-        beta1 = concrete->beta1;
+        out.beta1 = concrete->beta1;
         if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
         if (fy == 0) cannotProceed("钢筋强度fy不能为0", "钢筋强度输入有误");
         if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
@@ -42,7 +41,7 @@ Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
     // Balanced depth (7.1.4), compression zone and the tension steel (7.2.1, 7.2.5).
     bool rootReal = false;
     if (gradeInRange) {
-        out.xib = limitCompressionRatio(beta1, fy, C, 200000, Strain::Capped);
+        out.xib = limitCompressionRatio(out.beta1, fy, C, form20Es, Strain::Capped);
         out.xibH0 = single(out.xib * h0);
         // A zero discriminant is a section that cannot carry M.
         const auto x =
@@ -50,12 +49,13 @@ Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
         rootReal = x.has_value();
         if (x) out.x = *x;
     }
+    // The compression bars reach fy′ only with x ≥ 2as′ (7.2.1-4); below it x is taken as 2as′.
     out.xBeforeRaise = out.x;
-    if (rootReal && out.x < 2 * as && out.x <= out.xibH0) {
+    if (rootReal && out.x < 2 * asc && out.x <= out.xibH0) {
         out.caseA = true;
-        out.x = 2 * as;
+        out.x = 2 * asc;
         out.as2 = steelAboutCompressionBars(1000000 * in.m, fy, h0, asc);
-    } else if (rootReal && 2 * as <= out.x && out.x <= out.xibH0) {
+    } else if (rootReal && 2 * asc <= out.x && out.x <= out.xibH0) {
         out.caseB = true;
         out.as22 = blockSteel(out.alpha1, out.fc, b, out.x, fy);
         out.as2 = out.as1 + out.as22;

@@ -21,19 +21,20 @@ struct Form20Inputs {
 enum class Form20Check { Passed, Grade, Diameter, NoRoot, OverReinforced, Ratio };
 
 struct Form20Results {
-    double fc = 0, ft = 0, alpha1 = 0;
+    double fc = 0, ft = 0, alpha1 = 0, beta1 = 0;
     double h0 = 0;
     double as1 = 0; // compression bars, mm²
     double m1 = 0;  // moment left for the concrete, N.mm
     double xib = 0, xibH0 = 0;
     double x = 0, xBeforeRaise = 0;
     double as22 = 0, as2 = 0, rho = 0;
-    bool caseA = false; // x < 2αs, taken as 2αs
-    bool caseB = false; // 2αs ≤ x ≤ ξb·h0
+    bool caseA = false; // x < 2αs′, taken as 2αs′
+    bool caseB = false; // 2αs′ ≤ x ≤ ξb·h0
     Form20Check check = Form20Check::Passed;
 };
 
 constexpr double form20RatioLimit = 2.5; // %
+constexpr double form20Es = 200000;      // Es of the bars, N/mm²
 
 Form20Results form20Calculate(const Form20Inputs& in, Notices& said);
 std::string form20Report(const Form20Inputs& in, const Form20Results& out);

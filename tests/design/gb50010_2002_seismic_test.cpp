@@ -22,6 +22,19 @@ TEST(SeismicStirrupArea, Formula1134) {
         EXPECT_NEAR(seismicStirrupArea(c.v, 1.27, 250, 465, 210, c.s), c.asv, 1e-9) << c.what;
 }
 
+TEST(SeismicBeamSection, Clauses1131And1133) {
+    // 11.3.1: x ≤ 0.25·h0 for 一级, 0.35·h0 for 二、三级, no limit for 四级.
+    EXPECT_EQ(seismicDepthRatio(SeismicGrade::One), 0.25);
+    EXPECT_EQ(seismicDepthRatio(SeismicGrade::Two), 0.35);
+    EXPECT_EQ(seismicDepthRatio(SeismicGrade::Three), 0.35);
+    EXPECT_EQ(seismicDepthRatio(SeismicGrade::Four), std::nullopt);
+    // 11.3.3-1, C25 βc = 1, fc = 11.9, b = 300, h0 = 565:
+    // 0.20·1·11.9·300·565/0.85 = 403410/0.85 = 474600 N
+    EXPECT_NEAR(seismicSectionLimit(1.0, 11.9, 300, 565), 474600, 1e-6);
+    // C70 βc = 0.8667: 0.20·0.8667·31.8·250·465/0.85 = 640794.645/0.85 = 753876.05 N
+    EXPECT_NEAR(seismicSectionLimit(0.8667, 31.8, 250, 465), 753876.05, 0.01);
+}
+
 TEST(BeamDetailing, ByGrade) {
     struct Case {
         const char* what;

@@ -18,6 +18,13 @@ TEST(PlasticTorsionModulus, Formula763) {
     EXPECT_DOUBLE_EQ(flangeWt(100, 250, 250), 0.0);
 }
 
+TEST(PlasticTorsionModulus, FlangeWidthOf763) {
+    // 7.6.3: bf′ ≤ b + 6·hf′; b = 300, hf′ = 100: at most 300 + 600 = 900.
+    EXPECT_DOUBLE_EQ(torsionFlangeWidth(1200, 300, 100), 900.0);
+    EXPECT_DOUBLE_EQ(torsionFlangeWidth(900, 300, 100), 900.0);
+    EXPECT_DOUBLE_EQ(torsionFlangeWidth(600, 300, 100), 600.0);
+}
+
 TEST(TorsionChecks, Clauses761762And7611) {
     const double wt = 12.5e6; // T/(0.8·Wt) = 10e6/10e6 = 1 and T/Wt = 0.8 below
     const double shearStress = 100000.0 / 116250;

@@ -2,6 +2,7 @@
 // visibility switches, key rules, the order of several messages in one run, the governing
 // stirrup area when two candidates tie, and inputs that cannot be calculated.
 #include "app/report.h"
+#include "app/signs.h"
 #include "members/form18_calc.h"
 #include "support/page_fixture.h"
 
@@ -83,10 +84,14 @@ TEST_F(Form18Test, MessagesFollowTheOrderOfTheSteps) {
          {{"输入有误", "请正确输入"},
           {"输入有误", "请正确输入"},
           {"截面不够", "请重新输入"},
-          {"截面不够", "违反规范7.5.1"}}},
-        {"cover above 100 and x beyond xib h0 and the torsion section",
+          {"截面不够", "违反规范7.5.1"},
+          {"截面不够", "违反规范11.3.3"}}},
+        {"cover above 100 and x beyond xib h0, then 0.35h0 and the torsion section",
          {"Text3=101", "Text6=400", "Check2", "Text20=200"},
-         {{"输入有误", "请正确输入"}, {"截面不够", "请重新输入"}, {"截面不够", "违反规范7.6.1"}}},
+         {{"输入有误", "请正确输入"},
+          {"截面不够", "请重新输入"},
+          {"截面不够", "违反规范11.3.1"},
+          {"截面不够", "违反规范7.6.1"}}},
         {"a rectangle with a zero cover has hw = h", {"Text3=0"}, {{"输入有误", "请正确输入"}}},
     };
     for (const Case& c : cases) {
@@ -141,6 +146,140 @@ TEST_F(Form18Test, TiedStirrupAreasStillGiveTheGoverningArea) {
         EXPECT_EQ(text("Text19"), c.text19);
         EXPECT_EQ(reportLine(29), ""); // AsvE is 0
         EXPECT_EQ(reportLine(33), "          最后配箍面积为Asv=0mm\uE010");
+    }
+}
+
+// A seismic beam (grades 一 to 四) at the defaults b = 300, h0 = 565, C25 fc = 11.9, ft = 1.27,
+// fyv = 210, s = 100: x ≤ 0.25·h0 = 141.25 (一级), ≤ 0.35·h0 = 197.75 (二、三级), none for 四级
+// (11.3.1); V ≤ 0.20·βc·fc·b·h0/γRE = 0.20·11.9·300·565/0.85 = 474600 N (11.3.3).
+TEST_F(Form18Test, SeismicBeamSectionIsCheckedBeforeItsFormulas) {
+    const std::string depthFails = "截面不够/违反规范11.3.1",
+                      shearFails = "截面不够/违反规范11.3.3";
+    struct Case {
+        const char* what;
+        std::vector<std::string> actions;
+        std::vector<std::string> messages; // text/title
+        const char* x;                     // Text7
+        const char* checkLine;             // report line 14
+        const char* asvE;                  // Text16
+    };
+    const Case cases[] = {
+        // x = 565 − √(565² − 2·330e6/(11.9·300)) = 565 − √134351.05 = 198.46 > 197.75
+        {"11.3.1: 二级 M = 330",
+         {"Text6=330"},
+         {depthFails},
+         "198.46",
+         "          x>0.35ho 不满足《砼》规11.3.1！请重新输入",
+         "0"},
+        {"11.3.1: 三级 M = 330",
+         {"Text6=330", "Combo1=三"},
+         {depthFails},
+         "198.46",
+         "          x>0.35ho 不满足《砼》规11.3.1！请重新输入",
+         "0"},
+        {"11.3.1: 四级 has no depth limit",
+         {"Text6=330", "Combo1=四"},
+         {},
+         "198.46",
+         "          x <ξ 满足要求！",
+         "0"},
+        // x = 565 − √(565² − 2·250e6/3570) = 565 − √179169.0 = 141.72 > 141.25, < 197.75
+        {"11.3.1: 一级 M = 250",
+         {"Text6=250", "Combo1=一"},
+         {depthFails},
+         "141.72",
+         "          x>0.25ho 不满足《砼》规11.3.1！请重新输入",
+         "0"},
+        {"11.3.1: 二级 M = 250",
+         {"Text6=250"},
+         {},
+         "141.72",
+         "          x <ξ，x≤0.35ho 满足要求！",
+         "0"},
+        // 490000 > 474600 (7.5.1 still holds: 0.25·11.9·300·565 = 504262.5): AsvE stays 0
+        {"11.3.3: V = 490 kN",
+         {"Text10=490"},
+         {shearFails},
+         "109.83",
+         "          x <ξ，x≤0.35ho 满足要求！",
+         "0.00"},
+        // 11.3.4-1: 100·(0.85·470000 − 0.42·1.27·300·565)/(1.25·210·565)
+        //         = 100·(399500 − 90411.3)/148312.5 = 208.40
+        {"11.3.3: V = 470 kN",
+         {"Text10=470"},
+         {},
+         "109.83",
+         "          x <ξ，x≤0.35ho 满足要求！",
+         "208.40"},
+        // 11.3.4-1 at the defaults: 100·(85000 − 90411.3)/148312.5 = −3.65, none required
+        {"defaults: a negative AsvE shows as 0",
+         {},
+         {},
+         "109.83",
+         "          x <ξ，x≤0.35ho 满足要求！",
+         "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        page = createPage("Form18");
+        act(c.actions);
+        act({"Command1"});
+        std::vector<std::string> shown;
+        for (const Message& m : page->messages()) shown.push_back(m.text + "/" + m.title);
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(text("Text7"), c.x);
+        EXPECT_EQ(reportLine(14), c.checkLine);
+        EXPECT_EQ(text("Text16"), c.asvE);
+    }
+    page = createPage("Form18");
+    act({"Text10=490", "Command1"});
+    EXPECT_EQ(reportLine(10),
+              "         ξb×ho=310.75mm，2αs=2×35=70mm，x≤0.35ho=197.75mm《砼》规11.3.1");
+    EXPECT_EQ(reportLine(26), "          按二级抗震设计，0.20βc×fc×b×ho/γRE=0.20×1×11.9×300×565/"
+                              "0.85=474600N<V，不满足《砼》规11.3.3！请重新输入");
+    EXPECT_EQ(reportLine(29), "");      // AsvE not formed
+    EXPECT_EQ(text("Text9"), "228.78"); // 7.5.4-2: 100·(490000 − 150685.5)/148312.5
+}
+
+// The T section at its defaults: b = 300, bf′ = 1200, hf′ = 600 − 400 = 200, h0 = 565, C25.
+TEST_F(Form18Test, TeeSectionTypeByTheWholeFlangeAndTorsionFlangeNoWiderThanB6hf) {
+    // 7.2.2-1: α1·fc·bf′·hf′·(h0 − hf′/2) = 11.9·1200·200·465 = 1,328,040,000 N·mm ≥ M = 1200
+    // kN·m: the first type, a rectangle bf′ wide (the overhangs alone carry 996.03 kN·m).
+    // x = 565 − √(565² − 2·1200e6/(11.9·1200)) = 565 − √151157.77 = 176.21,
+    // As = 11.9·1200·176.21/300 = 8388 (7.2.1-2).
+    act({"Option2", "Text6=1200", "Command1"});
+    EXPECT_EQ(text("Text7"), "176.21");
+    EXPECT_EQ(text("Text8"), "8,388");
+    EXPECT_EQ(reportLine(11),
+              "         α1×fc×bf×hf×(h0-hf/2)=1×11.9×1200×200×(565-200/2)=1328040000N.mm");
+    EXPECT_EQ(reportLine(17), "          As=α1×fc×bf×x/fy     《砼》规公式7.2.1-2 ");
+    // 7.6.3: with hf′ = 100 the flange counts to b + 6·hf′ = 900 mm, Wtf = 100²·(900 − 300)/2.
+    act({"Text11=500", "Check2", "Command1"});
+    EXPECT_EQ(reportLine(37), "          Wtf=hf" + sup2 + "×(bf-b)/2=100" + sup2 +
+                                  "×(900-300)/2=3,000,000mm" + sup3 +
+                                  "，bf取b+6hf=900mm《砼》规7.6.3");
+}
+
+// 7.1.4: ξb = β1/(1 + fy/(Es·εcu)) with Es = 200000, printed with the β1 and Es it uses.
+TEST_F(Form18Test, BalancedDepthLinesPrintTheBeta1AndEsUsed) {
+    struct Case {
+        const char* grade;
+        const char* formula; // line 8
+        const char* xib;     // line 9
+    };
+    const Case cases[] = {
+        // C25 β1 = 0.8: 0.8/(1 + 300/(200000·0.0033)) = 0.8/1.454545 = 0.5500
+        {"Text4=25", "         ξb=0.8÷[1+300÷(200000×0.0033)]《砼》规公式7.1.4", "=0.5500"},
+        // C70 β1 = 0.76, εcu = 0.0033 − 20·0.00001 = 0.0031: 0.76/(1 + 300/620) = 0.5122
+        {"Text4=70", "         ξb=0.76÷{1+300÷[200000×(0.0033-<70-50>×0.00001)]}《砼》规公式7.1.4",
+         "=0.5122"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        act({c.grade, "Command1"});
+        EXPECT_EQ(reportLine(8), c.formula);
+        EXPECT_EQ(reportLine(9), std::string("            ") + c.xib + "     ");
+        EXPECT_EQ(reportLine(22), "          满足《砼》规7.5.1，根据《砼》规公式7.5.4-2 ");
     }
 }
 

@@ -36,6 +36,59 @@ TEST(Form20, AFailedCheckEmptiesTheEarlierReportAndKeepsTheNewResults) {
     EXPECT_EQ(reportLines(textOf(*page, "Text12")).size(), 76u);
 }
 
+// x ≥ 2as′ with the distance to the compression bars (7.2.1-4), below it x = 2as′ and
+// As = M/(fy·(h0 − as′)) (7.2.5). b = 250, C20 fc = 9.6, fy = 300, M = 180, 2φ20:
+// As1 = 3.14159·2·20²/4 = 628.318; M1 = 180e6 − 300·628.318·395 = 105544317 N·mm in both cases.
+TEST(Form20, TheLowerBoundOfXIsTwiceTheCompressionSideDistance) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> inputs;
+        const char* x;        // Text9
+        const char* as;       // Text11
+        const char* line5;    // the distances named
+        const char* caseLine; // report line 18
+    };
+    const Case cases[] = {
+        // as = 70, h0 = 430: x = 430 − √(430² − 2·105544317/(9.6·250)) = 430 − √96946.40
+        // = 118.64 ≥ 2·35; As22 = 9.6·250·118.64/300 = 949.10, As2 = 628.32 + 949.10 = 1577
+        {"tension side 70, compression side 35",
+         {"Text3=70"},
+         "119",
+         "1,577",
+         "      梁截面：b=250mm，h=500mm，受拉区αs=70mm，受压区αs`=35mm，ho=430mm，",
+         "      2αs`≤x <ξ 满足要求！"},
+        // as′ = 70, h0 = 465: x = 465 − √(465² − 87953.60) = 106.85 < 2·70: x = 140,
+        // As2 = 180e6/(300·(465 − 70)) = 1519
+        {"tension side 35, compression side 70",
+         {"Text13=70"},
+         "140",
+         "1,519",
+         "      梁截面：b=250mm，h=500mm，受拉区αs=35mm，受压区αs`=70mm，ho=465mm，",
+         "      x < 2αs`，为保证受压钢筋达到抗压强度设计值，取x=2αs`=140mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = pageAfter("Form20", c.inputs);
+        ASSERT_FALSE(runAction(*page, "Command1"));
+        EXPECT_EQ(textOf(*page, "Text9"), c.x);
+        EXPECT_EQ(textOf(*page, "Text11"), c.as);
+        const std::string report = textOf(*page, "Text12");
+        EXPECT_EQ(reportLine(report, 5), c.line5);
+        EXPECT_EQ(reportLine(report, 18), c.caseLine);
+    }
+}
+
+// 7.1.4 printed with what it uses: C60 β1 = 0.78, εcu = 0.0033 − 10·0.00001 = 0.0032,
+// ξb = 0.78/(1 + 300/(200000·0.0032)) = 0.78/1.46875 = 0.5311.
+TEST(Form20, BalancedDepthLinesPrintTheBeta1AndEsUsed) {
+    auto page = pageAfter("Form20", {"Text4=60"});
+    ASSERT_FALSE(runAction(*page, "Command1"));
+    const std::string report = textOf(*page, "Text12");
+    EXPECT_EQ(reportLine(report, 12),
+              "      ξb=0.78÷{1+300÷[200000×(0.0033-<60-50>×0.00001)]}《砼》规公式7.1.4");
+    EXPECT_EQ(reportLine(report, 13), "         =0.5311     ");
+}
+
 class Form20Refused : public ::testing::TestWithParam<test::Refusal> {};
 
 TEST_P(Form20Refused, LeavesThePageAsItWas) {

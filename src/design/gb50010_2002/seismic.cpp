@@ -12,6 +12,23 @@ double larger(double a, double b) {
 
 } // namespace
 
+std::optional<double> seismicDepthRatio(SeismicGrade grade) {
+    switch (grade) {
+    case SeismicGrade::One:
+        return 0.25;
+    case SeismicGrade::Two:
+    case SeismicGrade::Three:
+        return 0.35;
+    case SeismicGrade::Four:
+        break;
+    }
+    return std::nullopt;
+}
+
+double seismicSectionLimit(double betac, double fc, double b, double h0) {
+    return seismicSection * betac * fc * b * h0 / gammaRE;
+}
+
 double seismicStirrupArea(double v, double ft, double b, double h0, double fyv, double s) {
     return s * (gammaRE * v - seismicConcrete * ft * b * h0) / (stirrupShear * fyv * h0);
 }

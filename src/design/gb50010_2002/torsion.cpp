@@ -12,6 +12,11 @@ double flangeWt(double hf, double bf, double b) {
     return hf * hf * (bf - b) / 2;
 }
 
+double torsionFlangeWidth(double bf, double b, double hf) {
+    const double widest = b + 6 * hf;
+    return bf > widest ? widest : bf;
+}
+
 double torsionSectionExcess(double v, double t, double b, double h0, double wt, double c,
                             double betac, double fc) {
     return v / (b * h0) + t / (torsionWt * wt) - c * betac * fc;

@@ -15,6 +15,9 @@ double webWt(double b, double h);
 // 7.6.3-3: Wtf = hf²·(bf − b)/2, mm³ (flange overhangs).
 double flangeWt(double hf, double bf, double b);
 
+// 7.6.3: the flange width a torsion modulus takes, bf′ no wider than b + 6·hf′, mm.
+double torsionFlangeWidth(double bf, double b, double hf);
+
 // 7.6.1-1, -2: V/(b·h0) + T/(0.8·Wt) − c·βc·fc, N/mm²; the section holds while ≤ 0. V in N,
 // T in N·mm, c the 7.5.1 coefficient of h0/b.
 double torsionSectionExcess(double v, double t, double b, double h0, double wt, double c,
