@@ -50,24 +50,24 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     r.line(14, large ? "         ξ<ξb，为大偏心受压" : "         ξ>ξb，为小偏心受压");
     r.line(15, "         根据规范公式7.3.10，");
     r.line(16,
-           "         ξ1=" + formatNumber(code::zeta1Factor, 1) +
+           "         ζ1=" + formatNumber(code::zeta1Factor, 1) +
                " fc A/N=" + formatNumber(code::zeta1Factor, 1) + "×",
-           FC, "×", B, "×", H, "/", N, "10" + sup3 + "=", formatNumber(zeta1Raw, 2));
+           FC, "×", B, "×", H, "/(", N, "×10" + sup3 + ")=", formatNumber(zeta1Raw, 2));
     if (zeta1Raw > 1)
-        r.line(17, "         ξ1 > 1，取ξ1 =1");
+        r.line(17, "         ζ1 > 1，取ζ1 =1");
     else if (zeta1Raw < 1)
         r.line(17, "         ");
     r.line(18,
-           "         ξ2=" + numText(code::zeta2Base) + "-" + formatNumber(code::zeta2Slope, 2) +
+           "         ζ2=" + numText(code::zeta2Base) + "-" + formatNumber(code::zeta2Slope, 2) +
                "×Lo/h =" + numText(code::zeta2Base) + "-" + formatNumber(code::zeta2Slope, 2) + "×",
            Lo, "/", H, "=", formatNumber(zeta2Raw, 2));
     if (slenderSmall)
         r.line(19, "          lo / h = ", formatNumber(lo / h, 2),
-               " < " + numText(code::zeta2Slenderness) + "，取ξ2 =1");
+               " < " + numText(code::zeta2Slenderness) + "，取ζ2 =1");
     r.line(20, "         根据规范公式7.3.4-4");
     r.line(21, "         eo = M / N =", M, "/", N, "×10" + sup3 + " = ", formatNumber(e0, 0), "mm");
     r.line(22, "         ei = eo + ea = ", formatNumber(ei, 0), "mm");
-    r.line(23, "         η= 1+(Lo/h)" + sup2 + "ξ1ξ2/(" + numText(code::etaFactor) + "×ei/ho)");
+    r.line(23, "         η= 1+(Lo/h)" + sup2 + "ζ1ζ2/(" + numText(code::etaFactor) + "×ei/ho)");
     r.line(24, "           = 1+(", Lo, "/", H, ")" + sup2 + "×", formatNumber(zeta1, 2), "×",
            formatNumber(zeta2, 2), "/(" + numText(code::etaFactor) + "×", formatNumber(ei, 2), "/",
            H0, ")");

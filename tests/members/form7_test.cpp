@@ -107,6 +107,10 @@ TEST_F(Form7Test, SmallEccentricityAndShearFollowTheirClauses) {
     act({"Text1=300", "Text2=5000", "Command1"});
     EXPECT_EQ(text("Text8"), "2989");
     EXPECT_EQ(line(13), "         ξb=0.80÷[1+300÷(200000×0.0033)]=0.5500");
+    // 7.3.10-2: ζ1 = 0.5·14.3·600·600/(5000·10³) = 0.51.
+    EXPECT_EQ(line(16).rfind("         ζ1=0.5 fc A/N=0.5×14.3×600×600/(5000×10", 0), 0u)
+        << line(16);
+    EXPECT_NE(line(16).find(")=0.51"), std::string::npos) << line(16);
     EXPECT_NE(line(29).find("600/2 -40 =352mm"), std::string::npos) << line(29);
     EXPECT_NE(line(31).find("/[(0.80-0.55)×(560-40)]"), std::string::npos) << line(31);
     EXPECT_NE(line(35).find("/[300×(560-40)]"), std::string::npos) << line(35);
