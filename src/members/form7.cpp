@@ -35,7 +35,7 @@ Form7::Form7() : Page("Form7") {
                    {
                        row({calc}),
                        row({"纵筋面积As=", barArea, "mm" + sup2}),
-                       row({"箍筋面积As=", stirrupArea, "mm" + sup2}),
+                       row({"箍筋面积Asv=", stirrupArea, "mm" + sup2}),
                    }),
             stretch(),
         }),
