@@ -43,10 +43,7 @@ Form10Results form10CentroidL(const Form10Inputs& in, Notices& said) {
 Form10Results form10CentroidT(const Form10Inputs& in, Notices& said) {
     if (anyNegative({in.x1, in.x2, in.y1, in.y2, in.y3})) return rejected(said);
     const geometry::Point c = centroidOf(geometry::tSection(in.x1, in.x2, in.y1, in.y2, in.y3));
-    // yc is kept as a 16-bit whole number.
-    const double yc = roundHalfEven(c.y);
-    if (yc < -32768 || yc > 32767) cannotProceed("形心坐标yc超出整数范围", "输入有误");
-    return {false, c.x, yc};
+    return {false, c.x, single(c.y)};
 }
 
 Form10Results form10CentroidCross(const Form10Inputs& in, Notices& said) {

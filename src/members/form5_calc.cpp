@@ -5,6 +5,8 @@
 #include "design/gb50010_2002/column_detailing.h"
 #include "design/gb50010_2002/materials.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
 
@@ -125,13 +127,22 @@ Form5Results form5Calculate(const Form5Inputs& in, Notices& said) {
             code::stirrupCharacteristic(in.spiral ? code::Hoops::Spiral : code::Hoops::Composite,
                                         *seismic, axialColumnOf(in.axialRatio));
 
-    // Minimum volumetric ratio; short and transfer columns have fixed minimums.
+    // Minimum volumetric ratio: λv·fc/fyv with the floors of the grade and the column type.
     const auto steel = code::steelTable(in.steelGrade);
     if (!steel) cannotProceed("钢筋级别应为HPB235、HRB335或HRB400之一", "钢筋级别输入有误");
     const double fyv = single(steel->fy);
-    out.rhoVMin = single(code::minimumVolumetricRatio(out.lambda, fc, fyv));
-    if (in.columnType == "短柱") out.rhoVMin = single(code::shortColumnVolumetric);
-    if (in.columnType == "框支柱") out.rhoVMin = single(code::transferColumnVolumetric);
+    const double tableLambda = out.lambda;
+    // The λv shown is the column type's; none stays none.
+    if (type && tableLambda > 0) out.lambda = code::columnCharacteristic(*type, tableLambda);
+    if (type && seismic) {
+        out.rhoVMin = single(code::columnVolumetricRatio(*type, *seismic, tableLambda, fc, fyv));
+    } else {
+        // A grade or type off the lists has no floor of its own.
+        double rho = code::minimumVolumetricRatio(out.lambda, fc, fyv);
+        if (type) rho = std::max(rho, code::volumetricFloor(*type));
+        if (seismic) rho = std::max(rho, code::volumetricFloor(*seismic));
+        out.rhoVMin = single(rho);
+    }
     return out;
 }
 

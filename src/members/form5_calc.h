@@ -30,7 +30,7 @@ struct Form5Results {
     double l3 = 0;                        // L2 less the overlaps, mm
     double rho = 0, rhoV1 = 0, rhoV2 = 0; // ratios (not percent); ρv2 single
     std::optional<double> rhoMin;         // percent; nothing off the table
-    double lambda = 0, rhoVMin = 0;
+    double lambda = 0, rhoVMin = 0;       // λv of the column type; ρv,min (not percent)
 };
 
 // Says the detailing warnings in order; raises CannotProceed as the page refuses.

@@ -4,8 +4,6 @@
 #include "app/numbers.h"
 #include "app/signs.h"
 
-#include <cmath>
-
 namespace daimo {
 
 Form7::Form7() : Page("Form7") {
@@ -37,7 +35,7 @@ Form7::Form7() : Page("Form7") {
                    {
                        row({calc}),
                        row({"纵筋面积As=", barArea, "mm" + sup2}),
-                       row({"箍筋面积As=", stirrupArea, "mm" + sup2}),
+                       row({"箍筋面积Asv=", stirrupArea, "mm" + sup2}),
                    }),
             stretch(),
         }),
@@ -49,8 +47,8 @@ void Form7::calculate() {
     report.setText("");
     const Form7Inputs in = readInputs();
     const Form7Results out = form7Calculate(in);
-    barArea.setText(numText(roundTowardZero(std::fabs(out.as))));
-    // No stirrups needed for shear is the detailing case, zero included.
+    // No steel or stirrups needed by the section is the detailing case, zero included.
+    barArea.setText(out.as <= 0 ? "按构造配置" : numText(roundTowardZero(out.as)));
     stirrupArea.setText(out.asv <= 0 ? "按构造配置" : numText(roundTowardZero(out.asv)));
     report.setText(form7Report(in, out));
 }

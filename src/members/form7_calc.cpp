@@ -21,7 +21,8 @@ Form7Results form7Calculate(const Form7Inputs& in) {
     if (!concrete) cannotProceed("请正确输入强度等级", "输入有误");
     out.fc = concrete->fc, out.fck = concrete->fck, out.ft = concrete->ft;
     const double fc = out.fc;
-    const double beta1 = single(concrete->beta1);
+    out.beta1 = single(concrete->beta1);
+    const double beta1 = out.beta1;
 
     // Compression zone of the symmetric section and its limit.
     if (b == 0) cannotProceed("柱宽b不能为0", "输入有误");
@@ -60,16 +61,17 @@ Form7Results form7Calculate(const Form7Inputs& in) {
         if (!as) cannotProceed("fy×(ho-αs)为0，无法计算纵筋面积");
         out.as = *as;
     } else {
-        const double a = form7SmallEccentricA;
+        // a′ is the steel centroid of the large case.
+        const double a = out.as0;
         out.e = code::eccentricity(out.eta, out.ei, h, a);
-        const code::SmallXi xi = code::smallEccentricXi(n, out.e, fc, b, h0, out.xib, a);
+        const code::SmallXi xi = code::smallEccentricXi(n, out.e, fc, b, h0, beta1, out.xib, a);
         if (xi.failure == code::SmallXiFailure::ZeroLever)
-            cannotProceed("ho-35为0，无法计算小偏心受压", "输入有误");
+            cannotProceed("ho-αs为0，无法计算小偏心受压", "输入有误");
         if (xi.failure == code::SmallXiFailure::NoQuotient)
             cannotProceed("小偏心受压ξ的分母为0，无法计算");
         out.xi = xi.xi;
         const auto as = code::smallEccentricSteel(n, out.e, out.xi, fc, b, h0, a, in.fy);
-        if (!as) cannotProceed("fy×(ho-35)为0，无法计算纵筋面积");
+        if (!as) cannotProceed("fy×(ho-αs)为0，无法计算纵筋面积");
         out.as = *as;
     }
 
@@ -78,7 +80,8 @@ Form7Results form7Calculate(const Form7Inputs& in) {
     if (!lambda) cannotProceed("剪力V不能为0");
     out.lambdaRaw = *lambda;
     out.lambda = code::boundedShearSpan(out.lambdaRaw);
-    const auto asv = code::shearStirrups(v, out.ft, b, h0, out.lambda, n, in.s, in.fyv);
+    out.nShear = code::shearAxialForce(n, fc, b * h);
+    const auto asv = code::shearStirrups(v, out.ft, b, h0, out.lambda, out.nShear, in.s, in.fyv);
     if (!asv) cannotProceed("箍筋强度fyv不能为0");
     out.asv = *asv;
     return out;

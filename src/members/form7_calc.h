@@ -5,8 +5,7 @@
 
 namespace daimo {
 
-constexpr double form7SmallEccentricA = 35; // a′ of the small-eccentricity case, mm
-constexpr double form7BarOffset = 10;       // steel centroid beyond the cover, mm
+constexpr double form7BarOffset = 10; // steel centroid beyond the cover, mm
 
 struct Form7Inputs {
     double m = 0, n = 0; // M, kN·m; N, kN
@@ -19,7 +18,7 @@ struct Form7Inputs {
 };
 
 struct Form7Results {
-    double fc = 0, fck = 0, ft = 0;
+    double fc = 0, fck = 0, ft = 0, beta1 = 0;
     double h0 = 0, as0 = 0; // effective depth and steel centroid from the face, mm
     double chi = 0, xi0 = 0, xib = 0;
     bool large = false; // large eccentricity
@@ -29,6 +28,7 @@ struct Form7Results {
     bool stocky = false; // lo/i < 17.5
     double e = 0, xi = 0, as = 0;
     double lambdaRaw = 0, lambda = 0, asv = 0;
+    double nShear = 0; // N the shear takes, at most 0.3·fc·A, kN
 };
 
 // Raises CannotProceed with the page's messages when the section cannot be designed.

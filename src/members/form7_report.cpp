@@ -18,7 +18,8 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     const double xi = out.xi, as = out.as, lambdaRaw = out.lambdaRaw, lambda = out.lambda;
     const double asv = out.asv;
     const bool large = out.large, slenderSmall = out.slenderSmall, stocky = out.stocky;
-    const std::string A = numText(form7SmallEccentricA);
+    const std::string A = numText(as0), B1 = formatNumber(out.beta1, 2);
+    const std::string ES = numText(code::barEs);
     const std::string N = numText(n), M = numText(m), V = singleText(v), H0 = numText(h0),
                       FC = numText(out.fc);
     const std::string B = numText(b), H = numText(h), Lo = numText(lo);
@@ -41,31 +42,32 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     r.line(11, "         ξ=χ/ho =", formatNumber(chi, 2, true), "÷", H0, "=", formatNumber(xi0, 4));
     r.line(12, "         根据规范公式7.1.4");
     if (c > 50)
-        r.line(13, "         ξb=0.8÷{1+", numText(fy), "÷[20000×(0.0033-<", numText(c),
+        r.line(13, "         ξb=", B1, "÷{1+", numText(fy), "÷[", ES, "×(0.0033-<", numText(c),
                "-50>×10" + supMinus5 + ")]}=", formatNumber(xib, 4));
     else
-        r.line(13, "         ξb=0.8÷[1+", numText(fy), "÷(20000×0.0033)]=", formatNumber(xib, 4));
+        r.line(13, "         ξb=", B1, "÷[1+", numText(fy), "÷(", ES,
+               "×0.0033)]=", formatNumber(xib, 4));
     r.line(14, large ? "         ξ<ξb，为大偏心受压" : "         ξ>ξb，为小偏心受压");
     r.line(15, "         根据规范公式7.3.10，");
     r.line(16,
-           "         ξ1=" + formatNumber(code::zeta1Factor, 1) +
+           "         ζ1=" + formatNumber(code::zeta1Factor, 1) +
                " fc A/N=" + formatNumber(code::zeta1Factor, 1) + "×",
-           FC, "×", B, "×", H, "/", N, "10" + sup3 + "=", formatNumber(zeta1Raw, 2));
+           FC, "×", B, "×", H, "/(", N, "×10" + sup3 + ")=", formatNumber(zeta1Raw, 2));
     if (zeta1Raw > 1)
-        r.line(17, "         ξ1 > 1，取ξ1 =1");
+        r.line(17, "         ζ1 > 1，取ζ1 =1");
     else if (zeta1Raw < 1)
         r.line(17, "         ");
     r.line(18,
-           "         ξ2=" + numText(code::zeta2Base) + "-" + formatNumber(code::zeta2Slope, 2) +
+           "         ζ2=" + numText(code::zeta2Base) + "-" + formatNumber(code::zeta2Slope, 2) +
                "×Lo/h =" + numText(code::zeta2Base) + "-" + formatNumber(code::zeta2Slope, 2) + "×",
            Lo, "/", H, "=", formatNumber(zeta2Raw, 2));
     if (slenderSmall)
         r.line(19, "          lo / h = ", formatNumber(lo / h, 2),
-               " < " + numText(code::zeta2Slenderness) + "，取ξ2 =1");
+               " < " + numText(code::zeta2Slenderness) + "，取ζ2 =1");
     r.line(20, "         根据规范公式7.3.4-4");
     r.line(21, "         eo = M / N =", M, "/", N, "×10" + sup3 + " = ", formatNumber(e0, 0), "mm");
     r.line(22, "         ei = eo + ea = ", formatNumber(ei, 0), "mm");
-    r.line(23, "         η= 1+(Lo/h)" + sup2 + "ξ1ξ2/(" + numText(code::etaFactor) + "×ei/ho)");
+    r.line(23, "         η= 1+(Lo/h)" + sup2 + "ζ1ζ2/(" + numText(code::etaFactor) + "×ei/ho)");
     r.line(24, "           = 1+(", Lo, "/", H, ")" + sup2 + "×", formatNumber(zeta1, 2), "×",
            formatNumber(zeta2, 2), "/(" + numText(code::etaFactor) + "×", formatNumber(ei, 2), "/",
            H0, ")");
@@ -84,8 +86,8 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     r.line(28, "         根据规范公式7.3.4-3");
     r.line(29, "         e =ηei + h / 2 - α =", formatNumber(eta, 2), "×", formatNumber(ei, 2), "+",
            H);
+    r.append(29, "/2 -", A, " =", formatNumber(e, 0), "mm");
     if (large) {
-        r.append(29, "/2 -", numText(as0), " =", formatNumber(e, 0), "mm");
         r.line(30, "         根据规范公式7.3.4-2得");
         r.line(31, "         As = Ne- α" + sub1 + "fc b χ( ho - χ/2 ) ÷ [fy ( ho - αs`)]");
         r.line(32, "            =[", N, "×10" + sup3 + "×", formatNumber(e, 0), "-1.0×", FC, "×", B,
@@ -93,7 +95,6 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
                numText(fy), "×(", H0, "-", numText(as0), ")]");
         r.line(33, "            =", formatNumber(as, 0), "mm" + sup2);
     } else {
-        r.append(29, "/2 -" + A + " =", formatNumber(e, 0), "mm");
         r.line(30, "         ξ=(N-ξb α1fc bho)/{(N e-" + formatNumber(code::smallXiFactor, 2) +
                        "α1 fc b ho" + sup2 +
                        ")/[(β1-ξb)(ho-αs`)]+α1 "
@@ -101,8 +102,8 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
         r.line(31, "           =(", N, "×10" + sup3 + "-", formatNumber(xib, 2), "×1×", FC, "×", B,
                "×", H0, ")/{(", N, "×10" + sup3 + "×", formatNumber(e, 0),
                "-" + formatNumber(code::smallXiFactor, 2) + "×1×", FC, "×", B, "×", H0,
-               sup2 + ")/[(1-", formatNumber(xib, 2), ")×(", H0, "-" + A + ")]+1×", FC, "×", B, "×",
-               H0, "}+", formatNumber(xib, 2));
+               sup2 + ")/[(", B1, "-", formatNumber(xib, 2), ")×(", H0, "-" + A + ")]+1×", FC, "×",
+               B, "×", H0, "}+", formatNumber(xib, 2));
         r.line(32, "           =", formatNumber(xi, 2));
         r.line(33, "         根据规范公式7.3.4-7");
         r.line(34, "         As = [Ne - ξ(1-0.5ξ)α1 fc b ho" + sup2 + "]/[fy(ho-αs`)]");
@@ -121,12 +122,22 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     else if (lambdaRaw > 3)
         r.line(40, "         λ > " + numText(code::shearSpanMax) +
                        " 取λ= " + numText(code::shearSpanMax));
+    if (out.nShear < n) {
+        // 7.5.12: N above 0.3·fc·A takes 0.3·fc·A.
+        if (r.at(40).empty())
+            r.line(40, "         ");
+        else
+            r.append(40, "；");
+        r.append(40, "N > " + formatNumber(code::shearAxialCap, 1) + "fc A=",
+                 formatNumber(out.nShear, 1),
+                 "kN，取N=" + formatNumber(code::shearAxialCap, 1) + "fc A");
+    }
     r.line(41, "         Asv = [V-" + numText(code::shearConcreteFactor) + "ft b ho/(λ+1)-" +
                    formatNumber(code::shearAxialFactor, 2) + "N]×s/(fyv×ho)");
     r.line(42, "             = [", V, "×10" + sup3 + "-" + numText(code::shearConcreteFactor) + "×",
            numText(ft), "×", B, "×", H0, "/(", numText(lambda),
-           "+1)-" + formatNumber(code::shearAxialFactor, 2) + "×", N, "×10" + sup3 + "]×",
-           numText(s), "/(", numText(fyv), "×", H0, ")");
+           "+1)-" + formatNumber(code::shearAxialFactor, 2) + "×", numText(out.nShear),
+           "×10" + sup3 + "]×", numText(s), "/(", numText(fyv), "×", H0, ")");
     r.line(43, "             =", formatNumber(asv, 0), "mm" + sup2);
     if (asv <= 0)
         r.line(44, "         根据规范公式7.5.13,无需考虑斜截面计算");

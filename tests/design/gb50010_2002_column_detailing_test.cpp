@@ -75,5 +75,43 @@ TEST(ColumnDetailing, MinimumVolumetricRatio) {
     EXPECT_EQ(transferColumnVolumetric, 0.015); // 11.4.17: 1.5 %
 }
 
+TEST(ColumnDetailing, ColumnEndVolumetricRatio) {
+    struct Case {
+        ColumnType type;
+        SeismicGrade grade;
+        double lambdaV, fc, fyv, expected;
+        const char* clause;
+    };
+    using T = ColumnType;
+    using G = SeismicGrade;
+    const Case cases[] = {
+        {T::MiddleOrEdge, G::One, 0.10, 16.7, 360, 0.008,
+         "11.4.17: 0.10·16.7/360 = 0.46 % below 0.8 % of 一级"},
+        {T::MiddleOrEdge, G::Two, 0.10, 16.7, 360, 0.006, "11.4.17: 0.46 % below 0.6 % of 二级"},
+        {T::Corner, G::Three, 0.06, 16.7, 300, 0.004,
+         "11.4.17: 0.06·16.7/300 = 0.33 % below 0.4 % of 三级"},
+        {T::MiddleOrEdge, G::Four, 0.06, 16.7, 300, 0.004, "11.4.17: 0.33 % below 0.4 % of 四级"},
+        {T::MiddleOrEdge, G::Three, 0.15, 16.7, 210, 0.15 * 16.7 / 210,
+         "11.4.17-1: 0.15·16.7/210 = 1.19 % above the floor"},
+        {T::Transfer, G::Three, 0.15, 16.7, 210, 0.015,
+         "11.4.17: (0.15 + 0.02)·16.7/210 = 1.35 % below 1.5 % of a transfer column"},
+        {T::Transfer, G::One, 0.23, 19.1, 210, 0.25 * 19.1 / 210,
+         "11.4.17: (0.23 + 0.02)·19.1/210 = 2.27 % above 1.5 %"},
+        {T::Short, G::Three, 0.06, 16.7, 210, 0.012,
+         "11.4.17: 0.06·16.7/210 = 0.48 % below 1.2 % of a short column"},
+        {T::Short, G::One, 0.23, 19.1, 210, 0.23 * 19.1 / 210,
+         "11.4.17: 0.23·19.1/210 = 2.09 % above 1.2 %, λv unraised"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clause);
+        EXPECT_NEAR(columnVolumetricRatio(c.type, c.grade, c.lambdaV, c.fc, c.fyv), c.expected,
+                    1e-15);
+    }
+    // 11.4.17: a transfer column takes λv of the table plus 0.02, the others the table's.
+    EXPECT_NEAR(columnCharacteristic(T::Transfer, 0.15), 0.17, 1e-15);
+    EXPECT_EQ(columnCharacteristic(T::Short, 0.15), 0.15);
+    EXPECT_EQ(columnCharacteristic(T::Corner, 0.15), 0.15);
+}
+
 } // namespace
 } // namespace daimo::gb50010_2002

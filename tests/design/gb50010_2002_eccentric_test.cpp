@@ -68,10 +68,15 @@ TEST(Eccentric, LongitudinalSteel) {
         // 7.3.4-2: [1000·10³·500 − 14.3·400·150·(560 − 75)]/[300·(560 − 40)] = 83.87e6/156000.
         {*largeEccentricSteel(1000, 500, 14.3, 400, 150, 560, 40, 300), 83.87e6 / 156000,
          "7.3.4-2 large eccentricity"},
-        // 7.3.4-8: (3e6 − 0.55·fcbh0)/{(3e6·300 − 0.43·fcbh0·560)/[0.45·525] + fcbh0} + 0.55.
-        {smallEccentricXi(3000, 300, 14.3, 600, 560, 0.55, 35).xi,
-         (3e6 - 0.55 * fcbh0) / ((9e8 - 0.43 * fcbh0 * 560) / (0.45 * 525) + fcbh0) + 0.55,
-         "7.3.4-8 ξ"},
+        // 7.3.4-8, β1 = 0.8 of C30, a′ = 40:
+        // (3e6 − 0.55·fcbh0)/{(3e6·300 − 0.43·fcbh0·560)/[(0.8 − 0.55)·(560 − 40)] + fcbh0} + 0.55.
+        {smallEccentricXi(3000, 300, 14.3, 600, 560, 0.8, 0.55, 40).xi,
+         (3e6 - 0.55 * fcbh0) / ((9e8 - 0.43 * fcbh0 * 560) / (0.25 * 520) + fcbh0) + 0.55,
+         "7.3.4-8 ξ with β1 − ξb"},
+        // 7.3.4-8, β1 = 0.74 of C80: the lever is (0.74 − 0.5)·(560 − 40) = 124.8.
+        {smallEccentricXi(3000, 300, 14.3, 600, 560, 0.74, 0.5, 40).xi,
+         (3e6 - 0.5 * fcbh0) / ((9e8 - 0.43 * fcbh0 * 560) / 124.8 + fcbh0) + 0.5,
+         "7.3.4-8 ξ, β1 below 0.8"},
         // 7.3.4-7: [3e6·300 − 0.65·(1 − 0.325)·fcbh0·560]/[300·525].
         {*smallEccentricSteel(3000, 300, 0.65, 14.3, 600, 560, 35, 300),
          (9e8 - 0.65 * 0.675 * fcbh0 * 560) / 157500, "7.3.4-7 small eccentricity"},
@@ -83,12 +88,13 @@ TEST(Eccentric, LongitudinalSteel) {
     EXPECT_FALSE(largeEccentricSteel(1000, 500, 14.3, 400, 150, 560, 40, 0));   // fy = 0
     EXPECT_FALSE(largeEccentricSteel(1000, 500, 14.3, 400, 150, 40, 40, 300));  // h0 = a′
     EXPECT_FALSE(smallEccentricSteel(3000, 300, 0.65, 14.3, 600, 35, 35, 300)); // h0 = a′
-    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 560, 0.55, 35).failure, SmallXiFailure::None);
-    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 35, 0.55, 35).failure,
+    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 560, 0.8, 0.55, 40).failure,
+              SmallXiFailure::None);
+    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 40, 0.8, 0.55, 40).failure,
               SmallXiFailure::ZeroLever); // h0 − a′ = 0
-    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 560, 1, 35).failure,
-              SmallXiFailure::ZeroLever); // 1 − ξb = 0
-    EXPECT_EQ(smallEccentricXi(inf, 300, 14.3, 600, 560, 0.55, 35).failure,
+    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 560, 0.8, 0.8, 40).failure,
+              SmallXiFailure::ZeroLever); // β1 − ξb = 0
+    EXPECT_EQ(smallEccentricXi(inf, 300, 14.3, 600, 560, 0.8, 0.55, 40).failure,
               SmallXiFailure::NoQuotient);
 }
 
@@ -116,6 +122,23 @@ TEST(Eccentric, ShearUnderAxialCompression) {
     ASSERT_TRUE(asv);
     EXPECT_NEAR(*asv, 16958000.0 / 117600, 1e-9);
     EXPECT_FALSE(shearStirrups(800, 1.43, 600, 560, 1, 3000, 100, 0)); // fyv = 0
+}
+
+TEST(Eccentric, AxialForceTakenByTheShear) {
+    struct Case {
+        double n, expected;
+        const char* clause;
+    };
+    // 0.3·fc·A = 0.3·14.3·600·600 = 1544400 N = 1544.4 kN.
+    const Case cases[] = {
+        {3000, 1544.4, "7.5.12: N = 3000 > 0.3·fc·A takes 1544.4"},
+        {1544.4, 1544.4, "7.5.12: N at 0.3·fc·A"},
+        {1000, 1000, "7.5.12: N = 1000 below 0.3·fc·A is taken whole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clause);
+        EXPECT_NEAR(shearAxialForce(c.n, 14.3, 360000), c.expected, 1e-9);
+    }
 }
 
 } // namespace

@@ -103,11 +103,15 @@ TEST_F(Form10Test, CentroidsOfOtherSections) {
          "150.00",
          "Text9",
          "250.00"},
-        // T: the exact yc 331.36 is shown as a whole number.
-        {{"Text7=290"}, "Command1", "Text3", "175.76", "Text6", "331.00"},
-        // T: yc exactly 282.5 and 529.5 go to the even neighbour.
-        {{"Text1=100", "Text7=125"}, "Command1", "Text3", "156.67", "Text6", "282.00"},
-        {{"Text1=100", "Text7=875"}, "Command1", "Text3", "114.00", "Text6", "530.00"},
+        // T, yc = ΣAi·yi/ΣAi with its decimals: A1 = 200·690, A2 = 300·200;
+        // (138000·345 + 60000·300)/198000 = 331.36.
+        {{"Text7=290"}, "Command1", "Text3", "175.76", "Text6", "331.36"},
+        // (52500·262.5 + 60000·300)/112500 = 282.5 and (127500·637.5 + 18e6)/187500 = 529.5.
+        {{"Text1=100", "Text7=125"}, "Command1", "Text3", "156.67", "Text6", "282.50"},
+        {{"Text1=100", "Text7=875"}, "Command1", "Text3", "114.00", "Text6", "529.50"},
+        // yc (200·100400·50200 + 18e6)/20140000 = 50051.34, no whole-number range to leave;
+        // xc (20080000·100 + 60000·350)/20140000 = 100.74.
+        {{"Text7=100000"}, "Command1", "Text3", "100.74", "Text6", "50,051.34"},
         // Cross without arms: the bar alone.
         {{"Text20=0", "Text28=0"}, "Command3", "Text18", "100.00", "Text15", "400.00"},
         // Z with equal flanges is symmetric about the web's centre.
@@ -160,7 +164,6 @@ TEST_F(Form10Test, SectionsWithoutCentroidLeaveThePageAsItWas) {
         {{"Text1=0", "Text2=0"}, "Command1"},               // no area
         {{"Text20=0", "Text19=0", "Text28=0"}, "Command3"}, // no area
         {{"Text24=0", "Text25=0", "Text27=0"}, "Command4"}, // no area
-        {{"Text7=100000"}, "Command1"},                     // yc beyond a 16-bit integer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs.front());

@@ -165,6 +165,37 @@ TEST_F(Form5Test, MinimumVolumetricRatioUsesTheC35Floor) {
     EXPECT_EQ(text("Text25"), "0.95");
 }
 
+// 11.4.17: the larger of λv·fc/fyv and the floors of the grade and the column type.
+TEST_F(Form5Test, MinimumVolumetricRatioTakesTheFloorsOfGradeAndType) {
+    struct Case {
+        std::vector<std::string> inputs;
+        const char* lambda;
+        const char* rho;
+    };
+    const Case cases[] = {
+        // 一级 0.3: 0.10·16.7/360 = 0.46 % below the 0.8 % of 一级.
+        {{"Combo3=一级", "Combo4=HRB400", "Text24=35", "Combo5=0.3"}, "0.10", "0.80"},
+        // 二级 0.3, C30 as C35: 0.08·16.7/300 = 0.45 % below 0.6 %.
+        {{"Combo3=二级", "Combo4=HRB335", "Combo5=0.3"}, "0.08", "0.60"},
+        // 三级 0.8 transfer: λv 0.15 + 0.02; 0.17·16.7/210 = 1.35 % below 1.5 %.
+        {{"Combo2=框支柱"}, "0.17", "1.50"},
+        // 一级 0.9 transfer, C40: (0.23 + 0.02)·19.1/210 = 2.27 %.
+        {{"Combo2=框支柱", "Combo3=一级", "Combo5=0.9", "Text24=40"}, "0.25", "2.27"},
+        // 一级 0.9 short, C40: 0.23·19.1/210 = 2.09 % above 1.2 %.
+        {{"Combo2=短柱", "Combo3=一级", "Combo5=0.9", "Text24=40"}, "0.23", "2.09"},
+        // 三级 0.3 short: 0.06·16.7/210 = 0.48 % below 1.2 %.
+        {{"Combo2=短柱", "Combo5=0.3"}, "0.06", "1.20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inputs.front() + " " + c.inputs.back());
+        page = daimo::test::pageAfter("Form5", {});
+        act(c.inputs);
+        act({"Command1"});
+        EXPECT_EQ(text("Text28"), c.lambda);
+        EXPECT_EQ(text("Text25"), c.rho);
+    }
+}
+
 TEST_F(Form5Test, InputsWithoutResultLeaveThePageAsItWas) {
     const daimo::test::Refusal cases[] = {
         {"noSuchShape", {"Combo1=圆柱"}, "请从列表中选择柱类型", "柱类型输入有误"},

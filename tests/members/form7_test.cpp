@@ -28,7 +28,6 @@ protected:
 TEST_F(Form7Test, XiEqualToXibTakesTheLargeEccentricityBranch) {
     // This N makes χ / ho equal ξb of C30 and fy 300 to the last bit.
     act({"Command1", "Text2=2642.6400393784047", "Command1"});
-    EXPECT_NE(text("Text8"), "289");
     EXPECT_EQ(line(14), "         ξ<ξb，为大偏心受压");
     EXPECT_EQ(line(30), "         根据规范公式7.3.4-2得");
     EXPECT_NE(line(33), "");
@@ -37,23 +36,29 @@ TEST_F(Form7Test, XiEqualToXibTakesTheLargeEccentricityBranch) {
 
 TEST_F(Form7Test, StirrupAreaOfExactlyZeroIsDetailing) {
     act({"Text1=20", "Text10=800", "Command1"});
-    ASSERT_EQ(text("Text9"), "144");
+    ASSERT_EQ(text("Text9"), "230");
     act({"Text12=0", "Command1"}); // s = 0 makes Asv exactly 0
     EXPECT_EQ(text("Text9"), "按构造配置");
     EXPECT_EQ(line(43), "             =0mm\uE010");
     EXPECT_EQ(line(44), "         根据规范公式7.5.13,无需考虑斜截面计算");
 }
 
-TEST_F(Form7Test, ResultFieldsShowTruncatedMagnitudes) {
+TEST_F(Form7Test, ResultFieldsShowTruncatedAreasAndNoneAsDetailing) {
     struct Case {
         std::vector<std::string> inputs;
         const char* as;
         const char* asv;
     };
+    // Defaults C30, fy 300, b = h = 600, h0 = 560, αs = 40: fc·b·h0 = 4804800, ξb = 0.55,
+    // β1 = 0.8, 0.3·fc·A = 1544.4 kN.
     const Case cases[] = {
-        {{}, "289", "按构造配置"},                           // As = -289.x, Asv < 0
+        // 7.3.4-8/7.3.4-7: e = 1.2228·86.67 + 300 − 40 = 366.0, ξ = 0.6321,
+        // As = (1.0979e9 − 0.4323·2.6907e9)/156000 = −419 < 0: none needed; Asv < 0.
+        {{}, "按构造配置", "按构造配置"},
         {{"Text1=600", "Text2=1000"}, "2569", "按构造配置"}, // large eccentricity
-        {{"Text1=20", "Text10=800"}, "1527", "144"},
+        // As = (9.179e8 − 0.4457·2.6907e9)/156000 = −1804 < 0; 7.5.12 with N = 1544.4:
+        // Asv = (800000 − 0.875·1.43·600·560 − 0.07·1544400)·100/(210·560) = 230.8.
+        {{"Text1=20", "Text10=800"}, "按构造配置", "230"},
     };
     for (const Case& c : cases) {
         page = daimo::test::pageAfter("Form7", {});
@@ -80,7 +85,7 @@ TEST_F(Form7Test, InputsWithoutResultLeaveThePageAsItWas) {
         {{"Text7=0"}, "fy×(ho-αs)为0，无法计算纵筋面积"}, // fy = 0: ξb = β1, large eccentricity
         {{"Text5=40"}, "有效高度ho为0，请检查柱高与保护层厚度"},        // ho = 0
         {{"Text5=80", "Text2=100"}, "fy×(ho-αs)为0，无法计算纵筋面积"}, // ho = αs
-        {{"Text5=75"}, "ho-35为0，无法计算小偏心受压"}, // small eccentricity, ho = 35
+        {{"Text5=80"}, "ho-αs为0，无法计算小偏心受压"}, // small eccentricity, ho = αs = 40
         {{"Text1=-60"}, "初始偏心距ei为0，无法计算η"},  // pasted: e0 = -20 mm cancels ea, ei = 0
     };
     for (const Case& c : cases) {
@@ -89,6 +94,35 @@ TEST_F(Form7Test, InputsWithoutResultLeaveThePageAsItWas) {
         auto page = daimo::test::pageAfter("Form7", c.inputs);
         daimo::test::expectRefusedOn(*page, "Command1", c.text);
     }
+}
+
+// 7.3.4-8 and 7.3.4-7 with β1 and a′ = c + 10 = 40, as the report prints them; 7.5.12 with N
+// no larger than 0.3·fc·A.
+TEST_F(Form7Test, SmallEccentricityAndShearFollowTheirClauses) {
+    // M 300, N 5000: ζ1 = 0.5·14.3·360000/5e6 = 0.5148, ei = 60 + 20 = 80,
+    // η = 1 + 56.25·0.5148/200 = 1.14479, e = 91.583 + 300 − 40 = 351.583;
+    // Ne − 0.43·fc·b·h0² = 1.757915e9 − 1.156996e9 = 6.00919e8, /(0.25·520) = 4.622455e6;
+    // ξ = (5e6 − 0.55·4804800)/(4.622455e6 + 4804800) + 0.55 = 0.800058;
+    // As = (1.757915e9 − 0.800058·0.599971·2.690688e9)/(300·520) = 2989.4.
+    act({"Text1=300", "Text2=5000", "Command1"});
+    EXPECT_EQ(text("Text8"), "2989");
+    EXPECT_EQ(line(13), "         ξb=0.80÷[1+300÷(200000×0.0033)]=0.5500");
+    // 7.3.10-2: ζ1 = 0.5·14.3·600·600/(5000·10³) = 0.51.
+    EXPECT_EQ(line(16).rfind("         ζ1=0.5 fc A/N=0.5×14.3×600×600/(5000×10", 0), 0u)
+        << line(16);
+    EXPECT_NE(line(16).find(")=0.51"), std::string::npos) << line(16);
+    EXPECT_NE(line(29).find("600/2 -40 =352mm"), std::string::npos) << line(29);
+    EXPECT_NE(line(31).find("/[(0.80-0.55)×(560-40)]"), std::string::npos) << line(31);
+    EXPECT_NE(line(35).find("/[300×(560-40)]"), std::string::npos) << line(35);
+    EXPECT_EQ(line(36), "            = 2,989mm\uE010");
+
+    // Defaults with V 800: λ < 1 takes 1, N 3000 > 1544.4 takes 1544.4;
+    // Asv = (800000 − 420420 − 108108)·100/117600 = 230.8.
+    page = daimo::test::pageAfter("Form7", {});
+    act({"Text10=800", "Command1"});
+    EXPECT_EQ(text("Text9"), "230");
+    EXPECT_EQ(line(40), "         λ < 1取λ= 1；N > 0.3fc A=1,544.4kN，取N=0.3fc A");
+    EXPECT_NE(line(42).find("-0.07×1544.4×10"), std::string::npos) << line(42);
 }
 
 TEST_F(Form7Test, KeyRules) {

@@ -1,5 +1,7 @@
 #include "design/gb50010_2002/column_detailing.h"
 
+#include <algorithm>
+
 namespace daimo::gb50010_2002 {
 
 double minimumLongitudinalRatio(ColumnType type, SeismicGrade grade) {
@@ -30,6 +32,27 @@ double stirrupCharacteristic(Hoops hoops, SeismicGrade grade, int column) {
 
 double minimumVolumetricRatio(double lambdaV, double fc, double fyv) {
     return fc * lambdaV / fyv;
+}
+
+double columnCharacteristic(ColumnType type, double lambdaV) {
+    return type == ColumnType::Transfer ? lambdaV + transferCharacteristicAddition : lambdaV;
+}
+
+double volumetricFloor(SeismicGrade grade) {
+    static const double floors[] = {0.008, 0.006, 0.004, 0.004};
+    return floors[static_cast<int>(grade)];
+}
+
+double volumetricFloor(ColumnType type) {
+    if (type == ColumnType::Transfer) return transferColumnVolumetric;
+    if (type == ColumnType::Short) return shortColumnVolumetric;
+    return 0;
+}
+
+double columnVolumetricRatio(ColumnType type, SeismicGrade grade, double lambdaV, double fc,
+                             double fyv) {
+    const double byLambda = minimumVolumetricRatio(columnCharacteristic(type, lambdaV), fc, fyv);
+    return std::max({byLambda, volumetricFloor(grade), volumetricFloor(type)});
 }
 
 } // namespace daimo::gb50010_2002

@@ -15,6 +15,7 @@ constexpr double minimumSideRatio = 0.2;           // 11.4.12: each side at leas
 constexpr double lambdaFcFloor = 16.7;             // 11.4.17: below C35 fc is that of C35, N/mm²
 constexpr double shortColumnVolumetric = 0.012;    // 11.4.17: short columns at least 1.2 %
 constexpr double transferColumnVolumetric = 0.015; // 11.4.17: transfer columns at least 1.5 %
+constexpr double transferCharacteristicAddition = 0.02; // 11.4.17: transfer columns λv + 0.02
 
 // The axial compression ratios that head the columns of table 11.4.17.
 constexpr int axialRatioCount = 9;
@@ -33,5 +34,20 @@ double stirrupCharacteristic(Hoops hoops, SeismicGrade grade, int column);
 
 // 11.4.17-1: ρv ≥ λv·fc/fyv, fc and fyv in N/mm².
 double minimumVolumetricRatio(double lambdaV, double fc, double fyv);
+
+// 11.4.17: λv of the column type, the table's value plus 0.02 for a transfer column.
+double columnCharacteristic(ColumnType type, double lambdaV);
+
+// 11.4.17: the least ρv of the column ends for the grade: 0.8, 0.6, 0.4, 0.4 % for 一 to 四.
+double volumetricFloor(SeismicGrade grade);
+
+// 11.4.17: the least ρv of the column type: 1.5 % transfer, 1.2 % short (shear span ratio at
+// most 2), none for the others.
+double volumetricFloor(ColumnType type);
+
+// 11.4.17: the minimum ρv of the column ends, the largest of λv·fc/fyv (λv of the column type
+// from the table's lambdaV) and the floors of the grade and of the column type.
+double columnVolumetricRatio(ColumnType type, SeismicGrade grade, double lambdaV, double fc,
+                             double fyv);
 
 } // namespace daimo::gb50010_2002

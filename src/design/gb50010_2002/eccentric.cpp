@@ -44,8 +44,9 @@ std::optional<double> largeEccentricSteel(double n, double e, double fc, double 
     return quotient(1000 * n * e - fc * b * x * (h0 - x / 2), fy * (h0 - a));
 }
 
-SmallXi smallEccentricXi(double n, double e, double fc, double b, double h0, double xib, double a) {
-    const double lever = (1 - xib) * (h0 - a);
+SmallXi smallEccentricXi(double n, double e, double fc, double b, double h0, double beta1,
+                         double xib, double a) {
+    const double lever = (beta1 - xib) * (h0 - a);
     if (lever == 0) return {0, SmallXiFailure::ZeroLever};
     const auto q =
         quotient(1000 * n - xib * fc * b * h0,
@@ -65,6 +66,11 @@ std::optional<double> shearSpanRatio(double m, double v, double h0) {
 
 double boundedShearSpan(double lambda) {
     return lambda < shearSpanMin ? shearSpanMin : lambda > shearSpanMax ? shearSpanMax : lambda;
+}
+
+double shearAxialForce(double n, double fc, double area) {
+    const double cap = shearAxialCap * fc * area / 1000;
+    return n > cap ? cap : n;
 }
 
 std::optional<double> shearStirrups(double v, double ft, double b, double h0, double lambda,

@@ -21,6 +21,7 @@ constexpr double shearConcreteFactor = 1.75; // 7.5.12: 1.75/(λ + 1)·ft·b·h0
 constexpr double shearAxialFactor = 0.07;    // 7.5.12: + 0.07·N
 constexpr double shearSpanMin = 1;           // 7.5.12: λ below 1 takes 1
 constexpr double shearSpanMax = 3;           // 7.5.12: λ above 3 takes 3
+constexpr double shearAxialCap = 0.3;        // 7.5.12: N taken no larger than 0.3·fc·A
 
 // 7.3.3: ea = max(20, h/30), mm.
 double accidentalEccentricity(double h);
@@ -54,10 +55,11 @@ struct SmallXi {
     SmallXiFailure failure = SmallXiFailure::None;
 };
 
-// 7.3.4-8 with α1 = 1 and (1 − ξb) for (β1 − ξb):
-// ξ = (N·10³ − ξb·fc·b·h0)/{(N·10³·e − 0.43·fc·b·h0²)/[(1 − ξb)(h0 − a′)] + fc·b·h0} + ξb.
-// ZeroLever when (1 − ξb)(h0 − a′) = 0.
-SmallXi smallEccentricXi(double n, double e, double fc, double b, double h0, double xib, double a);
+// 7.3.4-8 with α1 = 1:
+// ξ = (N·10³ − ξb·fc·b·h0)/{(N·10³·e − 0.43·fc·b·h0²)/[(β1 − ξb)(h0 − a′)] + fc·b·h0} + ξb.
+// ZeroLever when (β1 − ξb)(h0 − a′) = 0.
+SmallXi smallEccentricXi(double n, double e, double fc, double b, double h0, double beta1,
+                         double xib, double a);
 
 // 7.3.4-7 (symmetric steel): As = [N·10³·e − ξ(1 − 0.5ξ)·fc·b·h0²]/[fy·(h0 − a′)], mm².
 std::optional<double> smallEccentricSteel(double n, double e, double xi, double fc, double b,
@@ -68,6 +70,9 @@ std::optional<double> shearSpanRatio(double m, double v, double h0);
 
 // 7.5.12: λ bounded to 1…3.
 double boundedShearSpan(double lambda);
+
+// 7.5.12: the axial force the shear takes, N but no more than 0.3·fc·A, kN; A in mm².
+double shearAxialForce(double n, double fc, double area);
 
 // 7.5.12 solved for the stirrups: Asv = [V·10³ − 1.75·ft·b·h0/(λ + 1) − 0.07·N·10³]·s/(fyv·h0),
 // mm² within the spacing s.
