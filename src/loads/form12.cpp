@@ -35,7 +35,7 @@ Form12::Form12() : Page("Form12") {
                    row({"Es=", es, "N/mm" + sup2}),
                    row({"Φ", barD, "@", barS}),
                    row({"As=", area, "mm" + sup2 + "；每根钢筋重G=", weight, "kg/m"}),
-                   row({"构件厚=", thickness, "mm；ξb=", xib, "mm。"}),
+                   row({"构件厚=", thickness, "mm；ξb=", xib, "。"}),
                    row({"配筋率As/bh=", ratio, "%；ρmin=", ratioMin, "%(地基板为0.15%)"}),
                    row({query}),
                    stretch(),

@@ -59,7 +59,7 @@ std::string form6Report(const Form6Inputs& in, const Form6Results& out) {
                formatNumber(out.muz, 2));
         r.line(19, "                      =", formatNumber(out.betaz, 2));
         r.line(20, "  ∴ wk =", formatNumber(in.w0, 2), "×", formatNumber(out.betaz, 2), "×",
-               formatNumber(out.muz, 2), "×", formatNumber(in.mus, 1), "=", formatNumber(out.wk, 2),
+               formatNumber(out.muz, 2), "×", numText(in.mus), "=", formatNumber(out.wk, 2),
                "kN/m" + sup2);
     }
     return r.text();

@@ -71,7 +71,7 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
     r.line(25, "      pcz=(h+z)×γ=", numText(0.001 * (out.h + in.z)), "×", singleText(in.gamma),
            "=", numText(out.pcz), "kPa");
     r.line(26, "      按《规范》式(5.2.7-1)：pz+pcz=", formatNumber(out.pz, 2), "+",
-           numText(out.pcz), "=", formatNumber(out.pzcz, 2));
+           numText(out.pcz), "=", formatNumber(out.pzcz, 2), "kPa");
     if (gb::underlyingCheck(out.pzcz, in.f2))
         r.line(27, "                                ≤f2=", numText(in.f2), "kPa，满足要求。");
     else

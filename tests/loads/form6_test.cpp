@@ -117,6 +117,19 @@ TEST(Form6, RoughClassesReadXiWithScaledBasicPressure) {
     }
 }
 
+TEST(Form6, ClassAAndTheShapeFactorAsTyped) {
+    // Defaults, class A: T1 = 0.25 + 0.53e-3 × 50² / ∛20 = 0.7381 s; note to table 7.4.3:
+    // 1.38 × 0.75 × 0.5448 = 0.5639, ξ = 1.34 + 0.1639/0.2 × 0.04 = 1.3728; ν 0.51, φz 0.08,
+    // μz 1.38: βz = 1 + 1.3728 × 0.51 × 0.08 / 1.38 = 1.0406 (7.4.2);
+    // wk = 0.75 × 1.0406 × 1.38 × 1.35 = 1.454 (7.1.1-1), with μs = 1.35 printed as used.
+    auto page = test::pageAfter("Form6", {"Text2=1.35", "Command1"});
+    EXPECT_EQ(test::textOf(*page, "Text10"), "1.04");
+    EXPECT_EQ(test::textOf(*page, "Text8"), "1.45");
+    const auto lines = reportLines(*page);
+    ASSERT_GE(lines.size(), 20u);
+    EXPECT_EQ(lines[19], "  ∴ wk =0.75×1.04×1.38×1.35=1.45kN/m\uE010");
+}
+
 TEST(Form6, StructureOptionsFormOneGroup) {
     auto page = test::pageAfter("Form6", {"Option2"});
     EXPECT_FALSE(static_cast<OptionButton*>(page->find("Option1"))->checked());

@@ -67,7 +67,7 @@ TEST(Form8, SpreadAngleRisesWithTheModulusRatio) {
     }
 }
 
-TEST(Form8, ReportGivesTheForceInKnAndTheLiftedWidthInMetres) {
+TEST(Form8, ReportGivesEachValueInItsUnit) {
     // Defaults: F = 605 + 150 = 755 kN; e = 352 × 1000 / 755 = 466.2 mm > b/6, so
     // a = 1250 − 466.2 = 783.8 mm and 5.2.2-4: pkmax = 2 × 755 / (3 × 2 × 0.7838) = 321.10 kPa.
     auto page = test::pageAfter("Form8", {"Command1"});
@@ -76,6 +76,10 @@ TEST(Form8, ReportGivesTheForceInKnAndTheLiftedWidthInMetres) {
     EXPECT_EQ(lines[9], "      F=Fk+Gk=605+150=755kN");
     EXPECT_EQ(lines[16], "      按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×755.00/"
                          "(3×2×0.784)=321.10 kPa");
+    // z/b 0.64, Es1/Es2 4: θ = 24° (table 5.2.7); 5.2.7-3: pz = 5 × 124.75 / (3.9247 × 3.4247)
+    // = 46.41; pcz = 3.1 × 17.5 = 54.25; the sum is a pressure too.
+    ASSERT_GE(lines.size(), 26u);
+    EXPECT_EQ(lines[25], "      按《规范》式(5.2.7-1)：pz+pcz=46.41+54.25=100.66kPa");
 }
 
 } // namespace
