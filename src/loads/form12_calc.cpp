@@ -56,7 +56,6 @@ Form12LookupResults form12LookUp(const Form12LookupInputs& in, Notices& said) {
     // Minimum cover; where the table asks for C25 the lookup goes on without one.
     out.cover = form12Cover(in.memberType, in.environment, in.grade, in.blinding);
     if (out.cover.needsC25) said.say("非一类环境，混凝土强度等级至少C25", "输入有误");
-    const double c = out.cover.c.value_or(0);
 
     // Concrete values; an unknown grade goes on with ft and β1 as 0.
     out.concrete = gb::concreteTable(in.grade);
@@ -75,12 +74,9 @@ Form12LookupResults form12LookUp(const Form12LookupInputs& in, Notices& said) {
         shownHere(out.weight);
     }
 
-    // Ratio on h0 = t - c - 10, minimum ratio and the limit compression depth.
-    out.ratio =
-        0.1 * checkedDiv(out.as, in.thickness - c - 10, "构件厚-保护层厚-10为0，无法计算配筋率");
-    const double v = single(45 * ftv / out.fy);
-    const float floorRatio = out.fy == 360 ? 0.1f : 0.2f;
-    out.rhoMin = static_cast<float>(v) > floorRatio ? v : floorRatio;
+    // Ratio on the whole section b·h, as ρmin of 9.5.1 is defined.
+    out.ratio = 0.1 * checkedDiv(out.as, in.thickness, "构件厚为0，无法计算配筋率");
+    out.rhoMin = single(gb::flexuralMinimumRatio(ftv, out.fy));
     out.xib =
         single(gb::limitCompressionRatio(beta1, out.fy, in.grade, out.es, gb::Strain::Capped));
     return out;

@@ -33,11 +33,11 @@ struct Form12LookupResults {
     std::optional<gb50010_2002::ConcreteProps> concrete; // nothing for a grade not in the table
     bool spacingGiven = false;                           // s > 0: area and weight to show
     double as = 0, weight = 0;                           // mm² per metre, kg/m of one bar
-    double ratio = 0, rhoMin = 0, xib = 0;               // %, %, ξb
+    double ratio = 0, rhoMin = 0, xib = 0;               // As/(b·h) %, %, ξb
 };
 
-// Says the missing C25, an unknown grade and a spacing of 0 in this order; refuses an
-// effective depth of 0.
+// Says the missing C25, an unknown grade and a spacing of 0 in this order; refuses a
+// thickness of 0.
 Form12LookupResults form12LookUp(const Form12LookupInputs& in, Notices& said);
 
 struct Form12CentroidInputs {

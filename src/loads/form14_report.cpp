@@ -15,13 +15,13 @@ std::string form14Report(const Form14Inputs& in, const Form14Results& out) {
     ReportBuilder r(100);
     r.line(1, "                                      抗浮验算");
     r.line(3, "一、条件：地面标高H1=", formatNumber(in.H1, 3),
-           "m，顶板标高H1=", formatNumber(in.H2, 3), "m，底板标高H3=", formatNumber(in.H3, 3),
-           "m，设法水位标高Hw=", formatNumber(in.Hw, 3), "m；");
+           "m，顶板标高H2=", formatNumber(in.H2, 3), "m，底板标高H3=", formatNumber(in.H3, 3),
+           "m，设防水位标高Hw=", formatNumber(in.Hw, 3), "m；");
     r.line(4, "         地下室长度A=", numText(in.A), "mm，宽度B=", numText(in.B),
            "mm，底板悬挑宽度L=", numText(in.L), "mm，覆土厚度do=", formatNumber(out.cover, 3),
-           "mm,容重γ=", numText(in.gamma), "kN/m" + sup3 + "；");
+           "m,容重γ=", numText(in.gamma), "kN/m" + sup3 + "；");
     r.line(5, "         顶板厚度d1=", numText(in.d1), "mm，底板厚度d2=", numText(in.d2),
-           "mm，挡土墙墙厚度d3=", numText(in.d3), "，地下室层高h=", numText(in.h), "mm。");
+           "mm，挡土墙墙厚度d3=", numText(in.d3), "mm，地下室层高h=", numText(in.h), "mm。");
     r.line(6, "         梁、柱扣板厚后体积V=", singleText(in.V), "m" + sup3 + "；");
     if (in.withScreed)
         r.line(7, "         底板建筑垫层厚d4=", numText(in.d4),
@@ -40,7 +40,7 @@ std::string form14Report(const Form14Inputs& in, const Form14Results& out) {
     r.line(15, "                   =", formatNumber(in.L / 1000, 3), "×|", formatNumber(in.H3, 3),
            "-", formatNumber(in.H1, 3), "|×2×(", Am, "+", Bm, ")×", numText(in.gamma), "/(", Am,
            "×", Bm, ")=", formatNumber(out.G3, 2), " kN/m" + sup2);
-    r.line(16, "     (5)、挡土墙重量折算为面积重量：G5=L×h×2×(A+B)×γ/(A×B)");
+    r.line(16, "     (5)、挡土墙重量折算为面积重量：G5=d3×h×2×(A+B)×" + concrete + "/(A×B)");
     r.line(17, "                   =", formatNumber(in.d3 / 1000, 3), "×", numText(in.h / 1000),
            "×2×(", Am, "+", Bm, ")×", concrete, "/(", Am, "×", Bm, ")=", formatNumber(out.G5, 2),
            " kN/m" + sup2);

@@ -28,7 +28,9 @@ Form6Results form6Calculate(const Form6Inputs& in, Notices& said) {
 
     // Fundamental period by appendix E.
     out.T1 = in.frameStructure ? wind::framePeriod(in.H, in.B) : wind::shearWallPeriod(in.H, in.B);
-    out.x = out.T1 * out.T1 * in.w0;
+    // ξ is read with w0 of the terrain class, not corrected after.
+    out.k = wind::roughnessFactor(out.cls);
+    out.x = wind::amplificationArgument(in.w0, out.T1, out.cls);
     out.HB = in.H / in.B;
     out.u = in.z / in.H;
     out.vibration = wind::alongWindVibration(in.H, out.HB);
@@ -48,12 +50,10 @@ Form6Results form6Calculate(const Form6Inputs& in, Notices& said) {
                       beyondTables);
     }
     out.xi = xiFound.value_or(0.0);
-    out.k = wind::roughnessFactor(out.cls);
-    out.xik = out.xi * out.k;
     out.nu = nuFound.value_or(0.0);
     out.psiz = wind::modeShape(out.u).value_or(0.0);
 
-    out.betaz = out.vibration ? wind::vibrationFactor(out.xik, out.nu, out.psiz, out.muz) : 1;
+    out.betaz = out.vibration ? wind::vibrationFactor(out.xi, out.nu, out.psiz, out.muz) : 1;
     out.wk = wind::windLoad(out.betaz, in.mus, out.muz, in.w0);
     return out;
 }

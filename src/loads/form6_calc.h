@@ -18,7 +18,7 @@ struct Form6Results {
     gb50009_2001::Roughness cls = gb50009_2001::Roughness::A;
     double muz = 0, T1 = 0, x = 0, HB = 0, u = 0;
     bool vibration = false;
-    double xi = 0, k = 0, xik = 0, nu = 0, psiz = 0;
+    double xi = 0, k = 0, nu = 0, psiz = 0; // k scales w0 in x = k·w0·T1²
     double betaz = 0, wk = 0;
 };
 

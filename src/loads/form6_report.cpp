@@ -40,22 +40,26 @@ std::string form6Report(const Form6Inputs& in, const Form6Results& out) {
                    "^(1/3)");
         }
         r.line(11, "         =", formatNumber(out.T1, 2), "s");
-        r.line(12, "       查表7.4.3，当woT1" + sup2 + "=", formatNumber(in.w0, 2), "×",
+        // Classes other than B enter w0 multiplied by their factor (note to table 7.4.3).
+        const bool scaled = out.cls != wind::Roughness::B;
+        const std::string factor = scaled ? formatNumber(out.k, 2) + "×" : "";
+        r.line(12, "       查表7.4.3，当woT1" + sup2 + "=" + factor, formatNumber(in.w0, 2), "×",
                formatNumber(out.T1, 2), sup2 + "=", formatNumber(out.x, 2), "时，按线性插入为");
-        r.line(13, "       ξ=", formatNumber(out.xi, 2), "，按粗糙系数修正为", numText(out.k), "×",
-               formatNumber(out.xi, 2), "=", formatNumber(out.xik, 2));
+        r.line(13, "       ξ=", formatNumber(out.xi, 2), "（表7.4.3注：", in.terrain,
+               scaled ? "类地区wo乘以" + formatNumber(out.k, 2) + "后代入）"
+                      : "类地区wo直接代入）");
         r.line(14, "       查表7.4.4-3，当H/B=", formatNumber(out.HB, 2),
                "时脉动影响系数ν=", formatNumber(out.nu, 2));
         r.line(15, "       查表F.1.2当相对高度z/H=", numText(in.z), "/", numText(in.H), "=",
                formatNumber(out.u, 2), "时，高层建筑的振型系数ψz按线性插入为");
         r.line(16, "       ψz=", formatNumber(out.psiz, 2));
         r.line(17, "    ∴ 顺风风振系数βz=1+ξνψz/μz   (7.4.2)");
-        r.line(18, "                      =1+", formatNumber(out.xik, 2), "×",
+        r.line(18, "                      =1+", formatNumber(out.xi, 2), "×",
                formatNumber(out.nu, 2), "×", formatNumber(out.psiz, 2), "/",
                formatNumber(out.muz, 2));
         r.line(19, "                      =", formatNumber(out.betaz, 2));
         r.line(20, "  ∴ wk =", formatNumber(in.w0, 2), "×", formatNumber(out.betaz, 2), "×",
-               formatNumber(out.muz, 2), "×", formatNumber(in.mus, 1), "=", formatNumber(out.wk, 2),
+               formatNumber(out.muz, 2), "×", numText(in.mus), "=", formatNumber(out.wk, 2),
                "kN/m" + sup2);
     }
     return r.text();

@@ -28,7 +28,7 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
            "MPa");
     r.line(8, "计算：");
     r.line(9, "   1、验算持力层基底承载力：");
-    r.line(10, "      F=Fk+Gk=", numText(in.Fk), "+", numText(in.Gk), "=", numText(out.F), "kPa");
+    r.line(10, "      F=Fk+Gk=", numText(in.Fk), "+", numText(in.Gk), "=", numText(out.F), "kN");
     r.line(11, "      M=Mk+Vk×h2=", numText(in.Mk), "+", numText(in.Vk), "×", numText(in.h2 / 1000),
            "=", numText(out.M), "kN.m");
     r.line(12, "      按《规范》式(5.2.2-1)：pk=(Fk+Gk)/A=", numText(out.F), "/(", bm, "×", Lm,
@@ -50,7 +50,7 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
     } else {
         r.line(16, "                                >b/" + kern + "=", sixth, "mm");
         r.line(17, "      按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×",
-               formatNumber(out.F, 2), "/(3×", Lm, "×", numText(roundHalfEven(0.001 * out.a)),
+               formatNumber(out.F, 2), "/(3×", Lm, "×", formatNumber(0.001 * out.a, 3),
                ")=", formatNumber(out.pkmax, 2), " kPa");
     }
     if (gb::eccentricCheck(out.pkmax, in.f1))
@@ -71,7 +71,7 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
     r.line(25, "      pcz=(h+z)×γ=", numText(0.001 * (out.h + in.z)), "×", singleText(in.gamma),
            "=", numText(out.pcz), "kPa");
     r.line(26, "      按《规范》式(5.2.7-1)：pz+pcz=", formatNumber(out.pz, 2), "+",
-           numText(out.pcz), "=", formatNumber(out.pzcz, 2));
+           numText(out.pcz), "=", formatNumber(out.pzcz, 2), "kPa");
     if (gb::underlyingCheck(out.pzcz, in.f2))
         r.line(27, "                                ≤f2=", numText(in.f2), "kPa，满足要求。");
     else

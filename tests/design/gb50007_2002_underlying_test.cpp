@@ -10,20 +10,44 @@ struct AngleCase {
 };
 
 TEST(Gb50007Underlying, SpreadAngleRowsAndColumnsOfTable527) {
+    // Table 5.2.7: Es1/Es2 = 3, 5, 10 give 6°, 10°, 20° at z/b = 0.25 and 23°, 25°, 30° at 0.5.
+    // At z/b = 0.375 the rows are 6 + 17/2 = 14.5, 10 + 15/2 = 17.5 and 20 + 10/2 = 25.
     const AngleCase cases[] = {
-        {0.2, 4, 0},       {0.2499, 12, 0}, // z/b < 0.25: no spread
-        {0.25, 2, 6},      {0.25, 4, 8},     {0.25, 7.5, 15},   {0.25, 12, 20},  {0.375, 3, 14.5},
-        {0.375, 4, 10.25}, {0.375, 5, 14.5}, {0.375, 10, 17.5}, {0.375, 12, 25}, {0.5, 4, 24},
-        {0.6, 2, 23},      {0.64, 4, 24},    {0.6, 7, 27},      {0.6, 10, 30},   {0.6, 12, 30},
+        {0.2, 4, 0},         {0.2499, 12, 0}, // z/b < 0.25: no spread
+        {0.25, 2, 6},                         // below 3 the row 3
+        {0.25, 4, 8},                         // 6 + 1 × 4 / 2
+        {0.25, 7.5, 15},                      // 10 + 2.5 × 10 / 5
+        {0.25, 12, 20},                       // above 10 the row 10
+        {0.375, 3, 14.5},                     // row 3 between the columns
+        {0.375, 3.1, 14.65},                  // 14.5 + 0.1 × (17.5 − 14.5) / 2
+        {0.375, 4, 16},                       // 14.5 + 1 × 3 / 2
+        {0.375, 5, 17.5},                     // row 5
+        {0.375, 7.5, 21.25},                  // 17.5 + 2.5 × (25 − 17.5) / 5
+        {0.375, 10, 25},                      // row 10
+        {0.375, 12, 25},     {0.5, 4, 24},    // 23 + 1 × 2 / 2
+        {0.6, 2, 23},                         // above 0.5 the column 0.5
+        {0.64, 4, 24},                        // 23 + 1 × 2 / 2
+        {0.6, 7, 27},                         // 25 + 2 × 5 / 5
+        {0.6, 10, 30},       {0.6, 12, 30},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(spreadAngle(c.E, c.D), c.theta) << "table 5.2.7 " << c.E << " " << c.D;
 }
 
+TEST(Gb50007Underlying, SpreadAngleRisesWithBothRatios) {
+    // Table 5.2.7 grows along both its axes, so the interpolated θ never falls.
+    for (double E = 0.25; E <= 0.6; E += 0.0125)
+        for (double D = 1; D <= 12; D += 0.05) {
+            EXPECT_LE(spreadAngle(E, D), spreadAngle(E, D + 0.05)) << E << " " << D;
+            EXPECT_LE(spreadAngle(E, D), spreadAngle(E + 0.0125, D)) << E << " " << D;
+        }
+}
+
 TEST(Gb50007Underlying, MiddleRowIsHeldInSinglePrecision) {
-    // Table 5.2.7, z/b = 0.3: 6 + 0.05 × 17 / 0.25 = 9.4 and the last column 22, as floats.
+    // Table 5.2.7, z/b = 0.3: rows 6 + 0.05 × 17 / 0.25 = 9.4, 10 + 0.05 × 15 / 0.25 = 13 and
+    // 20 + 0.05 × 10 / 0.25 = 22, as floats; Es1/Es2 = 4 lies halfway between the first two.
     EXPECT_EQ(spreadAngle(0.3, 3), static_cast<double>(9.4f));
-    EXPECT_EQ(spreadAngle(0.3, 4), 6 + 1 * static_cast<double>(9.4f - 6.0f) / 2);
+    EXPECT_EQ(spreadAngle(0.3, 4), 9.4f + 1 * (13 - static_cast<double>(9.4f)) / 2);
     EXPECT_EQ(spreadAngle(0.3, 11), static_cast<double>(22.0f));
     EXPECT_NE(spreadAngle(0.3, 3), 9.4);
 }

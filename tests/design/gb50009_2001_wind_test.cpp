@@ -60,6 +60,21 @@ TEST(Gb50009Wind, RoughnessFactorsOfTheNoteToTable743) {
     EXPECT_DOUBLE_EQ(roughnessFactor(D), 0.32);
 }
 
+TEST(Gb50009Wind, AmplificationArgumentScalesW0BeforeT1Squared) {
+    struct Case {
+        const char* clause;
+        Roughness cls;
+        double x;
+    } cases[] = {
+        {"note to table 7.4.3, class A: 1.38 × 0.5 × 2²", A, 2.76},
+        {"note to table 7.4.3, class B enters w0 as it is: 0.5 × 2²", B, 2.0},
+        {"note to table 7.4.3, class C: 0.62 × 0.5 × 2²", C, 1.24},
+        {"note to table 7.4.3, class D: 0.32 × 0.5 × 2²", D, 0.64},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(amplificationArgument(0.5, 2, c.cls), c.x, 1e-12) << c.clause;
+}
+
 TEST(Gb50009Wind, InfluenceRowsAndColumns) {
     struct Case {
         const char* clause;

@@ -38,13 +38,33 @@ TEST(Form12Cover, FoundationWithoutBlinding) {
     EXPECT_EQ(form12Cover("基础", "一", 30, false).c, 70.0);
 }
 
-TEST(Form12, LookupRefusesAZeroEffectiveDepth) {
-    // t = 25 with the cover 15: t - c - 10 = 0.
-    test::expectRefused("Form12", {"Command5", "Text33=25"}, "Command5",
-                        "构件厚-保护层厚-10为0，无法计算配筋率", "无法计算");
-    // Without a cover the depth is t - 10.
-    test::expectRefused("Form12", {"Command5", "Text33=10", "Combo1=四"}, "Command5",
-                        "构件厚-保护层厚-10为0，无法计算配筋率", "无法计算");
+TEST(Form12, LookupRefusesAZeroThickness) {
+    test::expectRefused("Form12", {"Command5", "Text33=0"}, "Command5", "构件厚为0，无法计算配筋率",
+                        "无法计算");
+}
+
+TEST(Form12, RatioAndMinimumOnTheWholeSection) {
+    // Φ12 @ 100: As = 6² × 3141.5926 / 100 = 1130.97 mm²/m.
+    struct Case {
+        const char* clause;
+        std::vector<std::string> inputs;
+        const char* ratio;
+        const char* rhoMin;
+    } cases[] = {
+        // 9.5.1: 1130.97 / (1000 × 120) = 0.942 %, the cover takes no part;
+        // 45 × 1.27 / 360 = 0.159 < 0.2 for HRB400 as for every steel.
+        {"9.5.1 C25 HRB400, t 120", {"Option3"}, "0.942", "0.200"},
+        // 9.5.1: 1130.97 / (1000 × 200) = 0.565 %; 45 × 1.71 / 360 = 0.214.
+        {"9.5.1 C40 HRB400, t 200", {"Option3", "Text29=40", "Text33=200"}, "0.565", "0.214"},
+        // A beam of class 二a at C20 has no cover: the ratio is the same 0.942 %.
+        {"9.5.1 no cover found", {"Combo1=二a", "Combo2=梁", "Text29=20"}, "0.942", "0.200"},
+    };
+    for (auto& c : cases) {
+        c.inputs.push_back("Command5");
+        auto page = test::pageAfter("Form12", c.inputs);
+        EXPECT_EQ(test::textOf(*page, "Text35"), c.ratio) << c.clause;
+        EXPECT_EQ(test::textOf(*page, "Text36"), c.rhoMin) << c.clause;
+    }
 }
 
 TEST(Form12, CentroidRefusesLoadsThatSumToZero) {

@@ -51,5 +51,24 @@ TEST(Form14, BadElevationsKeepTheResultsAndReplaceTheReport) {
     EXPECT_EQ(test::textOf(*page, "Text12"), "大笨蛋");
 }
 
+TEST(Form14, ReportNamesEachElevationAndLengthInItsUnit) {
+    // Defaults: H1 −0.5, H2 −1.0 m, so do = |H2 − H1| = 0.5 m; walls d3 = 300 mm, h = 3500 mm,
+    // A 16 m, B 9 m: G5 = 0.3 × 3.5 × 2 × 25 × 25 / 144 = 9.11 kN/m².
+    auto page = test::pageAfter("Form14", {"Command1"});
+    const std::string text = test::textOf(*page, "Text12");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(lines[2], "一、条件：地面标高H1=-0.500m，顶板标高H2=-1.000m，底板标高H3=-4.500m，"
+                        "设防水位标高Hw=-0.500m；");
+    EXPECT_EQ(lines[3], "         地下室长度A=16000mm，宽度B=9000mm，底板悬挑宽度L=500mm，"
+                        "覆土厚度do=0.500m,容重γ=18kN/m\uE011；");
+    EXPECT_EQ(lines[4], "         顶板厚度d1=150mm，底板厚度d2=300mm，挡土墙墙厚度d3=300mm，"
+                        "地下室层高h=3500mm。");
+    EXPECT_EQ(lines[15], "     (5)、挡土墙重量折算为面积重量：G5=d3×h×2×(A+B)×25/(A×B)");
+    EXPECT_EQ(lines[16], "                   =0.300×3.5×2×(16+9)×25/(16×9)=9.11 kN/m\uE010");
+}
+
 } // namespace
 } // namespace daimo

@@ -38,5 +38,49 @@ TEST(Form8, MessagesComeInTheOrderOfTheChecks) {
     EXPECT_TRUE(page->find("Picture2")->visible());
 }
 
+std::vector<std::string> reportLines(const Page& page) {
+    const std::string text = test::textOf(page, "Text15");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+TEST(Form8, SpreadAngleRisesWithTheModulusRatio) {
+    // z/b = 937.5 / 2500 = 0.375, Es2 = 4. Table 5.2.7 at z/b 0.375: rows Es1/Es2 = 3, 5, 10
+    // give 6 + 17/2 = 14.5°, 10 + 15/2 = 17.5° and 20 + 10/2 = 25°.
+    struct Case {
+        const char* es1;
+        const char* line20;
+    } cases[] = {
+        {"12", "      查表5.2.7用内插法得θ=14.50°"},   // Es1/Es2 = 3
+        {"12.4", "      查表5.2.7用内插法得θ=14.65°"}, // 14.5 + 0.1 × 3 / 2
+        {"16", "      查表5.2.7用内插法得θ=16.00°"},   // 14.5 + 1 × 3 / 2
+        {"30", "      查表5.2.7用内插法得θ=21.25°"},   // 17.5 + 2.5 × 7.5 / 5
+    };
+    for (const auto& c : cases) {
+        auto page = test::pageAfter(
+            "Form8", {"Text6=937.5", std::string("Text9=") + c.es1, "Text10=4", "Command1"});
+        const auto lines = reportLines(*page);
+        ASSERT_GE(lines.size(), 20u) << c.es1;
+        EXPECT_EQ(lines[19], c.line20) << "table 5.2.7, Es1 " << c.es1;
+    }
+}
+
+TEST(Form8, ReportGivesEachValueInItsUnit) {
+    // Defaults: F = 605 + 150 = 755 kN; e = 352 × 1000 / 755 = 466.2 mm > b/6, so
+    // a = 1250 − 466.2 = 783.8 mm and 5.2.2-4: pkmax = 2 × 755 / (3 × 2 × 0.7838) = 321.10 kPa.
+    auto page = test::pageAfter("Form8", {"Command1"});
+    const auto lines = reportLines(*page);
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(lines[9], "      F=Fk+Gk=605+150=755kN");
+    EXPECT_EQ(lines[16], "      按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×755.00/"
+                         "(3×2×0.784)=321.10 kPa");
+    // z/b 0.64, Es1/Es2 4: θ = 24° (table 5.2.7); 5.2.7-3: pz = 5 × 124.75 / (3.9247 × 3.4247)
+    // = 46.41; pcz = 3.1 × 17.5 = 54.25; the sum is a pressure too.
+    ASSERT_GE(lines.size(), 26u);
+    EXPECT_EQ(lines[25], "      按《规范》式(5.2.7-1)：pz+pcz=46.41+54.25=100.66kPa");
+}
+
 } // namespace
 } // namespace daimo

@@ -14,44 +14,16 @@ double inFloat(double x) {
 } // namespace
 
 double spreadAngle(double E, double D) {
-    const int column = D <= 3 ? 0 : D <= 5 ? 1 : D <= 10 ? 2 : 3;
     if (E < 0.25) return 0;
-    if (E == 0.25) {
-        switch (column) {
-        case 0:
-            return 6;
-        case 1:
-            return 6 + (D - 3) * 4 / 2;
-        case 2:
-            return 10 + (D - 5) * 10 / 5;
-        default:
-            return 20;
-        }
-    }
-    if (E < 0.5) {
-        const double t3 = inFloat(6 + (E - 0.25) * 17 / 0.25);
-        const double t5 = inFloat(10 + (E - 0.25) * 15 / 0.25);
-        switch (column) {
-        case 0:
-            return t3;
-        case 1:
-            return 6 + (D - 3) * inFloat(t3 - 6) / 2;
-        case 2:
-            return 10 + (D - 5) * inFloat(t5 - 10) / 5;
-        default:
-            return inFloat(20 + (E - 0.25) * 10 / 0.25);
-        }
-    }
-    switch (column) {
-    case 0:
-        return 23;
-    case 1:
-        return 23 + (D - 3) * 2 / 2;
-    case 2:
-        return 25 + (D - 5) * 5 / 5;
-    default:
-        return 30;
-    }
+    // The angle of one Es1/Es2 row at z/b: 0.25 and 0.5 as tabulated, between them interpolated.
+    const auto row = [E](double at025, double at050) {
+        return E < 0.5 ? inFloat(at025 + (E - 0.25) * (at050 - at025) / 0.25) : at050;
+    };
+    const double t3 = row(6, 23), t5 = row(10, 25), t10 = row(20, 30);
+    if (D <= 3) return t3;
+    if (D <= 5) return t3 + (D - 3) * (t5 - t3) / 2;
+    if (D <= 10) return t5 + (D - 5) * (t10 - t5) / 5;
+    return t10;
 }
 
 double spreadTangent(double theta) {

@@ -5,9 +5,10 @@
 
 namespace daimo::gb50007_2002 {
 
-// Table 5.2.7: θ in degrees by z/b and Es1/Es2; 0 below z/b = 0.25, the columns Es1/Es2 ≤ 3,
-// ≤ 5, ≤ 10 and above interpolated in Es1/Es2 between 3 and 10, the rows 0.25 and ≥ 0.5 with
-// the row 0.25 < z/b < 0.5 interpolated between them and held in single precision.
+// Table 5.2.7: θ in degrees by z/b and Es1/Es2, rising with both: 0 below z/b = 0.25, the rows
+// Es1/Es2 = 3, 5, 10 interpolated between z/b = 0.25 and 0.5 (held in single precision) and
+// then between the rows; Es1/Es2 below 3 takes the row 3, above 10 the row 10, z/b above 0.5
+// the column 0.5.
 double spreadAngle(double zOverB, double es1OverEs2);
 
 // tan θ, θ in degrees, π taken as 3.141592654.

@@ -119,6 +119,10 @@ double roughnessFactor(Roughness cls) {
     return roughnessFactors.at(column(cls));
 }
 
+double amplificationArgument(double w0, double T1, Roughness cls) {
+    return roughnessFactor(cls) * w0 * T1 * T1;
+}
+
 std::optional<double> pulsationInfluence(double heightToWidth, double height, Roughness cls) {
     const std::size_t r = band(slendernessRows, heightToWidth);
     const std::size_t c = band(heightColumns, height);

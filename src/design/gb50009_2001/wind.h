@@ -19,6 +19,10 @@ std::optional<double> pulsationAmplification(double w0T1Squared);
 // Note to table 7.4.3: factors 1.38, 1, 0.62, 0.32 of the classes A..D.
 double roughnessFactor(Roughness cls);
 
+// Note to table 7.4.3: the argument of ξ, w0·T1² with w0 first multiplied by the class factor,
+// kN·s²/m²; w0 in kN/m², T1 in s.
+double amplificationArgument(double w0, double T1, Roughness cls);
+
 // Table 7.4.4-3: ν of the first row H/B ≤ 0.5, 1, 2, 3 and column H ≤ 30, 50, 100 … 350 m;
 // nothing for H/B > 3 or H > 350 m.
 std::optional<double> pulsationInfluence(double heightToWidth, double height, Roughness cls);

@@ -1,5 +1,6 @@
 #include "design/gb50010_2002/cover.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -25,6 +26,10 @@ Cover minimumCover(CoverMember member, Environment cls, double grade) {
 
 double foundationCover(bool blinding) {
     return blinding ? 40.0 : 70.0;
+}
+
+double flexuralMinimumRatio(double ft, double fy) {
+    return std::max(0.2, 45 * ft / fy);
 }
 
 } // namespace daimo::gb50010_2002

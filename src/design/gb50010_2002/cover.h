@@ -1,5 +1,6 @@
 #pragma once
-// GB 50010-2002 9.2.1: minimum concrete cover of the longitudinal bars.
+// GB 50010-2002 9.2.1 and 9.5.1: minimum concrete cover of the longitudinal bars and the
+// minimum ratio of a member in bending.
 #include <optional>
 
 namespace daimo::gb50010_2002 {
@@ -19,5 +20,9 @@ Cover minimumCover(CoverMember member, Environment cls, double grade);
 
 // 9.2.1-4: foundations 40 mm on a blinding layer, 70 mm without.
 double foundationCover(bool blinding);
+
+// 9.5.1: minimum ratio of the tension steel of a member in bending, As/(b·h), %:
+// max(0.2, 45·ft/fy) whatever the steel; ft and fy in N/mm².
+double flexuralMinimumRatio(double ft, double fy);
 
 } // namespace daimo::gb50010_2002
