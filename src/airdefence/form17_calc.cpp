@@ -104,27 +104,22 @@ Form17Results form17Calculate(const Form17Inputs& in, Notices& said) {
     out.As = code::barAreaPerMetre(in.phi, in.spacing);
     out.ho = single(in.d - in.c - in.phi / 2);
     out.rho = code::reinforcementRatio(out.As, out.ho);
-    out.Ate = form17::ateFactor * code::stripWidth * in.d;
-    out.rhoteRaw = checkedDiv(out.As, out.Ate, "侧墙厚度d不能为0");
-    out.rhote = out.rhoteRaw < code::rhoteFloor ? code::rhoteFloor : out.rhoteRaw;
-    out.sigmask =
-        checkedDiv(out.M * 1000000, code::sigmaArm * out.ho * out.As, "截面有效高度ho不能为0");
-    out.psi = code::psiBase - checkedDiv(code::psiFactor * out.ftk, out.rhote * out.sigmask,
-                                         "弯矩M为0，钢筋应力σsk为0");
-    if (out.psi < form17::psiLow)
-        out.psi = form17::psiLow;
-    else if (out.psi > form17::psiHigh)
-        out.psi = form17::psiHigh;
-    out.omega =
-        single(code::alphaCr * out.psi * out.sigmask *
-               (code::coverFactor * in.c + code::spacingFactor * in.phi / out.rhote) / out.Es);
+    if (in.d == 0) cannotProceed("侧墙厚度d不能为0");
+    if (out.ho == 0 || out.As == 0) cannotProceed("截面有效高度ho不能为0");
+    if (out.M == 0) cannotProceed("弯矩M为0，钢筋应力σsk为0");
+    out.crack =
+        code::crackWidth({out.M, out.As, in.d, out.ho, in.c, in.phi, out.nu, out.ftk, out.Es});
+    out.Ate = out.crack.ate, out.rhoteRaw = out.crack.rhoteRaw, out.rhote = out.crack.rhote;
+    out.sigmask = out.crack.sigmask, out.psi = out.crack.psi;
+    out.omega = single(out.crack.omega);
     out.crackOk = static_cast<float>(out.omega) <= static_cast<float>(code::crackLimit);
 
     // 8. Wartime strength check with the dynamic strengths (7.2.1).
     out.fcr = gb50038::dynamicStrength(out.gammaC, out.fc);
     out.fyr = single(gb50038::dynamicStrength(out.gammaS, out.fy));
+    out.beta1 = concrete.beta1;
     out.xib = single(code::limitCompressionRatio(concrete.beta1, out.fy, in.grade, out.Es,
-                                                 code::Strain::Uncapped));
+                                                 code::Strain::Capped));
     out.x = out.fyr * out.As / (out.alpha1 * out.fcr * code::stripWidth);
     out.xi = checkedDiv(out.x, out.ho, "截面有效高度ho不能为0");
     out.muMq = single(in.mu * out.Mq);

@@ -92,8 +92,9 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     // Redistributed moments and the steel of each storey (α1 taken as 1).
     r.mb = in.mu * r.MB;
     r.ma = in.mu * r.MA;
+    r.beta1 = concrete->beta1;
     r.xib =
-        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Uncapped);
+        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Capped);
     auto flex1 = rc::rectFlexure(r.mb, r.ho1, r.fc, 1, rc::stripWidth, in.fy);
     if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
     auto flex2 = rc::rectFlexure(r.ma, r.ho2, r.fc, 1, rc::stripWidth, in.fy);
@@ -113,11 +114,10 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.ratio1 = rc::reinforcementRatio(r.asp1, r.ho1);
     r.ratio2 = rc::reinforcementRatio(r.asp2, r.ho2);
 
-    // Crack widths with the cover of the field, ψ as computed; verdicts as shown.
-    r.cr1 = rc::crackWidth(r.mk1, r.asp1, in.d1, r.ho1, r.ftk, r.deq1, rc::Cover::Field, in.c,
-                           rc::PsiFloor::NoFloor);
-    r.cr2 = rc::crackWidth(r.mk2, r.asp2, in.d2, r.ho2, r.ftk, r.deq2, rc::Cover::Field, in.c,
-                           rc::PsiFloor::NoFloor);
+    // Crack widths with the cover of the field; verdicts as shown.
+    r.nu = rc::bondOfFy(in.fy);
+    r.cr1 = rc::crackWidth({r.mk1, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, rc::crackEs});
+    r.cr2 = rc::crackWidth({r.mk2, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, rc::crackEs});
     r.ok1 = withinLimit(r.cr1.omega);
     r.ok2 = withinLimit(r.cr2.omega);
 
