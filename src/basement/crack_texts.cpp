@@ -26,6 +26,7 @@ std::string decimalText(double x) {
 }
 
 std::string psiBoundText(const gb::CrackResult& cr) {
+    if (cr.compressed) return "，σsk<0，钢筋不受拉，取ωmax=0";
     switch (cr.psiBound) {
     case gb::PsiBound::Low:
         return "，ψ<" + formatNumber(gb::psiLow, 1) + "，取ψ=" + formatNumber(gb::psiLow, 1);

@@ -11,7 +11,8 @@ namespace daimo {
 std::string bondText(double nu);
 // deq as substituted: the diameter's text d, or (d/ν) for plain bars.
 std::string deqText(const std::string& d, double nu);
-// "，ψ<0.2，取ψ=0.2" and the like when ψ was bounded, else nothing.
+// "，ψ<0.2，取ψ=0.2" and the like when ψ was bounded, the zero width of bars not in tension,
+// else nothing.
 std::string psiBoundText(const gb50010_2002::CrackResult& cr);
 // "，c<20mm，取c=20mm" when the cover was raised, else nothing.
 std::string coverBoundText(const gb50010_2002::CrackResult& cr);

@@ -11,6 +11,8 @@
 #include "design/gb50038/basement_wall.h"
 #include "design/handbook/fixed_end_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
@@ -72,7 +74,8 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         said.say("请加大墙厚", "侧墙厚度不够");
         r.thin = true;
     }
-    r.as = checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0");
+    // A negative required area (a moment against the wall's bars) means none is required.
+    r.as = std::max(0.0, checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0"));
 
     // Provided bars and the crack width under the characteristic moment.
     r.mk = r.m1 + r.m2 + r.m3 + r.m4;
@@ -98,7 +101,7 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         const auto xr = rc::compressionDepth(r.ho, q, rc::RootRule::Checked);
         if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
         r.xr = *xr;
-        r.asr = r.xr * 1000 * r.fcr / r.fyr;
+        r.asr = std::max(0.0, r.xr * 1000 * r.fcr / r.fyr);
     }
     return r;
 }

@@ -12,6 +12,8 @@
 #include "design/gb50038/basement_wall.h"
 #include "design/handbook/fixed_end_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
 
@@ -101,8 +103,9 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     if (!flex2) cannotProceed("负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够");
     r.x1 = flex1->x;
     r.x2 = flex2->x;
-    r.as1 = checkedDiv(r.x1 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0");
-    r.as2 = checkedDiv(r.x2 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0");
+    // A negative required area (a moment against the wall's bars) means none is required.
+    r.as1 = std::max(0.0, checkedDiv(r.x1 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0"));
+    r.as2 = std::max(0.0, checkedDiv(r.x2 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0"));
 
     // Characteristic moments and the bars provided.
     r.mk1 = gb50009_2001::characteristicEffect(r.MB, gammaGPermanent);
@@ -149,7 +152,7 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
             said.say("请加大墙厚", "侧墙厚度不够");
             r.airThin = true;
         }
-        r.asr = single(r.x * 1000 * r.fcr / r.fyr);
+        r.asr = std::max(0.0, single(r.x * 1000 * r.fcr / r.fyr));
         const bool section = r.storey == 1 || r.storey == 2;
         r.airRatio = section ? checkedDiv(0.1 * r.asr, r.ho, "人防计算截面有效高度ho不能为0") : 0;
     }

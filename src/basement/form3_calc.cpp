@@ -12,6 +12,8 @@
 #include "design/gb50038/basement_wall.h"
 #include "design/handbook/fixed_end_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
 
@@ -221,8 +223,9 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
             v.x1 = airZone(v.airHo, v.mr1, v.fcr);
             v.x2 = single(airZone(v.airHo, v.mr2, v.fcr));
         }
-        v.asr1 = checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0");
-        v.asr2 = checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0");
+        // A negative required area (a moment against the wall's bars) means none is required.
+        v.asr1 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0"));
+        v.asr2 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0"));
         auto airRatio = [&](double asr) {
             if (v.airStorey == 0) return 0.0;
             return checkedDiv(0.1 * asr, v.airHo, "人防计算截面有效高度ho不能为0");

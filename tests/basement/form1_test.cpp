@@ -221,6 +221,18 @@ TEST_F(Form1Test, CrackWidthAndBalancedDepthFollowTheirClauses) {
     EXPECT_NE(line(37).find("0.08×(16/0.7)/0.01"), std::string::npos) << line(37);
 }
 
+// A surcharge of −300 kN/m² turns the base moment against the wall's bars (Mk < 0): no area is
+// required and the bars have no crack width; neither field shows a negative value.
+TEST_F(Form1Test, NegativeMomentShowsNoNegativeAreaOrWidth) {
+    act({"Text10=-300", "Command1"});
+    EXPECT_EQ(text("Text14"), "0.0000");
+    EXPECT_EQ(text("Text19"), "0.0000");
+    EXPECT_EQ(text("Text21"), "满足要求");
+    const std::string l35 = line(35), end = "，σsk<0，钢筋不受拉，取ωmax=0";
+    ASSERT_GE(l35.size(), end.size());
+    EXPECT_EQ(l35.substr(l35.size() - end.size()), end);
+}
+
 // The units of the unit weights and pressures (kN/m³, kN/m²), and the 0.8 the air-defence
 // moment enters the compression zone with, as computed.
 TEST_F(Form1Test, ReportPrintsWhatIsUsed) {

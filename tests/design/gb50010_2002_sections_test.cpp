@@ -162,6 +162,18 @@ TEST_F(CrackWidthTest, ClauseBounds) {
     }
 }
 
+// Mk against the bars' face: σsk = −60e6/(0.87·260·2010.6176) = −131.93 < 0, the bars are not in
+// tension and have no crack width (a negative ωmax is no width).
+TEST_F(CrackWidthTest, BarsInCompressionHaveNoWidth) {
+    s.mk = -60;
+    const CrackResult r = crackWidth(s);
+    EXPECT_NEAR(r.sigmask, -131.925628, 1e-5);
+    EXPECT_TRUE(r.compressed);
+    EXPECT_EQ(r.omega, 0.0);
+    s.mk = 60;
+    EXPECT_FALSE(crackWidth(s).compressed);
+}
+
 // 8.1.2: ρte < 0.01 is taken as 0.01. 200 mm slab, ho 170, 12 mm bars, Mk 20: Ate = 100000.
 // As 990: ρte 0.0099 → 0.01, σsk = 20e6/(0.87·170·990) = 136.592,
 // ψ = 1.1 − 0.65·2.01/(0.01·136.592) = 0.1435 < 0.2 → 0.2,

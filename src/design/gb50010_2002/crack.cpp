@@ -35,6 +35,8 @@ CrackResult crackWidth(const CrackSection& s) {
     r.c = std::max(s.c, coverFloor);
 
     if (s.es == 0.0) refuse(Undefined::ZeroEs);
+    r.compressed = r.sigmask < 0.0;
+    if (r.compressed) return r; // the bars are not in tension: no crack at their face, ωmax = 0
     r.omega = finite((coverFactor * r.c + spacingFactor * r.deq / r.rhote) * r.sigmask * r.psi *
                      alphaCr / s.es);
     return r;

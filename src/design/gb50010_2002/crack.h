@@ -47,6 +47,7 @@ struct CrackResult {
     double deq;       // d/ν, mm
     double c;         // cover of the 1.9c term, mm
     bool coverRaised; // c < 20 was taken as 20
+    bool compressed;  // σsk < 0: Mk acts against the bars' face, ωmax = 0
     double omega;     // wmax, mm
 };
 
