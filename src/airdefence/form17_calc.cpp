@@ -10,6 +10,8 @@
 #include "design/gb50038/dynamic.h"
 #include "design/handbook/wall_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
 
@@ -104,9 +106,12 @@ Form17Results form17Calculate(const Form17Inputs& in, Notices& said) {
     out.As = code::barAreaPerMetre(in.phi, in.spacing);
     out.ho = single(in.d - in.c - in.phi / 2);
     out.rho = code::reinforcementRatio(out.As, out.ho);
-    if (in.d == 0) cannotProceed("侧墙厚度d不能为0");
-    if (out.ho == 0 || out.As == 0) cannotProceed("截面有效高度ho不能为0");
-    if (out.M == 0) cannotProceed("弯矩M为0，钢筋应力σsk为0");
+    // The page's own messages for the divisions of 8.1.2 that have no value, before the step.
+    const double ate = code::ateFactor * code::stripWidth * in.d;
+    const double rhote = std::max(checkedDiv(out.As, ate, "侧墙厚度d不能为0"), code::rhoteFloor);
+    const double sigma =
+        checkedDiv(out.M * 1000000, code::sigmaArm * out.ho * out.As, "截面有效高度ho不能为0");
+    checkedDiv(code::psiFactor * out.ftk, rhote * sigma, "弯矩M为0，钢筋应力σsk为0");
     out.crack =
         code::crackWidth({out.M, out.As, in.d, out.ho, in.c, in.phi, out.nu, out.ftk, out.Es});
     out.Ate = out.crack.ate, out.rhoteRaw = out.crack.rhoteRaw, out.rhote = out.crack.rhote;
