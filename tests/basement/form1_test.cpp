@@ -2,6 +2,8 @@
 #include "app/report.h"
 #include "support/page_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using daimo::test::pageAfter;
@@ -242,6 +244,16 @@ TEST_F(Form1Test, ReportPrintsWhatIsUsed) {
         << line(3);
     EXPECT_NE(line(5).find("地面堆载q=20kN/m\uE010，"), std::string::npos) << line(5);
     EXPECT_EQ(line(45), "         受压区高度x=ho-√(ho\uE010-2×0.8×M/α1/fcr/b)");
+    // The unit weights' captions on the page: kN/m³ twice, no kg/m³.
+    std::string captions;
+    std::function<void(const daimo::Node&)> walk = [&](const daimo::Node& n) {
+        if (n.type == daimo::Node::Literal) captions += n.literal + "|";
+        for (const daimo::Node& child : n.children) walk(child);
+    };
+    walk(page->layout());
+    EXPECT_EQ(captions.find("kg/m"), std::string::npos);
+    EXPECT_NE(captions.find("容重γ=|kN/m\uE011，浮容重γ =|kN/m\uE011|"), std::string::npos)
+        << captions;
     EXPECT_EQ(line(46).rfind("                    =300-√( 300\uE010- 2×0.8×190.53×1000000/", 0), 0u)
         << line(46);
 }
