@@ -19,7 +19,7 @@ CrackResult crackWidth(const CrackSection& s) {
     r.floored = r.rhoteRaw < rhoteFloor;
     r.rhote = std::max(r.rhoteRaw, rhoteFloor);
 
-    if (s.ho == 0.0) refuse(Undefined::ZeroDepth);
+    if (s.ho <= 0.0) refuse(Undefined::ZeroDepth); // no effective depth: no tension bars to check
     if (s.as == 0.0) refuse(Undefined::ZeroSteel);
     r.sigmask = finite(finite(s.mk * 1000000.0 / sigmaArm) / s.ho / s.as);
     if (r.sigmask == 0.0) refuse(Undefined::ZeroStress);
@@ -35,7 +35,7 @@ CrackResult crackWidth(const CrackSection& s) {
     r.c = std::max(s.c, coverFloor);
 
     if (s.es == 0.0) refuse(Undefined::ZeroEs);
-    r.compressed = r.sigmask < 0.0;
+    r.compressed = s.mk < 0.0;
     if (r.compressed) return r; // the bars are not in tension: no crack at their face, ωmax = 0
     r.omega = finite((coverFactor * r.c + spacingFactor * r.deq / r.rhote) * r.sigmask * r.psi *
                      alphaCr / s.es);

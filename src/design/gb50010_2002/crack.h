@@ -47,12 +47,13 @@ struct CrackResult {
     double deq;       // d/ν, mm
     double c;         // cover of the 1.9c term, mm
     bool coverRaised; // c < 20 was taken as 20
-    bool compressed;  // σsk < 0: Mk acts against the bars' face, ωmax = 0
+    bool compressed;  // Mk < 0, against the bars' face (σsk < 0): ωmax = 0
     double omega;     // wmax, mm
 };
 
 // 8.1.2-1: ωmax = αcr·ψ·σsk/Es·(1.9c + 0.08·deq/ρte), mm, with ψ within 0.2..1.0, c no less
 // than 20 mm, ρte no less than 0.01 and deq = Σnd²/Σnνd = d/ν for one bar size.
+// Refuses h or ho of 0, an ho below 0, As of 0, σsk of 0 and Es of 0.
 CrackResult crackWidth(const CrackSection& s);
 
 // ν of table 8.1.2-2 for the bars of a page that gives fy only: that of the steel of the
