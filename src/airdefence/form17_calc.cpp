@@ -10,6 +10,8 @@
 #include "design/gb50038/dynamic.h"
 #include "design/handbook/wall_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
 
@@ -104,27 +106,25 @@ Form17Results form17Calculate(const Form17Inputs& in, Notices& said) {
     out.As = code::barAreaPerMetre(in.phi, in.spacing);
     out.ho = single(in.d - in.c - in.phi / 2);
     out.rho = code::reinforcementRatio(out.As, out.ho);
-    out.Ate = form17::ateFactor * code::stripWidth * in.d;
-    out.rhoteRaw = checkedDiv(out.As, out.Ate, "侧墙厚度d不能为0");
-    out.rhote = out.rhoteRaw < code::rhoteFloor ? code::rhoteFloor : out.rhoteRaw;
-    out.sigmask =
+    // The page's own messages for the divisions of 8.1.2 that have no value, before the step.
+    const double ate = code::ateFactor * code::stripWidth * in.d;
+    const double rhote = std::max(checkedDiv(out.As, ate, "侧墙厚度d不能为0"), code::rhoteFloor);
+    const double sigma =
         checkedDiv(out.M * 1000000, code::sigmaArm * out.ho * out.As, "截面有效高度ho不能为0");
-    out.psi = code::psiBase - checkedDiv(code::psiFactor * out.ftk, out.rhote * out.sigmask,
-                                         "弯矩M为0，钢筋应力σsk为0");
-    if (out.psi < form17::psiLow)
-        out.psi = form17::psiLow;
-    else if (out.psi > form17::psiHigh)
-        out.psi = form17::psiHigh;
-    out.omega =
-        single(code::alphaCr * out.psi * out.sigmask *
-               (code::coverFactor * in.c + code::spacingFactor * in.phi / out.rhote) / out.Es);
+    checkedDiv(code::psiFactor * out.ftk, rhote * sigma, "弯矩M为0，钢筋应力σsk为0");
+    out.crack =
+        code::crackWidth({out.M, out.As, in.d, out.ho, in.c, in.phi, out.nu, out.ftk, out.Es});
+    out.Ate = out.crack.ate, out.rhoteRaw = out.crack.rhoteRaw, out.rhote = out.crack.rhote;
+    out.sigmask = out.crack.sigmask, out.psi = out.crack.psi;
+    out.omega = single(out.crack.omega);
     out.crackOk = static_cast<float>(out.omega) <= static_cast<float>(code::crackLimit);
 
     // 8. Wartime strength check with the dynamic strengths (7.2.1).
     out.fcr = gb50038::dynamicStrength(out.gammaC, out.fc);
     out.fyr = single(gb50038::dynamicStrength(out.gammaS, out.fy));
+    out.beta1 = concrete.beta1;
     out.xib = single(code::limitCompressionRatio(concrete.beta1, out.fy, in.grade, out.Es,
-                                                 code::Strain::Uncapped));
+                                                 code::Strain::Capped));
     out.x = out.fyr * out.As / (out.alpha1 * out.fcr * code::stripWidth);
     out.xi = checkedDiv(out.x, out.ho, "截面有效高度ho不能为0");
     out.muMq = single(in.mu * out.Mq);

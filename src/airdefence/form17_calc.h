@@ -2,6 +2,7 @@
 // Air-defence side wall, apart from the page: the inputs as read, the crack and strength checks
 // of the given bars at the foot of the wall and the report.
 #include "app/page.h"
+#include "design/gb50010_2002/crack.h"
 
 #include <optional>
 #include <string>
@@ -16,9 +17,6 @@ std::optional<Water> waterOf(const std::string& text);
 
 namespace form17 {
 constexpr double waterUnitWeight = 10.0; // γw, kN/m³
-constexpr double ateFactor = 0.5; // GB 50010-2002 8.1.2: Ate = 0.5·b·h of a flexural member
-constexpr double psiLow = 0.2;    // GB 50010-2002 8.1.2: ψ < 0.2 is taken as 0.2
-constexpr double psiHigh = 1.0;   // GB 50010-2002 8.1.2: ψ > 1 is taken as 1
 } // namespace form17
 
 struct Form17Inputs {
@@ -52,9 +50,10 @@ struct Form17Results {
     // Peacetime crack check under M = μ·Mk.
     double M = 0, As = 0, ho = 0, rho = 0, Ate = 0, rhoteRaw = 0, rhote = 0, sigmask = 0;
     double psi = 0, omega = 0;
+    gb50010_2002::CrackResult crack{};
     bool crackOk = false;
     // Wartime strength check.
-    double fcr = 0, fyr = 0, xib = 0, x = 0, xi = 0, muMq = 0, Mu = 0;
+    double beta1 = 0, fcr = 0, fyr = 0, xib = 0, x = 0, xi = 0, muMq = 0, Mu = 0;
     bool sectionOk = false; // ξ ≤ ξb
     bool strong = false;    // μ·Mq ≤ Mu
     std::optional<Form17Check> check;

@@ -3,6 +3,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "basement/crack_texts.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50038/dynamic.h"
@@ -44,12 +45,13 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     else
         r.line(7, "      地面堆载q1=", numText(in.q1),
                "kN/m" + sup2 + "，等效人防荷载qr=", numText(in.qr), "kN/m" + sup2);
-    // K and μ follow a literal "0": their single texts have no zero before the point.
+    // The single texts of K and μ have no zero before the point: one is put there.
+    const auto leadingZero = [](std::string t) { return t.rfind('.', 0) == 0 ? "0" + t : t; };
     const std::string K = singleText(in.K), g = numText(in.g), g1 = singleText(in.g1);
     r.line(8,
-           fixed ? "      顶板与侧墙固接，侧墙弯矩调幅系数μ=0"
-                 : "      顶板与侧墙铰接，侧墙弯矩调幅系数μ=0",
-           singleText(in.mu), "，静止土压力系数K=0", K);
+           fixed ? "      顶板与侧墙固接，侧墙弯矩调幅系数μ="
+                 : "      顶板与侧墙铰接，侧墙弯矩调幅系数μ=",
+           leadingZero(singleText(in.mu)), "，静止土压力系数K=", leadingZero(K));
     r.line(9, "      土容重γ=", g, "kN/m" + sup3 + "，浮容重γ1=", g1, "kN/m" + sup3);
     r.line(10, "计算：");
     r.line(11, "1、荷载计算：");
@@ -131,7 +133,7 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     const std::string floor = formatNumber(rhoteFloor, 2), arm = formatNumber(sigmaArm, 2);
     const std::string alpha = numText(alphaCr), cover = numText(coverFactor),
                       spacing = formatNumber(spacingFactor, 2);
-    const std::string ate = formatNumber(form17::ateFactor, 1);
+    const std::string ate = formatNumber(ateFactor, 1);
     r.line(30, "4、裂缝计算（平时组合，支座弯矩调幅）");
     r.line(31, "   M=Mk×μ=", formatNumber(o.Mk, 2), "×", formatNumber(in.mu, 2), "=",
            formatNumber(o.M, 2), "kN.m");
@@ -147,22 +149,22 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     r.line(38, "   纵向受拉钢筋的等效应力");
     r.line(39, "   σsk=M/(", arm, "×ho×As)=", formatNumber(o.M, 2), "×1000000/(", arm, "×",
            singleText(o.ho), "×", as, ")=", sigma, "N/mm" + sup2);
-    r.line(40, "   钢筋应变不均匀系数ψ(注:ψ<", formatNumber(form17::psiLow, 1), "取",
-           formatNumber(form17::psiLow, 1), "，ψ>", numText(form17::psiHigh), "取",
-           numText(form17::psiHigh), ")");
+    r.line(40, "   钢筋应变不均匀系数ψ(注:ψ<", formatNumber(psiLow, 1), "取",
+           formatNumber(psiLow, 1), "，ψ>", numText(psiHigh), "取", numText(psiHigh), ")");
     const std::string base = numText(psiBase), factor = formatNumber(psiFactor, 2);
     r.line(41, "   ψ=", base, "-", factor, "×ftk/ρte/σsk=", base, "-", factor, "×", numText(o.ftk),
-           "/", rhote, "/", sigma, "=", formatNumber(o.psi, 4));
-    r.line(42, "   最大裂缝宽度 ωmax=αcr×ψ×σsk×(", cover, "×c+", spacing, "×deq/ρte)/Es");
+           "/", rhote, "/", sigma, "=", formatNumber(o.crack.psiRaw, 4), psiBoundText(o.crack));
+    r.line(42, "   最大裂缝宽度 ωmax=αcr×ψ×σsk×(", cover, "×c+", spacing, "×deq/ρte)/Es，deq=d/υ",
+           coverBoundText(o.crack));
     r.line(43, "                     =", alpha, "×", formatNumber(o.psi, 4), "×", sigma, "×(",
-           cover, "×", numText(in.c), "+", spacing, "×", numText(in.phi), "/", rhote, ")/",
-           singleText(o.Es), "=", formatNumber(o.omega, 3), "mm");
+           cover, "×", numText(o.crack.c), "+", spacing, "×", deqText(numText(in.phi), o.nu), "/",
+           rhote, ")/", singleText(o.Es), "=", formatNumber(o.omega, 3), "mm");
     r.line(45, "5、强度计算（战时组合，支座弯矩调幅）已知配筋验算承载力。");
     r.line(46, "   材料调整：混凝土fcr=", numText(o.gammaC), "×", numText(o.fc), "=",
            numText(o.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", numText(o.gammaS), "×",
            numText(o.fy), "=", formatNumber(o.fyr, 0), "N/mm" + sup2);
-    r.line(47, "   ξb=0.8÷{1+", numText(o.fy), "÷[Es×(0.0033-<", numText(in.grade),
-           "-50>×0.00001)]}=", formatNumber(o.xib, 4), "     《砼》规公式7.1.4");
+    r.line(47, "   ξb=", decimalText(o.beta1), "÷{1+", numText(o.fy), "÷[", singleText(o.Es), "×",
+           ultimateStrainText(in.grade), "]}=", formatNumber(o.xib, 4), "     《砼》规公式7.1.4");
     const std::string x = formatNumber(o.x, 2);
     r.line(48, "   受压区高度x=fy×As/(α×fc×b)=", singleText(o.fyr), "×", as, "/(",
            numText(o.alpha1), "×", numText(o.fcr), "×", b, ")=", x, "mm");

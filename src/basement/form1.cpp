@@ -32,7 +32,7 @@ Form1::Form1() : Page("Form1") {
                        framed(conditions,
                               {
                                   row({"土参数：容重γ=", gamma,
-                                       "kg/m" + sup3 + "，浮容重γ =", gammaBuoyant, "kg/m" + sup3}),
+                                       "kN/m" + sup3 + "，浮容重γ =", gammaBuoyant, "kN/m" + sup3}),
                                   row({"静止土压力系数K=", earthK}),
                                   row({"墙参数：H1=", levelH1, "m；H2=-", depthH2, "m；"}),
                                   row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),

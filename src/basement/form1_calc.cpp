@@ -11,13 +11,9 @@
 #include "design/gb50038/basement_wall.h"
 #include "design/handbook/fixed_end_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
-namespace {
-
-// The air-defence moment enters the compression zone with this fixed factor.
-constexpr double airMomentFactor = 0.8;
-
-} // namespace
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     namespace rc = gb50010_2002;
@@ -68,8 +64,9 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     r.m = in.mu * gb50009_2001::gammaGPermanent * (r.m1 + r.m2 + r.m3 + r.m4);
 
     // Strength.
+    r.beta1 = concrete->beta1;
     r.xib =
-        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Uncapped);
+        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Capped);
     r.xibHo = r.xib * r.ho;
     if (auto flex = rc::rectFlexure(r.m, r.ho, r.fc, r.alpha1, rc::stripWidth, in.fy)) {
         r.x = flex->x;
@@ -77,15 +74,16 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         said.say("请加大墙厚", "侧墙厚度不够");
         r.thin = true;
     }
-    r.as = checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0");
+    // A negative required area (a moment against the wall's bars) means none is required.
+    r.as = std::max(0.0, checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0"));
 
     // Provided bars and the crack width under the characteristic moment.
     r.mk = r.m1 + r.m2 + r.m3 + r.m4;
     r.deq = valOf(in.barDiameterText);
     r.asp = rc::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
     r.ratio = rc::reinforcementRatio(r.asp, r.ho);
-    r.crack = rc::crackWidth(r.mk, r.asp, in.d, r.ho, r.ftk, r.deq, rc::Cover::Field, in.c,
-                             rc::PsiFloor::Floor);
+    r.nu = rc::bondOfFy(in.fy);
+    r.crack = rc::crackWidth({r.mk, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, rc::crackEs});
     r.omega = single(r.crack.omega);
     r.crackOk = static_cast<float>(r.omega) <= static_cast<float>(rc::crackLimit);
 
@@ -99,11 +97,11 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
         r.mr = hb::uniformPropped(1, r.qe, r.L);
         r.mt = gb50038::combinedMoment(r.mk, r.mr);
-        const double q = 1000000 * (airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
+        const double q = 1000000 * (form1::airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
         const auto xr = rc::compressionDepth(r.ho, q, rc::RootRule::Checked);
         if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
         r.xr = *xr;
-        r.asr = r.xr * 1000 * r.fcr / r.fyr;
+        r.asr = std::max(0.0, r.xr * 1000 * r.fcr / r.fyr);
     }
     return r;
 }

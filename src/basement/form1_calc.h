@@ -8,6 +8,11 @@
 
 namespace daimo {
 
+namespace form1 {
+// The air-defence moment enters the compression zone with this fixed factor.
+constexpr double airMomentFactor = 0.8;
+} // namespace form1
+
 struct Form1Inputs {
     double g = 0, gb = 0, k = 0;     // γ, γ′ (kN/m³) and the earth pressure coefficient K
     double h1Level = 0, h2Depth = 0; // H1 (ground) and the depths H2..H4 typed without "-", m
@@ -26,9 +31,10 @@ struct Form1Results {
     double fc = 0, ftk = 0, alpha1 = 0;
     double q1 = 0, q2 = 0, q3 = 0, q4 = 0; // pressures, kN/m²
     double m1 = 0, m2 = 0, m3 = 0, m4 = 0; // base moments of each load, kN·m
-    double m = 0, mk = 0, xib = 0, xibHo = 0;
+    double m = 0, mk = 0, beta1 = 0, xib = 0, xibHo = 0;
     bool thin = false; // the section cannot carry m: x stays 0 and the report is covered
-    double x = 0, as = 0, deq = 0, asp = 0, ratio = 0, omega = 0;
+    double x = 0, as = 0, deq = 0, asp = 0, ratio = 0, omega = 0; // deq: the bar diameter
+    double nu = 0; // relative bond of the bars, by fy
     bool crackOk = false;
     gb50010_2002::CrackResult crack{};
     // Air-defence check.

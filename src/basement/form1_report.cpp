@@ -2,6 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "basement/crack_texts.h"
 #include "basement/form1_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
@@ -33,9 +34,10 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
         r.line(43, "         标准弯距组合：(《人防规》50038-94表4.3.14)");
         r.line(44, "         M=", formatNumber(v.mr, 2), "+", formatNumber(v.mk, 2), "=",
                formatNumber(v.mt, 2), "kN.m");
-        r.line(45, "         受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fcr/b)");
-        r.line(46, "                    =", numText(ho), "-√( ", numText(ho), sup2 + "- 2×",
-               formatNumber(v.mt, 2), "×1000000/1.0/", numText(v.fcr),
+        const std::string factor = decimalText(form1::airMomentFactor) + "×";
+        r.line(45, "         受压区高度x=ho-√(ho" + sup2 + "-2×" + factor + "M/α1/fcr/b)");
+        r.line(46, "                    =", numText(ho), "-√( ", numText(ho),
+               sup2 + "- 2×" + factor, formatNumber(v.mt, 2), "×1000000/1.0/", numText(v.fcr),
                "/1000)=", formatNumber(v.xr, 2), "mm<ξb×ho=", formatNumber(v.xibHo, 2), "mm");
         r.line(47, "         受拉钢筋 Asr=α1×fcr×b×x/fyr");
         r.line(48, "                     =1×", numText(v.fcr), "×1000×", formatNumber(v.xr, 2), "/",
@@ -47,9 +49,8 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
     const double h1m = 0.001 * v.h1, h2m = 0.001 * v.h2, h3m = 0.001 * v.h3;
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, "  ");
-    r.line(3, "条件：1、土质参数：容重γ=", numText(g),
-           "kN/mm" + sup3 + "，浮容重γ` = ", numText(gb),
-           "kN/mm" + sup3 + "，静止土压力系数K=", formatNumber(k, 2));
+    r.line(3, "条件：1、土质参数：容重γ=", numText(g), "kN/m" + sup3 + "，浮容重γ` = ", numText(gb),
+           "kN/m" + sup3 + "，静止土压力系数K=", formatNumber(k, 2));
     if (in.above)
         r.append(3, "，地下水位设防高度为", numText(v.h2 + v.h3), "mm；");
     else
@@ -57,28 +58,28 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
     r.line(4, "      2、地下室参数：覆土层厚h1=", numText(v.h1),
            "mm，地下室侧墙计算跨度Lo=", numText(v.lo), "mm，临水面保护层为", numText(c), "mm；");
     r.line(5, "                     地面堆载q=", numText(in.q),
-           "kN/mm" + sup2 + "，侧壁厚度d=", numText(d), "mm，截面有效高度ho=", numText(ho), "mm");
+           "kN/m" + sup2 + "，侧壁厚度d=", numText(d), "mm，截面有效高度ho=", numText(ho), "mm");
     r.line(6, "      3、材料参数：混凝土强度等级为C", in.gradeText, "，fc=", numText(fc),
            " N/mm" + sup2 + "，钢筋抗拉强度为fy=", numText(fy), "N/mm" + sup2 + "；");
     r.line(7, "计算：1、荷载计算，土压力按静止土压力计算  [《全国民用建筑工程设计技术措施》2.6.2]");
     r.line(8, "         堆载折算为土压力   q1=K×q=", formatNumber(k, 2), "×", numText(in.q), "=",
-           formatNumber(v.q1, 2), "kN/mm" + sup2);
+           formatNumber(v.q1, 2), "kN/m" + sup2);
     if (in.above) {
         r.line(9, "         地下水位以上土压力 q2=K×γ×h1=", formatNumber(k, 2), "×", numText(g),
-               "×", formatNumber(h1m, 2), "=", formatNumber(v.q2, 2), "kN/mm" + sup2);
+               "×", formatNumber(h1m, 2), "=", formatNumber(v.q2, 2), "kN/m" + sup2);
         r.line(10, "         地下水位以下土压力 q3=K×γ`×(h2 + h3)=", formatNumber(k, 2), "×",
                numText(gb), "×(", formatNumber(h2m, 2), "+", formatNumber(h3m, 2),
-               ")=", formatNumber(v.q3, 2), "kN/mm" + sup2);
+               ")=", formatNumber(v.q3, 2), "kN/m" + sup2);
         r.line(11, "         水压力             q4=γw×(h2 + h3)=10×(", formatNumber(h2m, 2), "+",
-               formatNumber(h3m, 2), ")=", formatNumber(v.q4, 2), "kN/mm" + sup2);
+               formatNumber(h3m, 2), ")=", formatNumber(v.q4, 2), "kN/m" + sup2);
     } else {
         r.line(9, "         地下水位以上土压力 q2=K×γ×(h1+h2)=", formatNumber(k, 2), "×",
                numText(g), "×(", formatNumber(h1m, 2), "+", formatNumber(h2m, 2),
-               ")=", formatNumber(v.q2, 2), "kN/mm" + sup2);
+               ")=", formatNumber(v.q2, 2), "kN/m" + sup2);
         r.line(10, "         地下水位以下土压力 q3=K×γ`×h3=", formatNumber(k, 2), "×", numText(gb),
-               "×", numText(h3m), "=", formatNumber(v.q3, 2), "kN/mm" + sup2);
+               "×", numText(h3m), "=", formatNumber(v.q3, 2), "kN/m" + sup2);
         r.line(11, "         水压力             q4=γw×h3=10×", numText(h3m), "=",
-               formatNumber(v.q4, 2), "kN/mm" + sup2);
+               formatNumber(v.q4, 2), "kN/m" + sup2);
     }
     r.line(12, "      2、支座弯距计算，按单向板底端固定顶端简支计算，查静力计算手册");
     r.line(13, "          m1=q1×Lo" + sup2 + "/8=", formatNumber(v.q1, 2), "×", numText(L),
@@ -94,8 +95,8 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
            "按支座调幅计算");
     r.line(18, "          m=", formatNumber(in.mu, 2), "×", numText(gb50009_2001::gammaGPermanent),
            "×(m1+m2+m3+m4)=", formatNumber(v.m, 2), "kN.m");
-    r.line(19, "         ξb=0.8÷{1+", numText(fy), "÷[20000×(0.0033-<", singleText(in.n),
-           "-50>×0.00001)]}=", formatNumber(v.xib, 4), "     《砼》规公式7.1.4");
+    r.line(19, "         ξb=", decimalText(v.beta1), "÷{1+", numText(fy), "÷[", numText(crackEs),
+           "×", ultimateStrainText(in.n), "]}=", formatNumber(v.xib, 4), "     《砼》规公式7.1.4");
     r.line(20, "          x=ho-√(ho" + sup2 + "-2×m/α1/fc/b)=", numText(ho), "-√(", numText(ho),
            "-2×", formatNumber(v.m, 2), "×1000000/", numText(alpha1), "/", numText(fc),
            "/1000)   《砼》规公式7.2.1-1");
@@ -109,7 +110,7 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
            formatNumber(v.mk, 2), "kN.m");
     r.line(26, "         实配钢筋为：" + bar, in.barDiameterText, "@", in.barSpacingText,
            "钢筋面积As=", formatNumber(v.asp, 0), "mm" + sup2);
-    r.line(27, "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
+    r.line(27, bondText(v.nu));
     r.line(28, "         矩形截面受弯构件，构件受力特征系数  αcr ＝ ", numText(alphaCr), "\u3000");
     r.line(29, "         对矩形截面的受弯构件：Ate=0.5×b×h=0.5×", numText(stripWidth), "×",
            numText(d), "=", numText(cr.ate), "mm" + sup2);
@@ -127,16 +128,18 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
     const std::string psi = numText(psiBase) + "-" + formatNumber(psiFactor, 2) + "×";
     r.line(34, "         钢筋应变不均匀系数      ψ=" + psi + "ftk/ρte/σsk");
     r.line(35, "                                   =" + psi, numText(v.ftk), "/",
-           formatNumber(cr.rhote, 2), "/", formatNumber(cr.sigmask, 0), "/", "=",
-           formatNumber(cr.psi, 4));
+           formatNumber(cr.rhote, 2), "/", formatNumber(cr.sigmask, 0), "=",
+           formatNumber(cr.psiRaw, 4), psiBoundText(cr));
     const std::string cover = numText(coverFactor) + "×";
     const std::string spacing = "+" + formatNumber(spacingFactor, 2) + "×";
-    r.line(36, "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(" + cover + "c" + spacing +
-                   "deq/ρte)/Es");
+    r.line(36,
+           "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(" + cover + "c" + spacing +
+               "deq/ρte)/Es，deq=d/υ",
+           coverBoundText(cr));
     r.line(37, "                                   =" + numText(alphaCr) + "×",
-           formatNumber(cr.psi, 4), "×", formatNumber(cr.sigmask, 0), "×(" + cover, numText(c),
-           spacing, numText(v.deq), "/", formatNumber(cr.rhote, 2), ")/" + numText(crackEs) + "=",
-           formatNumber(v.omega, 4), "mm");
+           formatNumber(cr.psi, 4), "×", formatNumber(cr.sigmask, 0), "×(" + cover, numText(cr.c),
+           spacing, deqText(numText(v.deq), v.nu), "/", formatNumber(cr.rhote, 2),
+           ")/" + numText(crackEs) + "=", formatNumber(v.omega, 4), "mm");
     return r.text();
 }
 

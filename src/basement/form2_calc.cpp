@@ -12,6 +12,8 @@
 #include "design/gb50038/basement_wall.h"
 #include "design/handbook/fixed_end_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
 
@@ -92,16 +94,18 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     // Redistributed moments and the steel of each storey (α1 taken as 1).
     r.mb = in.mu * r.MB;
     r.ma = in.mu * r.MA;
+    r.beta1 = concrete->beta1;
     r.xib =
-        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Uncapped);
+        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Capped);
     auto flex1 = rc::rectFlexure(r.mb, r.ho1, r.fc, 1, rc::stripWidth, in.fy);
     if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
     auto flex2 = rc::rectFlexure(r.ma, r.ho2, r.fc, 1, rc::stripWidth, in.fy);
     if (!flex2) cannotProceed("负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够");
     r.x1 = flex1->x;
     r.x2 = flex2->x;
-    r.as1 = checkedDiv(r.x1 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0");
-    r.as2 = checkedDiv(r.x2 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0");
+    // A negative required area (a moment against the wall's bars) means none is required.
+    r.as1 = std::max(0.0, checkedDiv(r.x1 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0"));
+    r.as2 = std::max(0.0, checkedDiv(r.x2 * 1000 * r.fc, in.fy, "钢筋强度fy不能为0"));
 
     // Characteristic moments and the bars provided.
     r.mk1 = gb50009_2001::characteristicEffect(r.MB, gammaGPermanent);
@@ -113,11 +117,10 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.ratio1 = rc::reinforcementRatio(r.asp1, r.ho1);
     r.ratio2 = rc::reinforcementRatio(r.asp2, r.ho2);
 
-    // Crack widths with the cover of the field, ψ as computed; verdicts as shown.
-    r.cr1 = rc::crackWidth(r.mk1, r.asp1, in.d1, r.ho1, r.ftk, r.deq1, rc::Cover::Field, in.c,
-                           rc::PsiFloor::NoFloor);
-    r.cr2 = rc::crackWidth(r.mk2, r.asp2, in.d2, r.ho2, r.ftk, r.deq2, rc::Cover::Field, in.c,
-                           rc::PsiFloor::NoFloor);
+    // Crack widths with the cover of the field; verdicts as shown.
+    r.nu = rc::bondOfFy(in.fy);
+    r.cr1 = rc::crackWidth({r.mk1, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, rc::crackEs});
+    r.cr2 = rc::crackWidth({r.mk2, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, rc::crackEs});
     r.ok1 = withinLimit(r.cr1.omega);
     r.ok2 = withinLimit(r.cr2.omega);
 
@@ -149,7 +152,7 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
             said.say("请加大墙厚", "侧墙厚度不够");
             r.airThin = true;
         }
-        r.asr = single(r.x * 1000 * r.fcr / r.fyr);
+        r.asr = std::max(0.0, single(r.x * 1000 * r.fcr / r.fyr));
         const bool section = r.storey == 1 || r.storey == 2;
         r.airRatio = section ? checkedDiv(0.1 * r.asr, r.ho, "人防计算截面有效高度ho不能为0") : 0;
     }

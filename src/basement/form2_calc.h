@@ -36,9 +36,10 @@ struct Form2Results {
     double q1 = 0, q2 = 0, q3 = 0, q4 = 0, qC = 0, qB = 0, qA = 0; // kN/m²
     double mbc = 0, mba = 0, mab = 0;                              // fixed-end moments, kN·m
     double i1 = 0, i2 = 0, muBC = 0, muBA = 0, distBC = 0, distBA = 0, carryA = 0;
-    double MB = 0, MA = 0, mb = 0, ma = 0, xib = 0;
+    double MB = 0, MA = 0, mb = 0, ma = 0, beta1 = 0, xib = 0;
     double x1 = 0, x2 = 0, as1 = 0, as2 = 0;
-    double mk1 = 0, mk2 = 0, deq1 = 0, deq2 = 0, asp1 = 0, asp2 = 0;
+    double mk1 = 0, mk2 = 0, deq1 = 0, deq2 = 0, asp1 = 0, asp2 = 0; // deq: bar diameters
+    double nu = 0; // relative bond of the bars, by fy
     double ratio1 = 0, ratio2 = 0;
     gb50010_2002::CrackResult cr1{}, cr2{};
     bool ok1 = false, ok2 = false; // crack widths within the limit, as shown

@@ -2,6 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "basement/crack_texts.h"
 #include "basement/form2_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
@@ -74,9 +75,8 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
 
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, "  ");
-    r.line(3, "条件：1、土质参数：容重γ=", numText(g),
-           "kN/mm" + sup3 + "，浮容重γ` = ", numText(gb),
-           "kN/mm" + sup3 + "，静止土压力系数Ko=", formatNumber(ko, 2));
+    r.line(3, "条件：1、土质参数：容重γ=", numText(g), "kN/m" + sup3 + "，浮容重γ` = ", numText(gb),
+           "kN/m" + sup3 + "，静止土压力系数Ko=", formatNumber(ko, 2));
     if (first)
         r.append(3, "，设防水位标高H3=-", in.depthH3Text, "mm；(在负一层)");
     else
@@ -85,35 +85,35 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
            "mm，地下一层层高L1=", formatNumber(L1, 2), "mm，地下二层层高L2=", formatNumber(L2, 2),
            "mm；");
     r.line(5, "                     地面堆载p=", numText(p),
-           "kN/mm" + sup2 + "，侧壁厚度：地下一层d1=", numText(d1), "mm；地下二层d2=", numText(d2),
+           "kN/m" + sup2 + "，侧壁厚度：地下一层d1=", numText(d1), "mm；地下二层d2=", numText(d2),
            "mm；");
     r.line(6, "                     临水面保护层为", numText(c), "mm；");
     r.line(7, "      3、材料参数：混凝土强度等级为C", numText(n), "，fc=", numText(fc),
            " N/mm" + sup2 + "，钢筋抗拉强度为fy=", numText(fy), "N/mm" + sup2 + "；");
     r.line(9, "计算：1、荷载计算，土压力按静止土压力计算  [《全国民用建筑工程设计技术措施》2.6.2]");
     r.line(10, "         堆载折算为土压力   q1=Ko×p=", formatNumber(ko, 2), "×", numText(p), "=",
-           formatNumber(q1, 2), "kN/mm" + sup2);
+           formatNumber(q1, 2), "kN/m" + sup2);
     if (first) {
         r.line(11, "         地下水位以上土压力 q2=Ko×γ×(h1+h2)=", formatNumber(ko, 2), "×",
-               numText(g), "×", numText(h1 + h2), "=", formatNumber(q2, 2), "kN/mm" + sup2);
+               numText(g), "×", numText(h1 + h2), "=", formatNumber(q2, 2), "kN/m" + sup2);
         r.line(12, "         地下水位以下土压力 q3=Ko×γ`×(h3 + h4)=", formatNumber(ko, 2), "×",
-               numText(gb), "×", numText(h3 + h4), "=", formatNumber(q3, 2), "kN/mm" + sup2);
+               numText(gb), "×", numText(h3 + h4), "=", formatNumber(q3, 2), "kN/m" + sup2);
         r.line(13, "         水压力             q4=γw×(h3 + h4)=10×", numText(h3 + h4), "=",
-               formatNumber(q4, 2), "kN/mm" + sup2);
+               formatNumber(q4, 2), "kN/m" + sup2);
     } else {
         r.line(11, "         地下水位以上土压力 q2=Ko×γ×(h1+h2+h3)=", formatNumber(ko, 2), "×",
-               numText(g), "×", numText(h1 + h2 + h3), "=", formatNumber(q2, 2), "kN/mm" + sup2);
+               numText(g), "×", numText(h1 + h2 + h3), "=", formatNumber(q2, 2), "kN/m" + sup2);
         r.line(12, "         地下水位以下土压力 q3=Ko×γ`×h4=", formatNumber(ko, 2), "×",
-               numText(gb), "×", numText(h4), "=", formatNumber(q3, 2), "kN/mm" + sup2);
+               numText(gb), "×", numText(h4), "=", formatNumber(q3, 2), "kN/m" + sup2);
         r.line(13, "         水压力             q4=γw×h4=10×", numText(h4), "=",
-               formatNumber(q4, 2), "kN/mm" + sup2);
+               formatNumber(q4, 2), "kN/m" + sup2);
     }
-    r.line(14, "         qC=q1+Ko×γ×h1=", formatNumber(qC, 2), "kN/mm" + sup2);
+    r.line(14, "         qC=q1+Ko×γ×h1=", formatNumber(qC, 2), "kN/m" + sup2);
     if (first)
-        r.line(15, "         qB=q1+q2+ko×γ`×h3+γw×h3=", formatNumber(qB, 2), "kN/mm" + sup2);
+        r.line(15, "         qB=q1+q2+ko×γ`×h3+γw×h3=", formatNumber(qB, 2), "kN/m" + sup2);
     else
-        r.line(15, "         qB=q1+Ko×γ×(h1+h2)=", formatNumber(qB, 2), "kN/mm" + sup2);
-    r.line(16, "         qA=q1+q2+q3+q4=", formatNumber(qA, 2), "kN/mm" + sup2);
+        r.line(15, "         qB=q1+Ko×γ×(h1+h2)=", formatNumber(qB, 2), "kN/m" + sup2);
+    r.line(16, "         qA=q1+q2+q3+q4=", formatNumber(qA, 2), "kN/m" + sup2);
     r.line(18, "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅计算，");
     r.line(19, "         顶点按铰支座，其余按固支座，按静力计算手册计算");
     r.line(20, "         Mcb=0；        ");
@@ -145,8 +145,8 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     r.line(34, "         支座调幅后mb=", formatNumber(mu, 2), "×", formatNumber(MB, 2), "=",
            formatNumber(mb, 2), " kN.m；ma=", formatNumber(mu, 2), "×", formatNumber(MA, 2), "=",
            formatNumber(ma, 2), " kN.m");
-    r.line(35, "         根据规范公式7.1.4：   ξb=β÷{1+", numText(fy), "÷[20000×(0.0033-<",
-           numText(n), "-50>×100000)]}=", formatNumber(xib, 4));
+    r.line(35, "         根据规范公式7.1.4：   ξb=", decimalText(v.beta1), "÷{1+", numText(fy),
+           "÷[", esText, "×", ultimateStrainText(n), "]}=", formatNumber(xib, 4));
     r.line(36, "         根据规范公式7.2.1-1：受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fc/b)");
     r.line(37, "         x1=", numText(ho1), "-√( ", numText(ho1), sup2 + "- 2×",
            formatNumber(mb, 0), "×1000000/1.0/", numText(fc), "/1000)=", formatNumber(x1, 2),
@@ -167,7 +167,7 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
            "钢筋面积As1=", formatNumber(asp1, 0), "mm" + sup2);
     r.line(45, "         实配钢筋为：负二层" + bar, in.barDiameter2Text, "@", in.barSpacing2Text,
            "钢筋面积As2=", formatNumber(asp2, 0), "mm" + sup2);
-    r.line(46, "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
+    r.line(46, bondText(v.nu));
     r.line(47, "         矩形截面受弯构件，构件受力特征系数  αcr ＝ " + alphaText + "\u3000");
     r.line(48, "         对矩形截面的受弯构件：Ate=0.5×b×h");
     r.line(49, "                     负一层： Ate1=0.5×", numText(stripWidth), "×", numText(d1),
@@ -190,20 +190,22 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
            ")=", formatNumber(cr2.sigmask, 0), "N/mm" + sup2);
     r.line(57, "         钢筋应变不均匀系数      ψ=" + psiText + "ftk/ρte/σsk");
     r.line(58, "                     负一层：   ψ1=" + psiText, numText(ftk), "/",
-           formatNumber(cr1.rhote, 2), "/", formatNumber(cr1.sigmask, 0), "/", "=",
-           formatNumber(cr1.psi, 4));
+           formatNumber(cr1.rhote, 2), "/", formatNumber(cr1.sigmask, 0), "=",
+           formatNumber(cr1.psiRaw, 4), psiBoundText(cr1));
     r.line(59, "                     负二层：   ψ2=" + psiText, numText(ftk), "/",
-           formatNumber(cr2.rhote, 2), "/", formatNumber(cr2.sigmask, 0), "/", "=",
-           formatNumber(cr2.psi, 4));
-    r.line(60, "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(" + coverText + "c" + spacingText +
-                   "deq/ρte)/Es");
+           formatNumber(cr2.rhote, 2), "/", formatNumber(cr2.sigmask, 0), "=",
+           formatNumber(cr2.psiRaw, 4), psiBoundText(cr2));
+    r.line(60,
+           "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(" + coverText + "c" + spacingText +
+               "deq/ρte)/Es，deq=d/υ",
+           coverBoundText(cr1));
     r.line(61, "                     负一层：ωmax1=" + alphaText + "×", formatNumber(cr1.psi, 4),
-           "×", formatNumber(cr1.sigmask, 0), "×(" + coverText, numText(c), spacingText,
-           numText(deq1), "/", formatNumber(cr1.rhote, 2), ")/" + esText + "=",
+           "×", formatNumber(cr1.sigmask, 0), "×(" + coverText, numText(cr1.c), spacingText,
+           deqText(numText(deq1), v.nu), "/", formatNumber(cr1.rhote, 2), ")/" + esText + "=",
            formatNumber(cr1.omega, 2), "mm");
     r.line(62, "                     负二层：ωmax2=" + alphaText + "×", formatNumber(cr2.psi, 4),
-           "×", formatNumber(cr2.sigmask, 0), "×(" + coverText, numText(c), spacingText,
-           numText(deq2), "/", formatNumber(cr2.rhote, 2), ")/" + esText + "=",
+           "×", formatNumber(cr2.sigmask, 0), "×(" + coverText, numText(cr2.c), spacingText,
+           deqText(numText(deq2), v.nu), "/", formatNumber(cr2.rhote, 2), ")/" + esText + "=",
            formatNumber(cr2.omega, 2), "mm");
     return r.text();
 }

@@ -12,10 +12,10 @@
 #include "design/gb50038/basement_wall.h"
 #include "design/handbook/fixed_end_moments.h"
 
+#include <algorithm>
+
 namespace daimo {
 namespace {
-
-constexpr double airMomentFactor = 0.8; // the air-defence moment enters the section with it
 
 // The verdict judges the width as shown, read back from its two-decimal text.
 bool withinLimit(double omega) {
@@ -26,7 +26,7 @@ bool withinLimit(double omega) {
 
 // Compression zone of the air-defence section under the factored moment.
 double airZone(double ho, double m, double fcr) {
-    const double q = 2 * airMomentFactor * m * 1000000 / 1 / fcr / 1000;
+    const double q = 2 * form3::airMomentFactor * m * 1000000 / 1 / fcr / 1000;
     const auto x = gb50010_2002::compressionDepth(ho, q, gb50010_2002::RootRule::Checked);
     if (!x) cannotProceed("人防弯矩过大，请加大墙厚");
     return *x;
@@ -156,7 +156,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     st2.m = in.mu * v.mb;
     st3.m = in.mu * v.ma;
     v.xib =
-        rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs, rc::Strain::Uncapped);
+        rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs, rc::Strain::Capped);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
     for (int k = 0; k < 3; ++k) {
@@ -171,6 +171,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         st.as = checkedDiv(v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
 
     // Bars provided, crack widths under Mk = M / γG (cover 50), verdicts as shown.
+    v.nu = rc::bondOfFy(in.fy);
     st1.mk = gb50009_2001::characteristicEffect(v.mc, gammaG);
     st2.mk = gb50009_2001::characteristicEffect(v.mb, gammaG);
     st3.mk = gb50009_2001::characteristicEffect(v.ma, gammaG);
@@ -182,8 +183,8 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     }
     st3.deq = single(st3.deq);
     for (Form3Storey& st : v.storeys) {
-        st.crack = rc::crackWidth(st.mk, st.asp, st.d, st.ho, v.ftk, st.deq, rc::Cover::Fifty, 0,
-                                  rc::PsiFloor::Floor);
+        st.crack = rc::crackWidth(
+            {st.mk, st.asp, st.d, st.ho, rc::fixedCover, st.deq, v.nu, v.ftk, rc::crackEs});
         if (st.crack.rhote == rc::rhoteFloor) v.rhoteNote = true;
     }
     st3.crack.omega = single(st3.crack.omega);
@@ -222,8 +223,9 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
             v.x1 = airZone(v.airHo, v.mr1, v.fcr);
             v.x2 = single(airZone(v.airHo, v.mr2, v.fcr));
         }
-        v.asr1 = checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0");
-        v.asr2 = checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0");
+        // A negative required area (a moment against the wall's bars) means none is required.
+        v.asr1 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0"));
+        v.asr2 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0"));
         auto airRatio = [&](double asr) {
             if (v.airStorey == 0) return 0.0;
             return checkedDiv(0.1 * asr, v.airHo, "人防计算截面有效高度ho不能为0");

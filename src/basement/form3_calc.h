@@ -10,7 +10,8 @@
 namespace daimo {
 
 namespace form3 {
-constexpr double beta1 = 0.8; // β1 of C20 to C60 as the page takes it throughout
+constexpr double beta1 = 0.8;           // β1 of C20 to C60 as the page takes it throughout
+constexpr double airMomentFactor = 0.8; // the air-defence moment enters the section with it
 } // namespace form3
 
 struct Form3Inputs {
@@ -41,6 +42,7 @@ struct Form3Results {
     double h2 = 0;                      // depth of water over the base, mm
     const char* minimumRatio = nullptr; // the caption of the minimum ratio, when the grade sets it
     double fc = 0, ftk = 0, grade = 0, xib = 0;
+    double nu = 0; // relative bond of the bars, by fy
     double q1 = 0, q2 = 0, q3 = 0, q4 = 0, qD = 0, qC = 0, qB = 0, qA = 0;
     double mcd = 0, mcb = 0, mbc = 0, mba = 0, mab = 0; // fixed-end moments
     double i1 = 0, i2 = 0, i3 = 0, muCD = 0, muCB = 0, muBC = 0, muBA = 0;

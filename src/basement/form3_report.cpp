@@ -2,6 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "basement/crack_texts.h"
 #include "basement/form3_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
@@ -32,8 +33,8 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, "  ");
     r.line(3, "条件：1、土质参数：容重γ=", numText(in.g),
-           "kN/mm" + sup3 + "，浮容重γ` = ", numText(in.gb),
-           "kN/mm" + sup3 + "，静止土压力系数Ko=", formatNumber(in.ko, 2),
+           "kN/m" + sup3 + "，浮容重γ` = ", numText(in.gb),
+           "kN/m" + sup3 + "，静止土压力系数Ko=", formatNumber(in.ko, 2),
            "，地下水头高度H1=", numText(in.h1),
            wc == 1   ? "mm；(在负一层)"
            : wc == 2 ? "mm；(在负二层)"
@@ -42,7 +43,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
            "mm，地下一层层高L1=", numText(in.l1), "mm，地下二层层高L2=", numText(in.l2),
            "mm，地下三层层高L3=", numText(in.l3), "mm；");
     r.line(5, "                     地面堆载p=", numText(in.p),
-           "kN/mm" + sup2 + "，侧壁厚度：地下一层d1=", numText(st1.d),
+           "kN/m" + sup2 + "，侧壁厚度：地下一层d1=", numText(st1.d),
            "mm；地下二层d2=", numText(st2.d), "mm；地下三层d3=", numText(st3.d), "mm；");
     r.line(6, "                     临水面保护层为" + numText(fixedCover) + "mm；");
     r.line(7, "      3、材料参数：混凝土强度等级为C", in.gradeText, "，fc=", numText(v.fc),
@@ -51,28 +52,29 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     // Loads.
     r.line(9, "计算：1、荷载计算，土压力按静止土压力计算  [《全国民用建筑工程设计技术措施》2.6.2]");
     r.line(10, "         堆载折算为土压力   q1=Ko×p=", formatNumber(in.ko, 2), "×", numText(in.p),
-           "=", formatNumber(v.q1, 2), "kN/mm" + sup2);
+           "=", formatNumber(v.q1, 2), "kN/m" + sup2);
     r.line(11, "         地下水位以上土压力 q2=Ko×γ×H1=", formatNumber(in.ko, 2), "×",
            numText(in.g), "×", numText(in.h1), "×10" + supMinus3 + "=", formatNumber(v.q2, 2),
-           "kN/mm" + sup2);
+           "kN/m" + sup2);
     r.line(12, "         地下水位以下土压力 q3=Ko×γ`×H2=", formatNumber(in.ko, 2), "×",
            numText(in.gb), "×", numText(v.h2), "×10" + supMinus3 + "=", formatNumber(v.q3, 2),
-           "kN/mm" + sup2);
+           "kN/m" + sup2);
     r.line(13, "         水压力             q4=γw×H2=10×", numText(v.h2), "×10" + supMinus3 + "=",
-           formatNumber(v.q4, 2), "kN/mm" + sup2);
-    r.line(14, "         qD=q1+Ko×γ×Lo=", formatNumber(v.qD, 2), "kN/mm" + sup2);
+           formatNumber(v.q4, 2), "kN/m" + sup2);
+    r.line(14, "         qD=q1+Ko×γ×Lo=", formatNumber(v.qD, 2), "kN/m" + sup2);
     r.line(15,
            wc == 1 ? "         qC=q1+q2+(Ko×γ` +10)×(L1+Lo-H1)=" : "         qC=q1+Ko×γ×(Lo+L1)=",
-           formatNumber(v.qC, 2), "kN/mm" + sup2);
+           formatNumber(v.qC, 2), "kN/m" + sup2);
     r.line(16,
            wc == 1   ? "         qB=q1+q2+(Ko×γ` +10)×(L2+L1+Lo-H1)="
            : wc == 2 ? "         qB=q1+q2+(Ko×γ` +10)×(H2-L3)="
                      : "         qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=",
-           formatNumber(v.qB, 2), "kN/mm" + sup2);
-    r.line(17, "         qA=q1+q2+q3+q4=", formatNumber(v.qA, 2), "kN/mm" + sup2);
+           formatNumber(v.qB, 2), "kN/m" + sup2);
+    r.line(17, "         qA=q1+q2+q3+q4=", formatNumber(v.qA, 2), "kN/m" + sup2);
 
     // Fixed-end moments and the distribution table.
-    r.line(18, wc == 3 ? "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅0.8计算，"
+    r.line(18, wc == 3 ? "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅" +
+                             formatNumber(in.mu, 2) + "计算，"
                        : "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅计算，");
     r.line(19, "         顶点按铰支座，其余按固支座，按静力计算手册计算");
     r.line(20, "         Mdc=0；        ");
@@ -90,7 +92,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
                        "×(qA-qB)×L3" + sup2 + "/20=");
     } else {
         r.line(22, "         Mcb=" + gammaText + "×qC×L2" + sup2 + "/12=");
-        r.line(23, "         Mbc=" + gammaText + "×(qB-qC)×L2" + sup2 + "/20+Mbc=");
+        r.line(23, "         Mbc=" + gammaText + "×(qB-qC)×L2" + sup2 + "/20+Mcb=");
         r.line(24, "         Mba=" + gammaText + "×qB×L3" + sup2 + "/12=");
         r.line(25, "         Mab=" + gammaText + "×(qA-qB)×L3" + sup2 + "/20+Mba=");
     }
@@ -144,8 +146,8 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
 
     // Strength of each storey.
     r.line(41, "         根据规范公式7.1.4：   ξb=" + formatNumber(form3::beta1, 1) + "÷{1+",
-           numText(in.fy), "÷[20000×(0.0033-<", numText(v.grade),
-           "-50>×10" + supMinus5 + ")]}=", formatNumber(v.xib, 4));
+           numText(in.fy), "÷[", esText, "×", ultimateStrainText(v.grade),
+           "]}=", formatNumber(v.xib, 4));
     r.line(42,
            "         根据规范公式7.2.1-1：受压区高度x=ho-(ho" + sup2 + "-2*M/α1/fc/b)" + halfPower);
     const char* const zone[] = {
@@ -178,7 +180,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
            in.barSpacingText[1], "钢筋面积As2=", formatNumber(st2.asp, 0), "mm" + sup2);
     r.line(55, "                     负三层" + bar, in.barDiameterText[2], "@",
            in.barSpacingText[2], "钢筋面积As3=", formatNumber(st3.asp, 0), "mm" + sup2);
-    r.line(56, "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
+    r.line(56, bondText(v.nu));
     r.line(57, "         矩形截面受弯构件，构件受力特征系数  αcr ＝ " + alphaText + "\u3000");
     r.line(58, "         对矩形截面的受弯构件：Ate=0.5×b×h");
     const char* const floorName[] = {"一", "二", "三"};
@@ -195,19 +197,21 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
                "×10" + sup6Stress + "/(" + arm + "×", numText(st.ho), "×", formatNumber(st.asp, 0),
                ")=", formatNumber(st.crack.sigmask, 0), "N/mm" + sup2);
         r.line(71 + n, storey, "   ψ", no, "=" + psiText, numText(v.ftk), "/",
-               formatNumber(st.crack.rhote, 2), "/", formatNumber(st.crack.sigmask, 0), "/", "=",
-               formatNumber(st.crack.psi, 4));
+               formatNumber(st.crack.rhote, 2), "/", formatNumber(st.crack.sigmask, 0), "=",
+               formatNumber(st.crack.psiRaw, 4), psiBoundText(st.crack));
         r.line(75 + n, storey, "ωmax", no, "=" + alphaText + "×", formatNumber(st.crack.psi, 4),
                "×", formatNumber(st.crack.sigmask, 0), "×(" + coverText + spacingText,
-               k == 2 ? singleText(st.deq) : numText(st.deq), "/", formatNumber(st.crack.rhote, 2),
-               ")/" + esText + "=", formatNumber(st.crack.omega, 2), "mm");
+               k == 2 ? deqText(singleText(st.deq), v.nu) : deqText(numText(st.deq), v.nu), "/",
+               formatNumber(st.crack.rhote, 2), ")/" + esText + "=",
+               formatNumber(st.crack.omega, 2), "mm");
     }
     r.line(65, v.rhoteNote ? "         在最大裂缝宽度计算中，当ρte＜" + floorText +
                                  " 时，取ρte ＝ " + floorText
                            : "        ");
     r.line(66, "         纵向受拉钢筋的等效应力σsk=Mk/(" + arm + "×ho×As)");
     r.line(70, "         钢筋应变不均匀系数      ψ=" + psiText + "ftk/ρte/σsk");
-    r.line(74, "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(1.9×c" + spacingText + "deq/ρte)/Es");
+    r.line(74, "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(1.9×c" + spacingText +
+                   "deq/ρte)/Es，deq=d/υ");
 
     // Air-defence check.
     if (in.air) {
@@ -238,14 +242,16 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
                    formatNumber(gb50009_2001::characteristicEffect(v.mc, gammaG), 2), "+",
                    formatNumber(v.mr, 2), "=", formatNumber(v.mr2, 2), "kN.m");
         }
-        r.line(85, "         受压区高度x=ho-(ho" + sup2 + "-2*M/α1/fcr/b)" + halfPower);
+        const std::string factor = decimalText(form3::airMomentFactor) + "×";
+        r.line(85,
+               "         受压区高度x=ho-(ho" + sup2 + "-2×" + factor + "M/α1/fcr/b)" + halfPower);
         r.line(86, "                  x1=", numText(v.airHo), "-( ", numText(v.airHo),
-               sup2 + "- 2×", formatNumber(v.mr1, 2), "×10" + sup6 + "/1.0/", numText(v.fcr),
-               "/1000)" + halfPower + "=", formatNumber(v.x1, 2),
+               sup2 + "- 2×" + factor, formatNumber(v.mr1, 2), "×10" + sup6 + "/1.0/",
+               numText(v.fcr), "/1000)" + halfPower + "=", formatNumber(v.x1, 2),
                "mm<ξb×ho=", formatNumber(v.xib * v.airHo, 2), "mm");
         r.line(87, "                  x2=", numText(v.airHo), "-( ", numText(v.airHo),
-               sup2 + "- 2×", formatNumber(v.mr2, 2), "×10" + sup6 + "/1.0/", numText(v.fcr),
-               "/1000)" + halfPower + "=", formatNumber(v.x2, 2),
+               sup2 + "- 2×" + factor, formatNumber(v.mr2, 2), "×10" + sup6 + "/1.0/",
+               numText(v.fcr), "/1000)" + halfPower + "=", formatNumber(v.x2, 2),
                "mm<ξb×ho=", formatNumber(v.xib * v.airHo, 2), "mm");
         r.line(88, "         受拉钢筋 Asr=α1×fcr×b×x/fyr");
         r.line(89, "                 Asr1=1×", numText(v.fcr), "×1000×", formatNumber(v.x1, 2), "/",

@@ -32,21 +32,13 @@ double barArea(double d, double s) {
     return whole(checkedDiv(1000 * (d * d * pi / 4), s, "钢筋间距不能为0"));
 }
 
-// GB 50010-2002 8.1.2 on a 1000 mm strip: σsk a whole number, ψ bounded to 0.2..1, c = 15,
-// deq = d.
-Form4Crack crackWidth(double mk, double as, double h, double ho, double ftk, double d, double es) {
-    Form4Crack c{};
-    c.ate = 500 * h;
-    c.rhoteRaw = as / c.ate;
-    c.rhote = c.rhoteRaw < gb::rhoteFloor ? gb::rhoteFloor : c.rhoteRaw;
-    c.sigmask =
-        whole(checkedDiv(1000000 * mk / gb::sigmaArm / ho, as, "钢筋面积为0，无法计算裂缝宽度"));
-    const double psi = gb::psiBase - checkedDiv(gb::psiFactor * ftk / c.rhote, c.sigmask,
-                                                "弯矩标准值为0，无法计算裂缝宽度");
-    c.psi = std::clamp(psi, 0.2, 1.0);
-    c.omega = (gb::coverFactor * cover + gb::spacingFactor * d / c.rhote) * c.sigmask * c.psi *
-              gb::alphaCr / es;
-    return c;
+// GB 50010-2002 8.1.2 on a 1000 mm strip with the page's cover; the page's own messages for
+// a strip without bars or without moment.
+gb::CrackResult crackWidth(double mk, double as, double h, double ho, double ftk, double d,
+                           double nu, double es) {
+    if (as == 0) cannotProceed("钢筋面积为0，无法计算裂缝宽度");
+    if (mk == 0) cannotProceed("弯矩标准值为0，无法计算裂缝宽度");
+    return gb::crackWidth({mk, as, h, ho, cover, d, nu, ftk, es});
 }
 
 } // namespace
@@ -111,7 +103,8 @@ Form4Results form4Calculate(const Form4Inputs& in) {
     }
 
     // Crack width of the slab under its largest moment.
-    out.slab = crackWidth(out.Myt, out.As[2], out.hs, out.hoSlab, out.ftk, out.dyt, out.es1);
+    out.slab =
+        crackWidth(out.Myt, out.As[2], out.hs, out.hoSlab, out.ftk, out.dyt, out.slabNu, out.es1);
 
     // Side wall under the triangular water pressure.
     out.qw = out.L / 100;
@@ -120,7 +113,7 @@ Form4Results form4Calculate(const Form4Inputs& in) {
     out.Asw = barArea(out.dw, valOf(in.wallS));
     out.Xw = whole(out.fy2 * out.Asw / (1000 * fc * alpha1));
     out.Muw = whole((out.hoWall - out.Xw / 2) * out.Xw * 0.001 * fc * alpha1);
-    out.wall = crackWidth(out.m, out.Asw, out.hw, out.hoWall, out.ftk, out.dw, out.es2);
+    out.wall = crackWidth(out.m, out.Asw, out.hw, out.hoWall, out.ftk, out.dw, out.wallNu, out.es2);
 
     out.need = {whole(form4Strength * out.Mxt), whole(form4Strength * out.Mx),
                 whole(form4Strength * out.Myt), whole(form4Strength * out.My)};

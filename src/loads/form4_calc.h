@@ -1,5 +1,6 @@
 #pragma once
 // Rectangular water tank: inputs, calculation and report apart from the page.
+#include "design/gb50010_2002/crack.h"
 #include "design/handbook/water_tank.h"
 
 #include <array>
@@ -7,7 +8,7 @@
 
 namespace daimo {
 
-constexpr double form4Cover = 15;      // c of the bottom slab and the wall, mm
+constexpr double form4Cover = 15;      // c of the bottom slab and the wall, mm (20 in 1.9c)
 constexpr double form4Strength = 1.35; // load factor of the strength checks
 constexpr double form4Concrete = 25;   // kN/m³
 
@@ -20,11 +21,6 @@ struct Form4Inputs {
     std::string xSupportD, xSupportS, xSpanD, xSpanS;            // bottom slab bars, mm
     std::string ySupportD, ySupportS, ySpanD, ySpanS;
     std::string wallD, wallS;
-};
-
-// Crack width of a 1000 mm strip.
-struct Form4Crack {
-    double ate, rhoteRaw, rhote, sigmask, psi, omega;
 };
 
 // Why a run stops before it writes anything.
@@ -42,9 +38,9 @@ struct Form4Results {
     double Mxt = 0, Mxd = 0, Myt = 0, Myd = 0, Mx = 0, My = 0;
     std::array<double, 4> As{}, X{}, Mu{}, need{};
     double dyt = 0;
-    Form4Crack slab{};
+    gb50010_2002::CrackResult slab{};
     double qw = 0, m = 0, dw = 0, Asw = 0, Xw = 0, Muw = 0;
-    Form4Crack wall{};
+    gb50010_2002::CrackResult wall{};
     Form4Failure failure = Form4Failure::None;
 };
 

@@ -2,6 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "basement/crack_texts.h"
 #include "design/gb50010_2002/crack.h"
 #include "loads/form4_calc.h"
 
@@ -17,7 +18,7 @@ std::string form4Report(const Form4Inputs& in, const Form4Results& out) {
     const std::string floor = formatNumber(gb::rhoteFloor, 2), arm = formatNumber(gb::sigmaArm, 2);
     const std::string psiBase = numText(gb::psiBase), psiFactor = formatNumber(gb::psiFactor, 2);
     const std::string spacingFactor = formatNumber(gb::spacingFactor, 2);
-    const double n = in.n, cover = form4Cover;
+    const double n = in.n;
     const double depth = out.depth, hs = out.hs, hw = out.hw, L = out.L;
     const double hoSlab = out.hoSlab, hoWall = out.hoWall, q = out.q, l = out.l;
     const auto [kxt, kxd, kyt, kyd] = out.plate.k;
@@ -27,7 +28,7 @@ std::string form4Report(const Form4Inputs& in, const Form4Results& out) {
     const double Asyt = out.As[2], dyt = out.dyt, es1 = out.es1, es2 = out.es2, ftk = out.ftk;
     const double qw = out.qw, m = out.m, Asw = out.Asw, fy2 = out.fy2, alpha1 = out.alpha1;
     const double fc = out.fc, Xw = out.Xw, Muw = out.Muw, dw = out.dw;
-    const Form4Crack &slab = out.slab, &wall = out.wall;
+    const gb::CrackResult &slab = out.slab, &wall = out.wall;
     const std::string qt = numText(q), lt = numText(l);
     ReportBuilder r(76);
     r.line(1, "                    计 算 书");
@@ -74,8 +75,8 @@ std::string form4Report(const Form4Inputs& in, const Form4Results& out) {
     r.line(28, " 4、裂缝验算：选取最大弯矩标准值及相应配筋。");
     r.line(29, "    Mk=Myt= ", numText(Myt), "kN.m，As=Asyt=", numText(Asyt), "mm" + sup2 + "。");
     // The slab's area prints grouped with 0 decimals, the wall's as a general number.
-    auto crackLines = [&](int first, const Form4Crack& c, double nu, double h, double mk, double ho,
-                          double as, const std::string& asText, double d, double es) {
+    auto crackLines = [&](int first, const gb::CrackResult& c, double nu, double h, double mk,
+                          double ho, double as, const std::string& asText, double d, double es) {
         r.line(first, "    υ ＝ ", formatNumber(nu, 1), "；αcr ＝ " + alphaCr + "\u3000");
         r.line(first + 1, "    Ate=0.5×b×h=0.5×1000×", numText(h), "＝ ", numText(c.ate),
                "mm" + sup2);
@@ -88,19 +89,21 @@ std::string form4Report(const Form4Inputs& in, const Form4Results& out) {
             r.line(first + 3, "    ρte=", numText(c.rhote), "≥" + floor + " ，取ρte ＝ ",
                    numText(c.rhote));
         r.line(first + 4, "    σsk=Mk/(" + arm + "×ho×As)=", numText(mk), "×1000000/(" + arm + "×",
-               numText(ho), "×", numText(as), ")=", numText(c.sigmask), "N/mm" + sup2);
+               numText(ho), "×", numText(as), ")=", formatNumber(c.sigmask, 0), "N/mm" + sup2);
         r.line(first + 5, "    钢筋应变不均匀系数ψ(注:ψ<0.2取0.2，ψ>1取1)");
         r.line(first + 6,
                "    ψ=" + psiBase + "-" + psiFactor + "×ftk/ρte/σsk=" + psiBase + "-" + psiFactor +
                    "×",
-               numText(ftk), "/", formatNumber(c.rhote, 2), "/", numText(c.sigmask), "=",
-               formatNumber(c.psi, 4));
+               numText(ftk), "/", formatNumber(c.rhote, 2), "/", formatNumber(c.sigmask, 0), "=",
+               formatNumber(c.psiRaw, 4), psiBoundText(c));
         r.line(first + 7,
-               "    ωmax=αcr×ψ×σsk×(" + coverFactor + "×c+" + spacingFactor + "×deq/ρte)/Es");
+               "    ωmax=αcr×ψ×σsk×(" + coverFactor + "×c+" + spacingFactor +
+                   "×deq/ρte)/Es，deq=d/υ",
+               coverBoundText(c));
         r.line(first + 8, "         =" + alphaCr + "×", formatNumber(c.psi, 4), "×",
-               numText(c.sigmask), "×(" + coverFactor + "×", numText(cover),
-               "+" + spacingFactor + "×", numText(d), "/", formatNumber(c.rhote, 2), ")/",
-               numText(es));
+               formatNumber(c.sigmask, 0), "×(" + coverFactor + "×", numText(c.c),
+               "+" + spacingFactor + "×", deqText(numText(d), nu), "/", formatNumber(c.rhote, 2),
+               ")/", numText(es));
         r.line(first + 9, "         =", formatNumber(c.omega, 3), "mm");
     };
     crackLines(30, slab, out.slabNu, hs, Myt, hoSlab, Asyt, formatNumber(Asyt, 0), dyt, es1);

@@ -1,5 +1,6 @@
 // Air-defence side wall: inputs the calculation cannot go on with leave the page as it was.
 #include "airdefence/form17_calc.h"
+#include "app/report.h"
 #include "support/page_fixture.h"
 
 namespace {
@@ -63,6 +64,49 @@ TEST(Form17Calculate, MessagesOfTheRunInOrderAndTheCheckAfterTheReport) {
     ASSERT_TRUE(out.check);
     EXPECT_EQ(out.check->message.title, "别乱敲键盘！");
     EXPECT_TRUE(out.check->emptiesReport);
+}
+
+// GB 50010-2002 8.1.2 on the defaults' wall (h 400, 14 @ 100: As 1539.38, Mk 108.85, C30 ftk
+// 2.01, ρte 0.0077 → 0.01):
+//  HPB235 (ν 0.7, Es 210000), μ 0.85: M = 92.52, ho = 343, σsk = 92.52e6/(0.87·343·1539.38) =
+//  201.4,
+//   ψ = 1.1 − 0.65·2.01/(0.01·201.4) = 0.4513, deq = 14/0.7 = 20,
+//   ωmax = 2.1·0.4513·201.4/210000·(1.9·50 + 0.08·20/0.01) = 9.089e-4·255 = 0.232 mm;
+//  c 15 → 20 in 1.9c, μ 0.8: M = 87.08, ho = 378, σsk = 172.0, ψ = 0.3405,
+//   ωmax = 2.1·0.3405·172.0/200000·(1.9·20 + 0.08·14/0.01) = 0.092 mm.
+TEST(Form17, CrackWidthFollows812) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> actions;
+        const char* omega;
+        const char* line42End;
+    };
+    const Case cases[] = {
+        {"plain bars", {"choose:Combo2=HPB235", "Text10=0.85", "Command1"}, "0.232", "deq=d/υ"},
+        {"cover 15", {"Text3=15", "Command1"}, "0.092", "，c<20mm，取c=20mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = daimo::test::pageAfter("Form17", c.actions);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(daimo::test::textOf(*page, "Text17"), c.omega);
+        const std::string l42 = daimo::reportLine(daimo::test::textOf(*page, "Text11"), 42);
+        const std::string end = c.line42End;
+        ASSERT_GE(l42.size(), end.size());
+        EXPECT_EQ(l42.substr(l42.size() - end.size()), end);
+    }
+}
+
+// 7.1.4 with εcu no more than 0.0033, and μ printed as it is (1.2, not 01.2).
+TEST(Form17, ReportPrintsWhatIsUsed) {
+    auto page = daimo::test::pageAfter("Form17", {"Text10=1.2", "Command1"});
+    ASSERT_TRUE(page);
+    const std::string report = daimo::test::textOf(*page, "Text11");
+    EXPECT_EQ(daimo::reportLine(report, 8),
+              "      顶板与侧墙固接，侧墙弯矩调幅系数μ=1.2，静止土压力系数K=0.5");
+    // ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500
+    EXPECT_EQ(daimo::reportLine(report, 47),
+              "   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500     《砼》规公式7.1.4");
 }
 
 } // namespace

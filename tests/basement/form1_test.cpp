@@ -2,6 +2,8 @@
 #include "app/report.h"
 #include "support/page_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using daimo::test::pageAfter;
@@ -199,5 +201,61 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Option2", "Text13=5000"},
                               "人防弯矩过大，请加大墙厚"}),
     daimo::test::refusalName);
+
+// GB 50010-2002 8.1.2 and 7.1.4 at the defaults: Mk = 7.8125 + 1.875 + 9.1667 + 16.6667 = 35.52,
+// 16 @ 100 (As 2010.6176), h 350, ho 300, c 50, C30 ftk 2.01: ρte = 2010.6/175000 = 0.011489,
+// σsk = 35.52e6/(0.87·300·2010.6) = 67.69, ψ = 1.1 − 0.65·2.01/(0.011489·67.69) = −0.58 < 0.2 →
+// 0.2, ωmax = 2.1·0.2·67.69/200000·(1.9·50 + 0.08·16/0.011489) = 1.4215e-4·206.41 = 0.0293 mm. fy
+// 210 is HPB235, ν 0.7: deq = 16/0.7 = 22.857, ωmax = 1.4215e-4·(95 + 159.16) = 0.0361 mm. ξb =
+// 0.8/(1 + 300/(200000·0.0033)) = 0.5500 (εcu no more than 0.0033), ξb·ho = 165.00.
+TEST_F(Form1Test, CrackWidthAndBalancedDepthFollowTheirClauses) {
+    act({"Command1"});
+    EXPECT_EQ(text("Text19"), "0.0293");
+    EXPECT_EQ(line(35),
+              "                                   =1.1-0.65×2.01/0.01/68=-0.5800，ψ<0.2，取ψ=0.2");
+    EXPECT_EQ(line(19), "         ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500     《砼》规公式7.1.4");
+    EXPECT_EQ(line(21), "           =9.08mm<ξb×ho=165.00mm");
+    EXPECT_EQ(line(27), "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
+
+    act({"Text12=210", "Command1"});
+    EXPECT_EQ(text("Text19"), "0.0361");
+    EXPECT_EQ(line(27), "         光面钢筋的相对粘结特性系数          υ ＝ 0.7");
+    EXPECT_NE(line(37).find("0.08×(16/0.7)/0.01"), std::string::npos) << line(37);
+}
+
+// A surcharge of −300 kN/m² turns the base moment against the wall's bars (Mk < 0): no area is
+// required and the bars have no crack width; neither field shows a negative value.
+TEST_F(Form1Test, NegativeMomentShowsNoNegativeAreaOrWidth) {
+    act({"Text10=-300", "Command1"});
+    EXPECT_EQ(text("Text14"), "0.0000");
+    EXPECT_EQ(text("Text19"), "0.0000");
+    EXPECT_EQ(text("Text21"), "满足要求");
+    const std::string l35 = line(35), end = "，σsk<0，钢筋不受拉，取ωmax=0";
+    ASSERT_GE(l35.size(), end.size());
+    EXPECT_EQ(l35.substr(l35.size() - end.size()), end);
+}
+
+// The units of the unit weights and pressures (kN/m³, kN/m²), and the 0.8 the air-defence
+// moment enters the compression zone with, as computed.
+TEST_F(Form1Test, ReportPrintsWhatIsUsed) {
+    act({"Option3", "Option2", "Command1"});
+    EXPECT_EQ(line(3).rfind("条件：1、土质参数：容重γ=18kN/m\uE011，浮容重γ` = 11kN/m\uE011，", 0),
+              0u)
+        << line(3);
+    EXPECT_NE(line(5).find("地面堆载q=20kN/m\uE010，"), std::string::npos) << line(5);
+    EXPECT_EQ(line(45), "         受压区高度x=ho-√(ho\uE010-2×0.8×M/α1/fcr/b)");
+    // The unit weights' captions on the page: kN/m³ twice, no kg/m³.
+    std::string captions;
+    std::function<void(const daimo::Node&)> walk = [&](const daimo::Node& n) {
+        if (n.type == daimo::Node::Literal) captions += n.literal + "|";
+        for (const daimo::Node& child : n.children) walk(child);
+    };
+    walk(page->layout());
+    EXPECT_EQ(captions.find("kg/m"), std::string::npos);
+    EXPECT_NE(captions.find("容重γ=|kN/m\uE011，浮容重γ =|kN/m\uE011|"), std::string::npos)
+        << captions;
+    EXPECT_EQ(line(46).rfind("                    =300-√( 300\uE010- 2×0.8×190.53×1000000/", 0), 0u)
+        << line(46);
+}
 
 } // namespace

@@ -194,5 +194,26 @@ TEST_F(Form2Page, NegativeElevationAfterTheAirCheckKeepsTheCover) {
     EXPECT_EQ(text("Text37"), "0");
 }
 
+// GB 50010-2002 8.1.2 for storey 2 at the defaults (16 @ 100, As 2010.6, h 400, ho 350, c 50,
+// σsk2 189, ψ2 0.4104, ρte2 = 2010.6/200000 = 0.010053):
+//  ribbed: ωmax = 2.1·0.4104·189/200000·(95 + 0.08·16/0.010053) = 8.144e-4·222.3 = 0.18 mm;
+//  fy 210, HPB235 ν 0.7: deq = 22.857, ωmax = 8.144e-4·(95 + 181.9) = 0.2255 → 0.23 mm > 0.2.
+// Water in storey 2: storey 1 (14 @ 100, ρte 0.0088 → 0.01, σsk1 132) has ψ1 = 0.1115 < 0.2 → 0.2,
+//  ωmax1 = 2.1·0.2·132/200000·(95 + 0.08·14/0.01) = 0.057 → 0.06 mm.
+TEST_F(Form2Page, CrackWidthFollows812) {
+    act({"Text15=210", "Command1"});
+    EXPECT_EQ(text("Text34"), "0.23");
+    EXPECT_EQ(text("Text30"), "不满足要求");
+    EXPECT_EQ(line(46), "         光面钢筋的相对粘结特性系数          υ ＝ 0.7");
+
+    page = createPage("Form2");
+    act({"choose:Combo1=在地下二层", "Command1"});
+    EXPECT_EQ(text("Text28"), "0.06");
+    EXPECT_EQ(line(58),
+              "                     负一层：   ψ1=1.1-0.65×2.01/0.01/132=0.1115，ψ<0.2，取ψ=0.2");
+    // 7.1.4: ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500, not 0.8·…×100000.
+    EXPECT_EQ(line(35), "         根据规范公式7.1.4：   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500");
+}
+
 } // namespace
 } // namespace daimo

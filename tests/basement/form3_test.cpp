@@ -128,7 +128,7 @@ TEST_F(Form3Page, WaterLevelCaseBoundaries) {
         EXPECT_EQ(l3.substr(l3.size() - end.size()), end);
         EXPECT_EQ(text("Text12"), c.h2);
         const bool third = std::string(c.storey).find("三") != std::string::npos;
-        EXPECT_EQ(line(18).find("0.8") != std::string::npos, third) << line(18);
+        EXPECT_EQ(line(18).find("调幅0.80计算") != std::string::npos, third) << line(18);
     }
 }
 
@@ -202,4 +202,16 @@ TEST_F(Form3Page, AirDefenceLinesOnlyWithTheOption) {
 }
 
 } // namespace
+// The report of the third water case: the redistribution factor as entered, the term Mcb that
+// Mbc adds, and the 0.8 the air-defence moment enters the compression zone with.
+TEST_F(Form3Page, ReportPrintsWhatIsUsed) {
+    act({"Text11=7500", "Text41=0.7", "Option1", "Command1"});
+    EXPECT_EQ(line(18), "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅0.70计算，");
+    EXPECT_NE(line(23).find("/20+Mcb="), std::string::npos) << line(23);
+    EXPECT_NE(line(85).find("-2×0.8×M/α1/fcr/b)"), std::string::npos) << line(85);
+    EXPECT_NE(line(86).find("- 2×0.8×"), std::string::npos) << line(86);
+    // 7.1.4: ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500.
+    EXPECT_EQ(line(41), "         根据规范公式7.1.4：   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500");
+}
+
 } // namespace daimo

@@ -94,82 +94,131 @@ TEST(ReinforcementRatio, PercentOfMetreStrip) {
     EXPECT_DOUBLE_EQ(reinforcementRatio(1000, 200), 0.5);
 }
 
-// A 300 mm C30 wall with 16 @ 100, cover 30.
+// A 300 mm C30 wall with 16 @ 100 (As 2010.6176), ho 260, cover 30, ribbed bars, Es 200000.
 class CrackWidthTest : public testing::Test {
 protected:
-    double mk = 60, as = 2010.6176, h = 300, ho = 260, ftk = 2.01, deq = 16, coverField = 30;
-    Cover cover = Cover::Field;
-    PsiFloor psi = PsiFloor::Floor;
-    CrackResult run() const { return crackWidth(mk, as, h, ho, ftk, deq, cover, coverField, psi); }
+    CrackSection s{60, 2010.6176, 300, 260, 30, 16, 1.0, 2.01, 200000};
 };
 
+// 8.1.2-1, -2 worked by hand: Ate = 0.5·1000·300 = 150000, ρte = 2010.6176/150000 = 0.0134041,
+// σsk = 60e6/(0.87·260·2010.6176) = 131.926, ψ = 1.1 − 0.65·2.01/(0.0134041·131.926) = 0.36117,
+// ωmax = 2.1·0.36117·131.926/200000·(1.9·30 + 0.08·16/0.0134041) = 2.1·0.36117·131.926/200000
+// ·(57 + 95.493) = 0.07629 mm.
 TEST_F(CrackWidthTest, WorkedValues) {
-    const CrackResult r = run();
+    const CrackResult r = crackWidth(s);
     EXPECT_DOUBLE_EQ(r.ate, 150000);
-    EXPECT_NEAR(r.rhoteRaw, 0.013404117333333333, 1e-15);
-    EXPECT_NEAR(r.rhote, 0.013404117333333333, 1e-15);
+    EXPECT_NEAR(r.rhoteRaw, 0.0134041173, 1e-9);
+    EXPECT_NEAR(r.rhote, 0.0134041173, 1e-9);
     EXPECT_FALSE(r.floored);
-    EXPECT_NEAR(r.sigmask, 131.92562792145083, 1e-10);
-    EXPECT_NEAR(r.psi, 0.36117425, 1e-12);
-    EXPECT_NEAR(r.omega, 0.07629310486041566, 1e-14);
-    EXPECT_LE(r.omega, crackLimit);
+    EXPECT_NEAR(r.sigmask, 131.925628, 1e-5);
+    EXPECT_NEAR(r.psi, 0.36117425, 1e-8);
+    EXPECT_EQ(r.psiBound, PsiBound::None);
+    EXPECT_DOUBLE_EQ(r.deq, 16);
+    EXPECT_DOUBLE_EQ(r.c, 30);
+    EXPECT_FALSE(r.coverRaised);
+    EXPECT_NEAR(r.omega, 0.0762931, 1e-7);
 }
 
-TEST_F(CrackWidthTest, CoverFiftyIgnoresTheField) {
-    cover = Cover::Fifty;
-    EXPECT_NEAR(run().omega, 0.09530471260881898, 1e-14);
-    coverField = 20;
-    EXPECT_NEAR(run().omega, 0.09530471260881898, 1e-14);
-    cover = Cover::Field;
-    coverField = 50;
-    EXPECT_NEAR(run().omega, 0.09530471260881898, 1e-14);
+// The bounds of 8.1.2, each on the section above.
+TEST_F(CrackWidthTest, ClauseBounds) {
+    struct Case {
+        const char* what;
+        double mk, as, c, nu;
+        double psiRaw, psi;
+        PsiBound bound;
+        double deq, cover, omega;
+    };
+    const Case cases[] = {
+        // σsk = 20e6/(0.87·260·2010.6176) = 43.975; ψ = 1.1 − 1.3065/(0.0134041·43.975) = −1.1165
+        // < 0.2, taken 0.2: ωmax = 2.1·0.2·43.975/200000·152.493 = 0.014082 mm.
+        {"psi below 0.2 taken as 0.2", 20, 2010.6176, 30, 1.0, -1.11647725, 0.2, PsiBound::Low, 16,
+         30, 0.0140824},
+        // 16 @ 50, As 4021.2352: ρte = 0.0268082, σsk = 500e6/(0.87·260·4021.2352) = 549.690;
+        // ψ = 1.1 − 1.3065/(0.0268082·549.690) = 1.01134 > 1.0, taken 1.0:
+        // ωmax = 2.1·1.0·549.690/200000·(57 + 0.08·16/0.0268082) = 0.60457 mm.
+        {"psi above 1.0 taken as 1.0", 500, 4021.2352, 30, 1.0, 1.01134091, 1.0, PsiBound::High, 16,
+         30, 0.604570},
+        // Table 8.1.2-2, plain bars ν = 0.7: deq = 16/0.7 = 22.857;
+        // ωmax = 2.1·0.36117·131.926/200000·(57 + 0.08·22.857/0.0134041) = 0.096768 mm.
+        {"plain bars: deq = d/0.7", 60, 2010.6176, 30, 0.7, 0.36117425, 0.36117425, PsiBound::None,
+         16 / 0.7, 30, 0.0967684},
+        // c = 15 < 20 taken as 20: ωmax = 2.1·0.36117·131.926/200000·(38 + 95.493) = 0.066787 mm.
+        {"cover 15 taken as 20", 60, 2010.6176, 15, 1.0, 0.36117425, 0.36117425, PsiBound::None, 16,
+         20, 0.0667873},
+        {"cover 20 kept", 60, 2010.6176, 20, 1.0, 0.36117425, 0.36117425, PsiBound::None, 16, 20,
+         0.0667873},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.mk = c.mk, s.as = c.as, s.c = c.c, s.nu = c.nu;
+        const CrackResult r = crackWidth(s);
+        EXPECT_NEAR(r.psiRaw, c.psiRaw, 1e-7);
+        EXPECT_NEAR(r.psi, c.psi, 1e-7);
+        EXPECT_EQ(r.psiBound, c.bound);
+        EXPECT_NEAR(r.deq, c.deq, 1e-12);
+        EXPECT_DOUBLE_EQ(r.c, c.cover);
+        EXPECT_EQ(r.coverRaised, c.c < 20);
+        EXPECT_NEAR(r.omega, c.omega, 1e-6);
+    }
 }
 
-TEST_F(CrackWidthTest, PsiFloorOption) {
-    mk = 1; // sigma_sk about 2.2 N/mm2: psi far below zero
-    const CrackResult floored = run();
-    EXPECT_EQ(floored.psi, 0.0);
-    EXPECT_EQ(floored.omega, 0.0);
-
-    psi = PsiFloor::NoFloor;
-    const CrackResult raw = run();
-    EXPECT_NEAR(raw.psi, -43.229545, 1e-9);
-    EXPECT_NEAR(raw.omega, -0.15219413758285444, 1e-14);
-    EXPECT_DOUBLE_EQ(raw.sigmask, floored.sigmask);
+// Mk against the bars' face: σsk = −60e6/(0.87·260·2010.6176) = −131.93 < 0, the bars are not in
+// tension and have no crack width (a negative ωmax is no width).
+TEST_F(CrackWidthTest, BarsInCompressionHaveNoWidth) {
+    s.mk = -60;
+    const CrackResult r = crackWidth(s);
+    EXPECT_NEAR(r.sigmask, -131.925628, 1e-5);
+    EXPECT_TRUE(r.compressed);
+    EXPECT_EQ(r.omega, 0.0);
+    s.mk = 60;
+    EXPECT_FALSE(crackWidth(s).compressed);
 }
 
+// 8.1.2: ρte < 0.01 is taken as 0.01. 200 mm slab, ho 170, 12 mm bars, Mk 20: Ate = 100000.
+// As 990: ρte 0.0099 → 0.01, σsk = 20e6/(0.87·170·990) = 136.592,
+// ψ = 1.1 − 0.65·2.01/(0.01·136.592) = 0.1435 < 0.2 → 0.2,
+// ωmax = 2.1·0.2·136.592/200000·(57 + 0.08·12/0.01) = 0.043887 mm.
+// As 1000: ρte 0.01 exactly, σsk = 135.227, ψ = 0.1338 → 0.2, ωmax = 0.043448 mm.
 TEST_F(CrackWidthTest, RhoteFloor) {
     struct Case {
         double as;
         double rhoteRaw;
         bool floored;
-        double sigmask, psi, omega;
+        double sigmask, omega;
     };
-    // 200 mm slab, ho 170, 12 mm bars: Ate = 100000.
-    h = 200, ho = 170, deq = 12, mk = 20;
+    s.h = 200, s.ho = 170, s.d = 12, s.mk = 20;
     const Case cases[] = {
-        {990, 0.0099, true, 136.59242868167817, 0.1435048175, 0.03149008534482761},
-        {1000, 0.01, false, 135.2265043948614, 0.13384325, 0.029076292241379333},
+        {990, 0.0099, true, 136.592429, 0.0438871},
+        {1000, 0.01, false, 135.226504, 0.0434483},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.as);
-        as = c.as;
-        const CrackResult r = run();
+        s.as = c.as;
+        const CrackResult r = crackWidth(s);
         EXPECT_DOUBLE_EQ(r.ate, 100000);
         EXPECT_DOUBLE_EQ(r.rhoteRaw, c.rhoteRaw);
         EXPECT_DOUBLE_EQ(r.rhote, 0.01);
         EXPECT_EQ(r.floored, c.floored);
-        EXPECT_NEAR(r.sigmask, c.sigmask, 1e-10);
-        EXPECT_NEAR(r.psi, c.psi, 1e-12);
-        EXPECT_NEAR(r.omega, c.omega, 1e-14);
+        EXPECT_NEAR(r.sigmask, c.sigmask, 1e-5);
+        EXPECT_EQ(r.psiBound, PsiBound::Low);
+        EXPECT_NEAR(r.omega, c.omega, 1e-6);
     }
+}
+
+// Table 8.1.2-2 by the bars' fy: fy 210 is HPB235 (plain, 0.7); the ribbed steels and an fy of
+// no table steel take 1.0.
+TEST(BondOfFy, PlainOnlyForHpb235) {
+    EXPECT_DOUBLE_EQ(bondOfFy(210), 0.7);
+    EXPECT_DOUBLE_EQ(bondOfFy(300), 1.0);
+    EXPECT_DOUBLE_EQ(bondOfFy(360), 1.0);
+    EXPECT_DOUBLE_EQ(bondOfFy(310), 1.0);
 }
 
 // Every impossible input refuses the step instead of producing inf or nan, and the pages show the
 // refusal's own message.
 TEST(DesignGuards, RefusalsAndTheirMessages) {
     auto crack = [](double mk, double as, double h, double ho) {
-        return [=] { crackWidth(mk, as, h, ho, 2.01, 16, Cover::Field, 30, PsiFloor::Floor); };
+        return [=] { crackWidth({mk, as, h, ho, 30, 16, 1.0, 2.01, 200000}); };
     };
     struct Case {
         const char* what;
@@ -185,6 +234,7 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
         {"flexure b 0", [] { rectFlexure(100, 260, 14.3, 1.0, 0, 300); }, "截面宽度b不能为0"},
         {"crack h 0", crack(60, 2010, 0, 260), "截面高度h不能为0"},
         {"crack ho 0", crack(60, 2010, 300, 0), "截面有效高度ho不能为0"},
+        {"crack ho below 0", crack(60, 2010, 300, -10), "截面有效高度ho不能为0"},
         {"crack As 0", crack(60, 0, 300, 260), "钢筋面积As不能为0"},
         {"crack Mk 0", crack(0, 2010, 300, 260), "钢筋应力σsk为0（弯矩Mk不能为0）"},
         {"xib Es 0", [] { limitCompressionRatio(0.8, 300, 30, 0, Strain::Uncapped); },
@@ -198,9 +248,16 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
         {"nan grade", [] { limitCompressionRatio(0.8, 300, nan, 200000, Strain::Capped); },
          "输入数值无效"},
         {"inf Mk", crack(inf, 2010, 300, 260), "输入数值无效"},
-        {"nan cover field",
-         [] { crackWidth(60, 2010, 300, 260, 2.01, 16, Cover::Field, nan, PsiFloor::Floor); },
+        {"nan cover",
+         [] {
+             crackWidth({60, 2010, 300, 260, nan, 16, 1.0, 2.01, 200000});
+         },
          "输入数值无效"},
+        {"crack Es 0",
+         [] {
+             crackWidth({60, 2010, 300, 260, 30, 16, 1.0, 2.01, 0});
+         },
+         "钢筋弹性模量Es不能为0"},
         {"bar area overflows", [] { barAreaPerMetre(1e200, 100); }, "计算结果超出数值范围"},
         {"flexure ho overflows", [] { rectFlexure(100, 1e200, 14.3, 1.0, 1000, 300); },
          "计算结果超出数值范围"},
@@ -218,12 +275,6 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
             EXPECT_EQ(shown->title(), "无法计算");
         }
     }
-}
-
-TEST(DesignGuards, UnusedCoverFieldIsNotRead) {
-    const CrackResult r =
-        crackWidth(60, 2010.6176, 300, 260, 2.01, 16, Cover::Fifty, nan, PsiFloor::Floor);
-    EXPECT_NEAR(r.omega, 0.09530471260881898, 1e-14);
 }
 
 } // namespace

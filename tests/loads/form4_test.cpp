@@ -61,14 +61,21 @@ TEST(Form4, SwappedSpansStopBeforeWritingAnything) {
     auto page = test::pageAfter("Form4", {"Command1", "Text10=5000", "Command1"});
     ASSERT_EQ(page->messages().size(), 1u);
     EXPECT_EQ(page->messages()[0].text, "请正确输入长短边！");
-    EXPECT_EQ(test::textOf(*page, "Text16"), "0.069");
+    // GB 50010-2002 8.1.2 at the defaults (HPB235 ν 0.7, 10 @ 100, As 785, h 160, ho 135, C25
+    // ftk 1.78, Mk 15): ρte 785/80000 < 0.01 → 0.01, σsk = 15e6/(0.87·135·785) = 162.69,
+    // ψ = 1.1 − 0.65·1.78/(0.01·162.69) = 0.3888, c 15 → 20, deq = 10/0.7 = 14.286:
+    // ωmax = 2.1·0.3888·162.69/210000·(1.9·20 + 0.08·14.286/0.01) = 0.0963.
+    EXPECT_EQ(test::textOf(*page, "Text16"), "0.096");
     EXPECT_NE(test::textOf(*page, "Text15"), "");
 }
 
 TEST(Form4, FailedCheckKeepsTheCrackWidthsOfThisRun) {
     // A run with thin Y bars after a good one: new widths, empty report.
     auto page = test::pageAfter("Form4", {"Command1", "Text5=8", "Command1"});
-    EXPECT_EQ(test::textOf(*page, "Text16"), "0.151");
+    // 8.1.2 with 8 @ 100 (As 503): σsk = 15e6/(0.87·135·503) = 253.91,
+    // ψ = 1.1 − 0.65·1.78/(0.01·253.91) = 0.6443, deq = 8/0.7 = 11.429:
+    // ωmax = 2.1·0.6443·253.91/210000·(38 + 0.08·11.429/0.01) = 0.2117.
+    EXPECT_EQ(test::textOf(*page, "Text16"), "0.212");
     EXPECT_EQ(test::textOf(*page, "Text15"), "");
 }
 

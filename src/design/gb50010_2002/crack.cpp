@@ -1,6 +1,7 @@
 #include "design/gb50010_2002/crack.h"
 
 #include "design/gb50010_2002/detailing.h"
+#include "design/gb50010_2002/materials.h"
 #include "design/guards.h"
 
 #include <algorithm>
@@ -9,29 +10,42 @@ namespace daimo::gb50010_2002 {
 
 using namespace design;
 
-CrackResult crackWidth(double mk, double as, double h, double ho, double ftk, double deq,
-                       Cover cover, double coverField, PsiFloor psi) {
-    requireFinite({mk, as, h, ho, ftk, deq});
-    if (cover == Cover::Field) requireFinite({coverField});
-    const double c = cover == Cover::Field ? coverField : fixedCover;
+CrackResult crackWidth(const CrackSection& s) {
+    requireFinite({s.mk, s.as, s.h, s.ho, s.c, s.d, s.nu, s.ftk, s.es});
 
     CrackResult r{};
-    r.ate = finite(0.5 * stripWidth * h);
-    r.rhoteRaw = divide(as, r.ate, Undefined::ZeroHeight);
+    r.ate = finite(ateFactor * stripWidth * s.h);
+    r.rhoteRaw = divide(s.as, r.ate, Undefined::ZeroHeight);
     r.floored = r.rhoteRaw < rhoteFloor;
     r.rhote = std::max(r.rhoteRaw, rhoteFloor);
 
-    if (ho == 0.0) refuse(Undefined::ZeroDepth);
-    if (as == 0.0) refuse(Undefined::ZeroSteel);
-    r.sigmask = finite(finite(mk * 1000000.0 / sigmaArm) / ho / as);
+    if (s.ho <= 0.0) refuse(Undefined::ZeroDepth); // no effective depth: no tension bars to check
+    if (s.as == 0.0) refuse(Undefined::ZeroSteel);
+    r.sigmask = finite(finite(s.mk * 1000000.0 / sigmaArm) / s.ho / s.as);
     if (r.sigmask == 0.0) refuse(Undefined::ZeroStress);
 
-    r.psi = finite(psiBase - psiFactor * ftk / r.rhote / r.sigmask);
-    if (psi == PsiFloor::Floor && r.psi < 0.0) r.psi = 0.0;
+    r.psiRaw = finite(psiBase - psiFactor * s.ftk / r.rhote / r.sigmask);
+    r.psiBound = r.psiRaw < psiLow    ? PsiBound::Low
+                 : r.psiRaw > psiHigh ? PsiBound::High
+                                      : PsiBound::None;
+    r.psi = std::clamp(r.psiRaw, psiLow, psiHigh);
 
-    r.omega = finite((coverFactor * c + spacingFactor * deq / r.rhote) * r.sigmask * r.psi *
-                     alphaCr / crackEs);
+    r.deq = divide(s.d, s.nu, Undefined::InputNotFinite);
+    r.coverRaised = s.c < coverFloor;
+    r.c = std::max(s.c, coverFloor);
+
+    if (s.es == 0.0) refuse(Undefined::ZeroEs);
+    r.compressed = s.mk < 0.0;
+    if (r.compressed) return r; // the bars are not in tension: no crack at their face, ωmax = 0
+    r.omega = finite((coverFactor * r.c + spacingFactor * r.deq / r.rhote) * r.sigmask * r.psi *
+                     alphaCr / s.es);
     return r;
+}
+
+double bondOfFy(double fy) {
+    for (const char* grade : {"HPB235", "HRB335", "HRB400"})
+        if (const auto steel = steelTable(grade); steel && steel->fy == fy) return steel->nu;
+    return ribbedNu;
 }
 
 } // namespace daimo::gb50010_2002

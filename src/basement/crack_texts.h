@@ -1,0 +1,24 @@
+#pragma once
+// Report texts of the crack-width and balanced-depth lines shared by the wall pages: they say
+// which bound of GB 50010-2002 8.1.2 and 7.1.2 was taken.
+#include "design/gb50010_2002/crack.h"
+
+#include <string>
+
+namespace daimo {
+
+// The line naming the bars' relative bond ν (ribbed 1.0, plain 0.7).
+std::string bondText(double nu);
+// deq as substituted: the diameter's text d, or (d/ν) for plain bars.
+std::string deqText(const std::string& d, double nu);
+// "，ψ<0.2，取ψ=0.2" and the like when ψ was bounded, the zero width of bars not in tension,
+// else nothing.
+std::string psiBoundText(const gb50010_2002::CrackResult& cr);
+// "，c<20mm，取c=20mm" when the cover was raised, else nothing.
+std::string coverBoundText(const gb50010_2002::CrackResult& cr);
+// A general number with its zero before the point (0.8, not .8).
+std::string decimalText(double x);
+// εcu as used: 0.0033 up to C50, (0.0033-<N-50>×0.00001) above.
+std::string ultimateStrainText(double grade);
+
+} // namespace daimo
