@@ -59,8 +59,7 @@ Form15Results form15Calculate(const Form15Inputs& in) {
     // 3.-5. Compression zone of the symmetric section and the eccentricity state.
     out.chi = wall::symmetricCompressionZone(in.N, out.alpha1, out.fcr, b);
     out.xi = checkedDiv(out.chi, out.ho, "截面有效高度ho不能为0（墙厚d等于保护层厚c+5）");
-    out.xib =
-        code::limitCompressionRatio(out.beta1, out.fy, in.grade, out.Es, code::Strain::Capped);
+    out.xib = code::limitCompressionRatio(out.beta1, out.fy, in.grade, out.Es);
     // At the boundary ξ = ξb the section is still a large-eccentricity one (ξ ≤ ξb).
     out.large = out.xi <= out.xib;
 

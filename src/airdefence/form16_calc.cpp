@@ -84,8 +84,7 @@ Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
     out.f = in.air ? gb50038::dynamicStrength(out.gammaC, out.fc) : out.fc;
     out.fyUsed = in.air ? out.fyr : out.fy;
     const Strength st{out.ho, out.alpha1, out.f, out.fyUsed};
-    out.xib = gb50010_2002::limitCompressionRatio(concrete.beta1, st.fyp, C, out.es,
-                                                  gb50010_2002::Strain::Capped);
+    out.xib = gb50010_2002::limitCompressionRatio(concrete.beta1, st.fyp, C, out.es);
     out.xibHo = out.xib * out.ho;
 
     // Minimum ratio: GB 50038-2005 for the air-defence slab, GB 50010-2002 else.

@@ -123,8 +123,7 @@ Form17Results form17Calculate(const Form17Inputs& in, Notices& said) {
     out.fcr = gb50038::dynamicStrength(out.gammaC, out.fc);
     out.fyr = single(gb50038::dynamicStrength(out.gammaS, out.fy));
     out.beta1 = concrete.beta1;
-    out.xib = single(code::limitCompressionRatio(concrete.beta1, out.fy, in.grade, out.Es,
-                                                 code::Strain::Capped));
+    out.xib = single(code::limitCompressionRatio(concrete.beta1, out.fy, in.grade, out.Es));
     out.x = out.fyr * out.As / (out.alpha1 * out.fcr * code::stripWidth);
     out.xi = checkedDiv(out.x, out.ho, "截面有效高度ho不能为0");
     out.muMq = single(in.mu * out.Mq);

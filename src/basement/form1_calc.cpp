@@ -65,8 +65,7 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
 
     // Strength.
     r.beta1 = concrete->beta1;
-    r.xib =
-        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Capped);
+    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs);
     r.xibHo = r.xib * r.ho;
     if (auto flex = rc::rectFlexure(r.m, r.ho, r.fc, r.alpha1, rc::stripWidth, in.fy)) {
         r.x = flex->x;

@@ -95,8 +95,7 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.mb = in.mu * r.MB;
     r.ma = in.mu * r.MA;
     r.beta1 = concrete->beta1;
-    r.xib =
-        rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs, rc::Strain::Capped);
+    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs);
     auto flex1 = rc::rectFlexure(r.mb, r.ho1, r.fc, 1, rc::stripWidth, in.fy);
     if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
     auto flex2 = rc::rectFlexure(r.ma, r.ho2, r.fc, 1, rc::stripWidth, in.fy);

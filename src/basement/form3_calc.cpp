@@ -155,8 +155,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     st1.m = in.mu * v.mc;
     st2.m = in.mu * v.mb;
     st3.m = in.mu * v.ma;
-    v.xib =
-        rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs, rc::Strain::Capped);
+    v.xib = rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
     for (int k = 0; k < 3; ++k) {

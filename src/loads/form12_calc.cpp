@@ -77,8 +77,7 @@ Form12LookupResults form12LookUp(const Form12LookupInputs& in, Notices& said) {
     // Ratio on the whole section b·h, as ρmin of 9.5.1 is defined.
     out.ratio = 0.1 * checkedDiv(out.as, in.thickness, "构件厚为0，无法计算配筋率");
     out.rhoMin = single(gb::flexuralMinimumRatio(ftv, out.fy));
-    out.xib =
-        single(gb::limitCompressionRatio(beta1, out.fy, in.grade, out.es, gb::Strain::Capped));
+    out.xib = single(gb::limitCompressionRatio(beta1, out.fy, in.grade, out.es));
     return out;
 }
 

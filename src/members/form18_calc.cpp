@@ -101,7 +101,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     shown(out.asvMin);
 
     // Balanced depth of the compression zone (7.1.4).
-    out.xib = limitCompressionRatio(out.beta1, fy, C, form18Es, Strain::Capped);
+    out.xib = limitCompressionRatio(out.beta1, fy, C, form18Es);
     out.xibH0 = single(out.xib * h0);
 
     // Flexure (7.2.1, 7.2.2): a discriminant that is not positive is a section too small.

@@ -41,7 +41,7 @@ Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
     // Balanced depth (7.1.4), compression zone and the tension steel (7.2.1, 7.2.5).
     bool rootReal = false;
     if (gradeInRange) {
-        out.xib = limitCompressionRatio(out.beta1, fy, C, form20Es, Strain::Capped);
+        out.xib = limitCompressionRatio(out.beta1, fy, C, form20Es);
         out.xibH0 = single(out.xib * h0);
         // A zero discriminant is a section that cannot carry M.
         const auto x =

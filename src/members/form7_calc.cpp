@@ -33,7 +33,7 @@ Form7Results form7Calculate(const Form7Inputs& in) {
     if (!chi) cannotProceed("fc×b为0，无法计算受压区高度");
     out.chi = *chi;
     out.xi0 = out.chi / h0;
-    out.xib = code::limitCompressionRatio(beta1, in.fy, c, code::barEs, code::Strain::Capped);
+    out.xib = code::limitCompressionRatio(beta1, in.fy, c, code::barEs);
     // ξ equal to ξb is the boundary of the large-eccentricity case, as in the code.
     out.large = out.xi0 <= out.xib;
 

@@ -17,29 +17,23 @@ namespace {
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
+// GB 50010-2002 7.1.4-1 with εcu of 7.1.2-5 (0.0033 up to C50, then 0.0033 − (fcu,k − 50)×10⁻⁵).
 TEST(LimitCompressionRatio, WorkedValues) {
     struct Case {
         const char* what;
         double beta1, fy, grade, es;
-        Strain strain;
         double xib;
     };
     const Case cases[] = {
-        {"C30 fy300 uncapped: eps 0.0035", 0.8, 300, 30, 200000, Strain::Uncapped, 0.56},
-        {"C30 fy300 capped: eps 0.0033", 0.8, 300, 30, 200000, Strain::Capped, 0.55},
-        {"C20 fy300 uncapped: eps 0.0036", 0.8, 300, 20, 200000, Strain::Uncapped,
-         0.8 * 720 / 1020},
-        {"C20 fy300 capped", 0.8, 300, 20, 200000, Strain::Capped, 0.55},
-        {"C50 boundary uncapped", 0.8, 300, 50, 200000, Strain::Uncapped, 0.55},
-        {"C50 boundary capped", 0.8, 300, 50, 200000, Strain::Capped, 0.55},
-        {"C60 fy360 uncapped: eps 0.0032", 0.78, 360, 60, 200000, Strain::Uncapped, 0.4992},
-        {"C60 fy360 capped: cap not applied above C50", 0.78, 360, 60, 200000, Strain::Capped,
-         0.4992},
-        {"HPB235 Es 210000, C25 capped", 0.8, 210, 25, 210000, Strain::Capped, 0.8 * 693 / 903},
+        {"C30 fy300: eps 0.0033, 0.8/(1 + 300/660)", 0.8, 300, 30, 200000, 0.55},
+        {"C20 fy300: eps held at 0.0033", 0.8, 300, 20, 200000, 0.55},
+        {"C50 boundary", 0.8, 300, 50, 200000, 0.55},
+        {"C60 fy360: eps 0.0032, 0.78/(1 + 360/640)", 0.78, 360, 60, 200000, 0.4992},
+        {"HPB235 Es 210000, C25: 0.8/(1 + 210/693)", 0.8, 210, 25, 210000, 0.8 * 693 / 903},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(limitCompressionRatio(c.beta1, c.fy, c.grade, c.es, c.strain), c.xib, 1e-12);
+        EXPECT_NEAR(limitCompressionRatio(c.beta1, c.fy, c.grade, c.es), c.xib, 1e-12);
     }
 }
 
@@ -237,16 +231,13 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
         {"crack ho below 0", crack(60, 2010, 300, -10), "截面有效高度ho不能为0"},
         {"crack As 0", crack(60, 0, 300, 260), "钢筋面积As不能为0"},
         {"crack Mk 0", crack(0, 2010, 300, 260), "钢筋应力σsk为0（弯矩Mk不能为0）"},
-        {"xib Es 0", [] { limitCompressionRatio(0.8, 300, 30, 0, Strain::Uncapped); },
-         "钢筋弹性模量Es不能为0"},
-        {"xib denominator 0",
-         [] { limitCompressionRatio(0.8, -(200000.0 * 0.0033), 30, 200000, Strain::Capped); },
+        {"xib Es 0", [] { limitCompressionRatio(0.8, 300, 30, 0); }, "钢筋弹性模量Es不能为0"},
+        {"xib denominator 0", [] { limitCompressionRatio(0.8, -(200000.0 * 0.0033), 30, 200000); },
          "相对界限受压区高度ξb无法计算（分母为0）"},
         {"nan moment", [] { rectFlexure(nan, 260, 14.3, 1.0, 1000, 300); }, "输入数值无效"},
         {"inf spacing", [] { barAreaPerMetre(16, inf); }, "输入数值无效"},
         {"nan ho", [] { reinforcementRatio(1000, nan); }, "输入数值无效"},
-        {"nan grade", [] { limitCompressionRatio(0.8, 300, nan, 200000, Strain::Capped); },
-         "输入数值无效"},
+        {"nan grade", [] { limitCompressionRatio(0.8, 300, nan, 200000); }, "输入数值无效"},
         {"inf Mk", crack(inf, 2010, 300, 260), "输入数值无效"},
         {"nan cover",
          [] {

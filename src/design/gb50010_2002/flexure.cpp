@@ -8,10 +8,10 @@ namespace daimo::gb50010_2002 {
 
 using namespace design;
 
-double limitCompressionRatio(double beta1, double fy, double grade, double es, Strain strain) {
+double limitCompressionRatio(double beta1, double fy, double grade, double es) {
     requireFinite({beta1, fy, grade, es});
     double epsCu = epsCu0 - (grade - epsCuGrade) * epsCuSlope;
-    if (strain == Strain::Capped && grade <= epsCuGrade) epsCu = epsCu0;
+    if (grade <= epsCuGrade) epsCu = epsCu0;
     if (es == 0.0) refuse(Undefined::ZeroEs);
     const double ratio = divide(fy, finite(es * epsCu), Undefined::ZeroStrain);
     return divide(beta1, 1.0 + ratio, Undefined::ZeroXiDenominator);

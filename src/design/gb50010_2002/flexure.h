@@ -4,15 +4,13 @@
 
 namespace daimo::gb50010_2002 {
 
-enum class Strain { Uncapped, Capped };
-
 constexpr double epsCu0 = 0.0033;      // 7.1.2-5: εcu = 0.0033 − (fcu,k − 50)×10⁻⁵
 constexpr double epsCuGrade = 50.0;    // the grade from which εcu falls
 constexpr double epsCuSlope = 0.00001; // per N/mm² of fcu,k above it
 
-// 7.1.4-1: ξb = β1 / (1 + fy/(Es·εcu)), εcu = 0.0033 − (fcu,k − 50)×10⁻⁵; Capped holds εcu at
-// 0.0033 up to C50. fy, Es in N/mm².
-double limitCompressionRatio(double beta1, double fy, double grade, double es, Strain strain);
+// 7.1.4-1: ξb = β1 / (1 + fy/(Es·εcu)), εcu = 0.0033 − (fcu,k − 50)×10⁻⁵, no more than 0.0033
+// (7.1.2-5). fy, Es in N/mm².
+double limitCompressionRatio(double beta1, double fy, double grade, double es);
 
 // Which discriminants h0² − q a page counts as a real root: Positive (> 0), NonNegative (≥ 0),
 // Checked (≥ 0 and finite).
