@@ -18,6 +18,7 @@ enum class Undefined {
     ZeroFy,
     ZeroSpacing,
     ZeroDepth,  // h0 = 0
+    NoDepth,    // h0 < 0: the cover is deeper than the section
     ZeroHeight, // h = 0
     ZeroSteel,  // As = 0
     ZeroStress, // σsk = 0

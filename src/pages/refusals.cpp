@@ -32,6 +32,8 @@ const char* textOf(design::Undefined why) {
         return "钢筋间距不能为0";
     case Undefined::ZeroDepth:
         return "截面有效高度ho不能为0";
+    case Undefined::NoDepth:
+        return "截面有效高度ho不能小于0，请检查厚度和保护层";
     case Undefined::ZeroHeight:
         return "截面高度h不能为0";
     case Undefined::ZeroSteel:

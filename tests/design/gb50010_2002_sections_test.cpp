@@ -228,7 +228,7 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
         {"flexure b 0", [] { rectFlexure(100, 260, 14.3, 1.0, 0, 300); }, "截面宽度b不能为0"},
         {"crack h 0", crack(60, 2010, 0, 260), "截面高度h不能为0"},
         {"crack ho 0", crack(60, 2010, 300, 0), "截面有效高度ho不能为0"},
-        {"crack ho below 0", crack(60, 2010, 300, -10), "截面有效高度ho不能为0"},
+        {"crack ho below 0", crack(60, 2010, 300, -10), "截面有效高度ho不能小于0，请检查厚度和保护层"},
         {"crack As 0", crack(60, 0, 300, 260), "钢筋面积As不能为0"},
         {"crack Mk 0", crack(0, 2010, 300, 260), "钢筋应力σsk为0（弯矩Mk不能为0）"},
         {"xib Es 0", [] { limitCompressionRatio(0.8, 300, 30, 0); }, "钢筋弹性模量Es不能为0"},

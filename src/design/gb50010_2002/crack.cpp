@@ -19,7 +19,8 @@ CrackResult crackWidth(const CrackSection& s) {
     r.floored = r.rhoteRaw < rhoteFloor;
     r.rhote = std::max(r.rhoteRaw, rhoteFloor);
 
-    if (s.ho <= 0.0) refuse(Undefined::ZeroDepth); // no effective depth: no tension bars to check
+    if (s.ho == 0.0) refuse(Undefined::ZeroDepth);
+    if (s.ho < 0.0) refuse(Undefined::NoDepth); // no effective depth: no tension bars to check
     if (s.as == 0.0) refuse(Undefined::ZeroSteel);
     r.sigmask = finite(finite(s.mk * 1000000.0 / sigmaArm) / s.ho / s.as);
     if (r.sigmask == 0.0) refuse(Undefined::ZeroStress);
