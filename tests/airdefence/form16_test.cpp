@@ -25,10 +25,11 @@ TEST(SlabMomentCoefficients, RowsAsTabulated) {
     const Row rows[] = {
         {"四边固定", 0.75, 0.0296, 0.0701, 0.0130, 0.0565},
         {"四边固定", 1.00, 0.0176, 0.0513, 0.0176, 0.0513},
-        {"单边长向简支", 0.50, 0.0103, 0.0784, 0.0588, 0.1146},
-        {"单边短向简支", 0.95, 0.0172, 0.0558, 0.0252, 0.0631},
+        // A long simple edge frees the short span x, a short one the long span y.
+        {"单边长向简支", 0.50, 0.0588, 0.1146, 0.0103, 0.0784},
+        {"单边短向简支", 0.95, 0.0252, 0.0631, 0.0172, 0.0558},
         {"相邻边简支", 0.55, 0.0530, 0.1140, 0.0153, 0.0785},
-        {"相邻边简支", 1.00, 0.0240, 0.0677, 0.0249, 0.0677},
+        {"相邻边简支", 1.00, 0.0249, 0.0677, 0.0249, 0.0677},
     };
     for (const Row& r : rows) {
         auto k = slabMomentCoefficients(r.support, r.ratio);
@@ -150,6 +151,32 @@ TEST(Form16Calculate, ChecksSpeakInOrder) {
         for (const daimo::Message& m : said.messages) titles.push_back(m.title);
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(out.reportEmptied, c.emptied);
+    }
+}
+
+TEST(Form16Calculate, ASimpleEdgeRaisesTheSteelOfTheDirectionItFrees) {
+    // Defaults with qe = 150: p = 1.2·4.5 + 150 = 155.4, l = 3.0, ratio 0.75, μ = 0.8; first row
+    // Mx = 1.25·kx·p·l² + My/6, x = 175 − √(175² − 2·Mx·10⁶/21.45/1000), As = 21.45·1000·x/405.
+    struct Case {
+        const char* support;
+        double mxp, as1;
+    };
+    const Case cases[] = {
+        // kx 0.0296, ky 0.0130: Mx 51.75 + 22.73/6 = 55.54, x 15.48; Mx' = 0.8·0.0701·p·9.
+        {"四边固定", 78.43, 819.8},
+        // kx 0.0354, ky 0.0214: Mx 61.89 + 37.41/6 = 68.12, x 19.20; Mx' = 0.8·0.0837·p·9.
+        {"单边长向简支", 93.65, 1017.0},
+        // kx 0.0335, ky 0.0137: Mx 58.57 + 23.95/6 = 62.56, x 17.55; Mx' = 0.8·0.0750·p·9.
+        {"单边短向简支", 83.92, 929.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.support);
+        daimo::Form16Inputs in = defaults();
+        in.qe = 150, in.support = c.support;
+        daimo::Notices said;
+        const daimo::Form16Results out = daimo::form16Calculate(in, said);
+        EXPECT_NEAR(out.mxp, c.mxp, 0.01);
+        EXPECT_NEAR(out.rows[0].as, c.as1, 0.5);
     }
 }
 
