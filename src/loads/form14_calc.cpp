@@ -4,6 +4,7 @@
 #include "app/numbers.h"
 #include "design/gb50007_2002/buoyancy.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daimo {
@@ -23,7 +24,11 @@ Form14Results form14Calculate(const Form14Inputs& in) {
     out.G1 = concrete * 0.001 * in.d1;
     out.G2 = concrete * 0.001 * in.d2;
     out.Go = in.gamma * out.cover;
-    out.G3 = in.gamma * std::fabs(in.H3 - in.H1) * 0.001 * (in.A + in.B) * 2 * 0.001 * in.L / plan;
+    // The overhang's soil is buoyant below the water: Fw acts under A×B only.
+    const double soil = std::fabs(in.H3 - in.H1), head = std::fabs(in.H3 - in.Hw);
+    out.soilUnderWater = std::min(head, soil);
+    out.G3 = gb::overhangSoilPressure(in.gamma, soil, head) * 0.001 * (in.A + in.B) * 2 * 0.001 *
+             in.L / plan;
     out.G5 = concrete * 0.001 * in.h * 0.001 * (in.A + in.B) * 2 * 0.001 * in.d3 / plan;
     out.G6 = single(in.V * concrete / plan);
     out.G4 = 0.001 * in.gammaScreed * in.d4;

@@ -18,6 +18,7 @@ struct Form14Results {
     double cover = 0, Fw = 0;                      // soil cover depth m, buoyancy kN/m²
     double G1 = 0, G2 = 0, Go = 0, G3 = 0, G4 = 0; // weights per m² of the plan, kN/m²
     double G5 = 0, G6 = 0, W = 0, k = 0;
+    double soilUnderWater = 0;  // height of the overhang's soil below the water level, m
     bool met = false;           // W/Fw > 1.05
     bool badElevations = false; // judged after the results, which stay
 };

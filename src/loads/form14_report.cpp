@@ -36,10 +36,13 @@ std::string form14Report(const Form14Inputs& in, const Form14Results& out) {
            "×0.001×" + concrete + "=", formatNumber(out.G2, 2), " kN/m" + sup2);
     r.line(13, "     (3)、覆土重量：Go=do×γ=", formatNumber(out.cover, 3), "×", numText(in.gamma),
            "=", formatNumber(out.Go, 2), " kN/m" + sup2);
-    r.line(14, "     (4)、悬挑部分土重量折算为面积重量：G3=L×(H3-H1)×2×(A+B)×γ/(A×B)");
-    r.line(15, "                   =", formatNumber(in.L / 1000, 3), "×|", formatNumber(in.H3, 3),
-           "-", formatNumber(in.H1, 3), "|×2×(", Am, "+", Bm, ")×", numText(in.gamma), "/(", Am,
-           "×", Bm, ")=", formatNumber(out.G3, 2), " kN/m" + sup2);
+    r.line(14, "     (4)、悬挑部分土重量折算为面积重量，水位以下取浮重度：G3=L×[(H3-H1)×γ-hs×" +
+                   water + "]×2×(A+B)/(A×B)");
+    r.line(15, "                   =", formatNumber(in.L / 1000, 3), "×[|", formatNumber(in.H3, 3),
+           "-", formatNumber(in.H1, 3), "|×", numText(in.gamma), "-",
+           formatNumber(out.soilUnderWater, 3), "×" + water + "]×2×(", Am, "+", Bm, ")/(", Am, "×",
+           Bm, ")=", formatNumber(out.G3, 2), " kN/m" + sup2,
+           "，水位以下土高hs=", formatNumber(out.soilUnderWater, 3), "m");
     r.line(16, "     (5)、挡土墙重量折算为面积重量：G5=d3×h×2×(A+B)×" + concrete + "/(A×B)");
     r.line(17, "                   =", formatNumber(in.d3 / 1000, 3), "×", numText(in.h / 1000),
            "×2×(", Am, "+", Bm, ")×", concrete, "/(", Am, "×", Bm, ")=", formatNumber(out.G5, 2),

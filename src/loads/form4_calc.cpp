@@ -117,6 +117,9 @@ Form4Results form4Calculate(const Form4Inputs& in) {
 
     out.need = {whole(form4Strength * out.Mxt), whole(form4Strength * out.Mx),
                 whole(form4Strength * out.Myt), whole(form4Strength * out.My)};
+    // The wall's strength is checked against its design moment as the slab's; its crack width
+    // above stays under the service moment m.
+    out.needWall = whole(form4Strength * out.m);
 
     if (in.n < 20 || in.n > 80)
         out.failure = Form4Failure::Grade;
@@ -128,7 +131,7 @@ Form4Results form4Calculate(const Form4Inputs& in) {
         out.failure = Form4Failure::YSupport;
     else if (out.Mu[3] < out.need[3])
         out.failure = Form4Failure::YSpan;
-    else if (out.Muw < out.m)
+    else if (out.Muw < out.needWall)
         out.failure = Form4Failure::Wall;
     return out;
 }

@@ -40,6 +40,7 @@ struct Form4Results {
     double dyt = 0;
     gb50010_2002::CrackResult slab{};
     double qw = 0, m = 0, dw = 0, Asw = 0, Xw = 0, Muw = 0;
+    double needWall = 0; // design moment of the wall's strength check, 1.35·m
     gb50010_2002::CrackResult wall{};
     Form4Failure failure = Form4Failure::None;
 };

@@ -116,7 +116,8 @@ std::string form4Report(const Form4Inputs& in, const Form4Results& out) {
            "×", numText(fc), "×1000)=", numText(Xw), " mm");
     r.line(46, "    Mu=α1×fc×b×X×(ho-X/2)=", numText(alpha1), "×", numText(fc), "×1000×",
            numText(Xw), "×(", numText(hoWall), "-", numText(Xw), "/2 )");
-    r.line(47, "      =", numText(Muw), " kN.m≥m=", numText(m), " kN.m；(满足要求！)");
+    r.line(47, "      =", numText(Muw), " kN.m≥" + strength + "×m=", numText(out.needWall),
+           " kN.m；(满足要求！)");
     r.line(48, " 4、裂缝验算：");
     crackLines(49, wall, out.wallNu, hw, m, hoWall, Asw, numText(Asw), dw, es2);
     return r.text();

@@ -18,6 +18,20 @@ TEST(Gb50007Buoyancy, WaterPressureOnTheBottomSlab) {
         EXPECT_DOUBLE_EQ(waterPressure(c.bottom, c.water), c.fw) << c.clause;
 }
 
+TEST(Gb50007Buoyancy, OverhangSoilIsBuoyantBelowTheWater) {
+    struct Case {
+        const char* clause;
+        double gamma, depth, head, pressure;
+    } cases[] = {
+        {"5.2.4: all 4 m below the water, 18·4 − 10·4", 18, 4, 4, 32},
+        {"5.2.4: 1.5 m of 4 below the water, 18·2.5 + (18 − 10)·1.5", 18, 4, 1.5, 57},
+        {"5.2.4: water above the ground, still only the 4 m of soil, 18·4 − 10·4", 18, 4, 4.5, 32},
+        {"no water over the slab's underside, 20·3", 20, 3, 0, 60},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(overhangSoilPressure(c.gamma, c.depth, c.head), c.pressure) << c.clause;
+}
+
 TEST(Gb50007Buoyancy, RatioMustExceedItsLimit) {
     struct Case {
         const char* clause;

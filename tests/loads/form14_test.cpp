@@ -70,5 +70,38 @@ TEST(Form14, ReportNamesEachElevationAndLengthInItsUnit) {
     EXPECT_EQ(lines[16], "                   =0.300×3.5×2×(16+9)×25/(16×9)=9.11 kN/m\uE010");
 }
 
+TEST(Form14, OverhangSoilBelowTheWaterCountsWithItsBuoyantWeight) {
+    // Water acts under A×B only, so the soil on the overhang strip 2·(A+B)·L = 2·25·0.5 = 25 m²
+    // weighs γ above the water and γ − 10 below it. Defaults: G1 3.75, G2 7.5, Go 9,
+    // G5 9.1146, G6 8·25/144 = 1.3889, soil over the strip |−4.5 − (−0.5)| = 4 m.
+    struct Case {
+        const char* water;
+        const char* line15; // G3 line
+        const char *fw, *w, *verdict;
+    } cases[] = {
+        // water at the ground: Fw = 40, G3 = 25/144·(18·4 − 10·4) = 5.556, W = 36.31,
+        // W/Fw = 0.908 (the full-weight soil gave 12.50, 43.25 and 1.08 > 1.05)
+        {"-0.500",
+         "                   =0.500×[|-4.500--0.500|×18-4.000×10]×2×(16+9)/(16×9)=5.56 "
+         "kN/m\uE010，水位以下土高hs=4.000m",
+         "40.00", "36.31", "不满足要求"},
+        // water 1.5 m over the underside: Fw = 15, G3 = 25/144·(18·4 − 10·1.5) = 9.896,
+        // W = 40.65, W/Fw = 2.71
+        {"-3.000",
+         "                   =0.500×[|-4.500--0.500|×18-1.500×10]×2×(16+9)/(16×9)=9.90 "
+         "kN/m\uE010，水位以下土高hs=1.500m",
+         "15.00", "40.65", "满足要求"},
+    };
+    for (const auto& c : cases) {
+        auto page = test::pageAfter("Form14", {std::string("Text10=") + c.water, "Command1"});
+        EXPECT_EQ(test::textOf(*page, "Text17"), c.fw) << c.water;
+        EXPECT_EQ(test::textOf(*page, "Text18"), c.w) << c.water;
+        EXPECT_EQ(test::textOf(*page, "Text19"), c.verdict) << c.water;
+        const std::string report = test::textOf(*page, "Text12");
+        EXPECT_NE(report.find(std::string("\r\n") + c.line15 + "\r\n"), std::string::npos)
+            << c.water;
+    }
+}
+
 } // namespace
 } // namespace daimo

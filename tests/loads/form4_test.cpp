@@ -79,5 +79,41 @@ TEST(Form4, FailedCheckKeepsTheCrackWidthsOfThisRun) {
     EXPECT_EQ(test::textOf(*page, "Text15"), "");
 }
 
+TEST(Form4, SideWallStrengthIsCheckedAgainstTheDesignMoment) {
+    // Wall L = 2.5 m under water: q = 25 kN/m², m = 25 × 2.5² / 15 = 10.42 → 10 kN·m, the design
+    // moment 1.35 × 10 = 13.5 → 14 (halves to even), as the slab's 1.35·M. HPB235 fy 210, C25
+    // α1·fc = 11.9, ho = 150 − 25 = 125; As = 1000·π·d²/4/s, X = 210·As/11900,
+    // Mu = 11.9·X·(125 − X/2)/1000, each whole.
+    struct Case {
+        const char* bars;
+        const char* spacing;
+        const char* line47; // the check line, or nullptr when the run fails
+    } cases[] = {
+        // 10 @ 200: As 393, X 6.94 → 7, Mu = 11.9·7·121.5/1000 = 10.12 → 10 < 14
+        {"10", "200", nullptr},
+        // 10 @ 150: As 524, X 9.25 → 9, Mu = 11.9·9·120.5/1000 = 12.91 → 13 < 14 (≥ m = 10)
+        {"10", "150", nullptr},
+        // 10 @ 140: As 561, X 9.90 → 10, Mu = 11.9·10·120/1000 = 14.28 → 14 = 14 holds
+        {"10", "140", "      =14 kN.m≥1.35×m=14 kN.m；(满足要求！)"},
+        // 10 @ 120: As 654, X 11.54 → 12, Mu = 11.9·12·119/1000 = 16.99 → 17 ≥ 14
+        {"10", "120", "      =17 kN.m≥1.35×m=14 kN.m；(满足要求！)"},
+    };
+    for (const auto& c : cases) {
+        auto page = test::pageAfter("Form4", {std::string("Text17=") + c.bars,
+                                              std::string("Text18=") + c.spacing, "Command1"});
+        const std::string report = test::textOf(*page, "Text15");
+        if (!c.line47) {
+            ASSERT_EQ(page->messages().size(), 1u) << c.spacing;
+            EXPECT_EQ(page->messages()[0].text, "请加强侧墙钢筋！");
+            EXPECT_EQ(page->messages()[0].title, "侧墙钢筋不够！");
+            EXPECT_EQ(report, "") << c.spacing;
+            continue;
+        }
+        EXPECT_TRUE(page->messages().empty()) << c.spacing;
+        EXPECT_NE(report.find(std::string("\r\n") + c.line47 + "\r\n"), std::string::npos)
+            << c.spacing;
+    }
+}
+
 } // namespace
 } // namespace daimo
