@@ -10,4 +10,8 @@ double footMomentTriangular(double q, double l, Top top) {
     return q * l * l / triangularDivisor(top);
 }
 
+double footMomentTrapezoid(double qTop, double qFoot, double l, Top top) {
+    return footMomentUniform(qTop, l, top) + footMomentTriangular(qFoot - qTop, l, top);
+}
+
 } // namespace daimo::handbook

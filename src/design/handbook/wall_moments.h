@@ -21,7 +21,12 @@ constexpr double triangularDivisor(Top top) {
 double footMomentUniform(double q, double l, Top top);
 
 // Triangular load, zero at the top and q at the foot: M = q·L²/20 (top fixed) or q·L²/15 (top
-// hinged); q in kN/m², L in m, kN·m/m. A trapezoid is a uniform load plus a triangle.
+// hinged); q in kN/m², L in m, kN·m/m.
 double footMomentTriangular(double q, double l, Top top);
+
+// Trapezoidal load, qTop at the top and qFoot at the foot: the uniform qTop plus the triangle
+// qFoot − qTop, M = (2·qTop + 3·qFoot)·L²/60 (top fixed) or (7·qTop + 8·qFoot)·L²/120 (top
+// hinged); q in kN/m², L in m, kN·m/m.
+double footMomentTrapezoid(double qTop, double qFoot, double l, Top top);
 
 } // namespace daimo::handbook
