@@ -9,6 +9,7 @@
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50038/basement_wall.h"
+#include "design/gb50038/dynamic.h"
 #include "design/handbook/fixed_end_moments.h"
 #include "design/handbook/wall_moments.h"
 
@@ -100,7 +101,10 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     // Air-defence strength with the equivalent static load (grade-6 basement).
     if (in.air) {
         r.qe = valOf(in.airLoadText);
-        r.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, r.fc);
+        const auto gammaC = gb50038::concreteGammaD(*gradeNumber);
+        if (!gammaC) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
+        r.gammaC = *gammaC;
+        r.fcr = gb50038::dynamicStrength(r.gammaC, r.fc);
         const auto factor = gb50038::steelAdjustment(in.fy);
         if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
         r.factor = single(*factor);

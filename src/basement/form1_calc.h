@@ -40,7 +40,7 @@ struct Form1Results {
     bool crackOk = false;
     gb50010_2002::CrackResult crack{};
     // Air-defence check.
-    double qe = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
+    double qe = 0, gammaC = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
 };
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said);

@@ -7,7 +7,6 @@
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/detailing.h"
-#include "design/gb50038/basement_wall.h"
 
 namespace daimo {
 
@@ -25,9 +24,9 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
             39,
             "         本工程为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=",
             numText(v.qe), "kN/m" + sup2);
-        r.line(40, "         材料调整：混凝土fcr=", numText(gb50038::gammaDConcrete), "×",
-               numText(fc), "=", numText(v.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为",
-               singleText(v.factor), "×", numText(fy), "=", formatNumber(v.fyr, 0), "N/mm" + sup2);
+        r.line(40, "         材料调整：混凝土fcr=", numText(v.gammaC), "×", numText(fc), "=",
+               numText(v.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", singleText(v.factor), "×",
+               numText(fy), "=", formatNumber(v.fyr, 0), "N/mm" + sup2);
         r.line(41, "         按规范要求仅计算侧壁强度，不用验算裂缝及挠度");
         r.line(42, "         人防弯距Mr=qe×L" + sup2 + "/8=", numText(v.qe), "×", numText(L),
                sup2 + "/8=", formatNumber(v.mr, 2), "kN.m");

@@ -137,6 +137,30 @@ TEST_F(Form1Test, AirDefenceWithFy360) {
               "材料调整：混凝土fcr=1.5×14.3=21.45N/mm\uE010，钢筋抗拉强度为1.2×360=432N/mm\uE010");
 }
 
+// GB 50038-2005 table 4.2.3: γd of concrete 1.5 up to C55 and 1.4 for C60 to C80 (fc of
+// GB 50010-2002 table 4.1.4). At the defaults M = Mk + Mr = 45.638 + 55·2.5²/8 = 88.607, and
+// x′ = 300 − √(300² − 2·0.8·88.607e6/(fcr·1000)): C55 fcr = 1.5·25.3 = 37.95, x′ = 6.29;
+// C60 fcr = 1.4·27.5 = 38.5 (1.5 gave 41.25), x′ = 6.20; C80 fcr = 1.4·35.9 = 50.26, x′ = 4.74.
+TEST(Form1AirDefence, ConcreteFactorByGrade) {
+    struct Case {
+        const char* grade;
+        const char* fcr;
+        const char* x;
+    };
+    for (const Case& c : {Case{"55", "fcr=1.5×25.3=37.95N/mm", "=6.29mm"},
+                          Case{"60", "fcr=1.4×27.5=38.5N/mm", "=6.20mm"},
+                          Case{"80", "fcr=1.4×35.9=50.26N/mm", "=4.74mm"}}) {
+        SCOPED_TRACE(c.grade);
+        auto page = pageAfter("Form1", {"Option2", std::string("Text11=") + c.grade, "Command1"});
+        ASSERT_TRUE(page);
+        const std::string report = textOf(*page, "Text20");
+        EXPECT_NE(daimo::reportLine(report, 40).find(c.fcr), std::string::npos)
+            << daimo::reportLine(report, 40);
+        EXPECT_NE(daimo::reportLine(report, 46).find(c.x), std::string::npos)
+            << daimo::reportLine(report, 46);
+    }
+}
+
 // A message said before a refusal stays shown, also where the refusal comes from a field read
 // after it; the page is left as it was.
 TEST(Form1Messages, SaidBeforeARefusalStaysShown) {
