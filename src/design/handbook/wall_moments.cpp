@@ -11,7 +11,8 @@ double footMomentTriangular(double q, double l, Top top) {
 }
 
 double footMomentTrapezoid(double qTop, double qFoot, double l, Top top) {
-    return footMomentUniform(qTop, l, top) + footMomentTriangular(qFoot - qTop, l, top);
+    const TrapezoidCoefficients k = trapezoidCoefficients(top);
+    return (k.top * qTop + k.foot * qFoot) * l * l / k.divisor;
 }
 
 } // namespace daimo::handbook
