@@ -81,21 +81,35 @@ Form17Results form17Calculate(const Form17Inputs& in, Notices& said) {
         out.qt2 = out.qt1 + K * g1 * (Lw - L) / 1000;
         out.qt3 = out.qt1 + K * g1 * Lw / 1000;
         out.qw = single(waterUnitWeight * Lw / 1000);
+        // A water level below the roof is no case B: its wall keeps the triangles.
+        out.diagram = Lw >= L;
+        if (out.diagram) {
+            out.qtTop = out.qt2;
+            out.qwTop = single(waterUnitWeight * (Lw - L) / 1000);
+        }
         break;
     case Water::C:
         out.qt1 = K * g * Lo / 1000;
         out.qt2 = K * g * (Lo + L) / 1000;
+        out.diagram = true;
+        out.qtTop = out.qt1;
         break;
     }
     out.qt = out.wet ? out.qt3 : out.qt2;
 
-    // 4.-5. Moments at the foot of the wall and their combinations; the earth and water loads
-    // are taken as triangles with their peak at the foot.
+    // 4.-5. Moments at the foot of the wall and their combinations. Water above the roof or
+    // below the base slab: the earth and the water as their diagrams are, trapezoids from the
+    // roof to the foot; water between the slabs: triangles with their peak at the foot.
     const double Lm = L / 1000;
     const handbook::Top top = in.fixed ? handbook::Top::Fixed : handbook::Top::Hinged;
     out.Md = handbook::footMomentUniform(out.qd, Lm, top);
-    out.Mt = handbook::footMomentTriangular(out.qt, Lm, top);
-    out.Mw = out.wet ? handbook::footMomentTriangular(out.qw, Lm, top) : 0;
+    if (out.diagram) {
+        out.Mt = handbook::footMomentTrapezoid(out.qtTop, out.qt, Lm, top);
+        out.Mw = out.wet ? handbook::footMomentTrapezoid(out.qwTop, out.qw, Lm, top) : 0;
+    } else {
+        out.Mt = handbook::footMomentTriangular(out.qt, Lm, top);
+        out.Mw = out.wet ? handbook::footMomentTriangular(out.qw, Lm, top) : 0;
+    }
     out.Mr = handbook::footMomentUniform(in.qr, Lm, top);
     out.Mq = out.wet ? gb50038::wartimeEffect(out.Mt + out.Mw, out.Mr)
                      : gb50038::wartimeEffect(out.Mt, out.Mr);

@@ -45,6 +45,10 @@ struct Form17Results {
     // Pressures, kN/m²: surcharge, earth at the roof, the water level and the foot, water;
     // qt the earth at the foot.
     double qd = 0, qt1 = 0, qt2 = 0, qt3 = 0, qw = 0, qt = 0;
+    // The earth and the water at the roof where the moments take the diagram as it is (water
+    // above the roof or below the base slab); else the triangles from zero of the simplification.
+    bool diagram = false;
+    double qtTop = 0, qwTop = 0;
     // Foot moments and their combinations, kN·m per metre.
     double Md = 0, Mt = 0, Mw = 0, Mr = 0, Mq = 0, Mk = 0;
     // Peacetime crack check under M = μ·Mk.

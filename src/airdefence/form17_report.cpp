@@ -88,6 +88,9 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     if (wet)
         r.line(16, "    水压力：qw=", water10, "×Lw=", water10, "×", lw, "=", formatNumber(o.qw, 2),
                "kN/m");
+    if (wet && o.diagram)
+        r.append(16, "，顶板处qw′=", water10, "×(Lw-L)=", water10, "×(", lw, "-", l,
+                 ")=", formatNumber(o.qwTop, 2), "kN/m");
     r.line(17, "    人防荷载qr=", formatNumber(in.qr, 2), "kN/m");
     r.line(19, "2、弯矩计算：（本计算仅仅计算侧墙底部弯矩，上部配筋按下部做法）");
     const handbook::Top top = fixed ? handbook::Top::Fixed : handbook::Top::Hinged;
@@ -95,12 +98,28 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     const std::string triangle = "/" + numText(handbook::triangularDivisor(top)) + "=";
     r.line(20, "    堆载弯矩：Md=qd×L" + sup2 + uniform, formatNumber(o.qd, 2), "×", l,
            sup2 + uniform, formatNumber(o.Md, 2), "kN.m");
-    r.line(21, (wet ? "    土弯矩：  Mt=qt3×L" : "    土弯矩：  Mt=qt2×L") + sup2 + triangle,
-           formatNumber(o.qt, 2), "×", l, sup2 + triangle, formatNumber(o.Mt, 2),
-           "kN.m（简化计算）");
-    if (wet)
-        r.line(22, "    水弯矩：  Mw=qw×L" + sup2 + triangle, formatNumber(o.qw, 2), "×", l,
-               sup2 + triangle, formatNumber(o.Mw, 2), "kN.m（简化计算）");
+    if (o.diagram) {
+        // The trapezoids from the roof to the foot: (a·q at the roof + b·q at the foot)·L²/n.
+        const handbook::TrapezoidCoefficients k = handbook::trapezoidCoefficients(top);
+        const std::string a = "(" + numText(k.top) + "×", plus = "+" + numText(k.foot) + "×";
+        const std::string n = sup2 + "/" + numText(k.divisor) + "=";
+        r.line(21,
+               "    土弯矩：  Mt=" + a + (wet ? "qt2" : "qt1") + plus + (wet ? "qt3" : "qt2") +
+                   ")×L" + n + a,
+               formatNumber(o.qtTop, 2), plus, formatNumber(o.qt, 2), ")×", l, n,
+               formatNumber(o.Mt, 2), "kN.m");
+        if (wet)
+            r.line(22, "    水弯矩：  Mw=" + a + "qw′" + plus + "qw)×L" + n + a,
+                   formatNumber(o.qwTop, 2), plus, formatNumber(o.qw, 2), ")×", l, n,
+                   formatNumber(o.Mw, 2), "kN.m");
+    } else {
+        r.line(21, (wet ? "    土弯矩：  Mt=qt3×L" : "    土弯矩：  Mt=qt2×L") + sup2 + triangle,
+               formatNumber(o.qt, 2), "×", l, sup2 + triangle, formatNumber(o.Mt, 2),
+               "kN.m（简化计算）");
+        if (wet)
+            r.line(22, "    水弯矩：  Mw=qw×L" + sup2 + triangle, formatNumber(o.qw, 2), "×", l,
+                   sup2 + triangle, formatNumber(o.Mw, 2), "kN.m（简化计算）");
+    }
     r.line(23, "    人防弯矩：Mr=qr×L" + sup2 + uniform, formatNumber(in.qr, 2), "×", l,
            sup2 + uniform, formatNumber(o.Mr, 2), "kN.m");
     r.line(24, "3、内力组合：（本工程按受弯构件、单向板简化计算）");

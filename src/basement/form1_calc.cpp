@@ -9,7 +9,9 @@
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50038/basement_wall.h"
+#include "design/gb50038/dynamic.h"
 #include "design/handbook/fixed_end_moments.h"
+#include "design/handbook/wall_moments.h"
 
 #include <algorithm>
 
@@ -49,18 +51,28 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.q2 = 0.001 * r.h1 * g * k;
         r.q3 = 0.001 * (r.h2 + r.h3) * gb * k;
         r.q4 = 0.001 * (r.h2 + r.h3) * 10;
+        r.q3Top = 0.001 * r.h2 * gb * k;
+        r.q4Top = 0.001 * r.h2 * 10;
     } else {
         r.q2 = 0.001 * (r.h1 + r.h2) * g * k;
         r.q3 = 0.001 * r.h3 * gb * k;
         r.q4 = 0.001 * r.h3 * 10;
     }
 
-    // Moments at the fixed base, kN·m per metre: the surcharge uniform, the rest triangular.
+    // Moments at the fixed base, kN·m per metre. Water above the roof: the earth above the water
+    // level presses uniformly on the whole wall, the earth below it and the water already at the
+    // roof (trapezoids). Water below the roof: triangles over the span.
     r.L = 0.001 * r.lo;
     r.m1 = hb::uniformPropped(1, r.q1, r.L);
-    r.m2 = hb::trianglePropped(1, r.q2, r.L);
-    r.m3 = hb::trianglePropped(1, r.q3, r.L);
-    r.m4 = hb::trianglePropped(1, r.q4, r.L);
+    if (in.above) {
+        r.m2 = hb::uniformPropped(1, r.q2, r.L);
+        r.m3 = hb::footMomentTrapezoid(r.q3Top, r.q3, r.L, hb::Top::Hinged);
+        r.m4 = hb::footMomentTrapezoid(r.q4Top, r.q4, r.L, hb::Top::Hinged);
+    } else {
+        r.m2 = hb::trianglePropped(1, r.q2, r.L);
+        r.m3 = hb::trianglePropped(1, r.q3, r.L);
+        r.m4 = hb::trianglePropped(1, r.q4, r.L);
+    }
     r.m = in.mu * gb50009_2001::gammaGPermanent * (r.m1 + r.m2 + r.m3 + r.m4);
 
     // Strength.
@@ -89,7 +101,10 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     // Air-defence strength with the equivalent static load (grade-6 basement).
     if (in.air) {
         r.qe = valOf(in.airLoadText);
-        r.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, r.fc);
+        const auto gammaC = gb50038::concreteGammaD(*gradeNumber);
+        if (!gammaC) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
+        r.gammaC = *gammaC;
+        r.fcr = gb50038::dynamicStrength(r.gammaC, r.fc);
         const auto factor = gb50038::steelAdjustment(in.fy);
         if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
         r.factor = single(*factor);

@@ -29,7 +29,9 @@ struct Form1Results {
     bool stopped = false; // an elevation out of order: no results, the report emptied
     double h1 = 0, h2 = 0, h3 = 0, lo = 0, ho = 0, L = 0; // layer depths and span, mm; L in m
     double fc = 0, ftk = 0, alpha1 = 0;
-    double q1 = 0, q2 = 0, q3 = 0, q4 = 0; // pressures, kN/m²
+    double q1 = 0, q2 = 0, q3 = 0, q4 = 0; // pressures, kN/m²; q3, q4 at the base slab
+    // Water above the roof: the earth below the water level and the water at the roof slab.
+    double q3Top = 0, q4Top = 0;
     double m1 = 0, m2 = 0, m3 = 0, m4 = 0; // base moments of each load, kN·m
     double m = 0, mk = 0, beta1 = 0, xib = 0, xibHo = 0;
     bool thin = false; // the section cannot carry m: x stays 0 and the report is covered
@@ -38,7 +40,7 @@ struct Form1Results {
     bool crackOk = false;
     gb50010_2002::CrackResult crack{};
     // Air-defence check.
-    double qe = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
+    double qe = 0, gammaC = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
 };
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said);

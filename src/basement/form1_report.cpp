@@ -7,7 +7,6 @@
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/detailing.h"
-#include "design/gb50038/basement_wall.h"
 
 namespace daimo {
 
@@ -25,9 +24,9 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
             39,
             "         本工程为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=",
             numText(v.qe), "kN/m" + sup2);
-        r.line(40, "         材料调整：混凝土fcr=", numText(gb50038::gammaDConcrete), "×",
-               numText(fc), "=", numText(v.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为",
-               singleText(v.factor), "×", numText(fy), "=", formatNumber(v.fyr, 0), "N/mm" + sup2);
+        r.line(40, "         材料调整：混凝土fcr=", numText(v.gammaC), "×", numText(fc), "=",
+               numText(v.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", singleText(v.factor), "×",
+               numText(fy), "=", formatNumber(v.fyr, 0), "N/mm" + sup2);
         r.line(41, "         按规范要求仅计算侧壁强度，不用验算裂缝及挠度");
         r.line(42, "         人防弯距Mr=qe×L" + sup2 + "/8=", numText(v.qe), "×", numText(L),
                sup2 + "/8=", formatNumber(v.mr, 2), "kN.m");
@@ -69,9 +68,13 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
                "×", formatNumber(h1m, 2), "=", formatNumber(v.q2, 2), "kN/m" + sup2);
         r.line(10, "         地下水位以下土压力 q3=K×γ`×(h2 + h3)=", formatNumber(k, 2), "×",
                numText(gb), "×(", formatNumber(h2m, 2), "+", formatNumber(h3m, 2),
-               ")=", formatNumber(v.q3, 2), "kN/m" + sup2);
+               ")=", formatNumber(v.q3, 2),
+               "kN/m" + sup2 + "，顶板处q3′=K×γ`×h2=", formatNumber(k, 2), "×", numText(gb), "×",
+               formatNumber(h2m, 2), "=", formatNumber(v.q3Top, 2), "kN/m" + sup2);
         r.line(11, "         水压力             q4=γw×(h2 + h3)=10×(", formatNumber(h2m, 2), "+",
-               formatNumber(h3m, 2), ")=", formatNumber(v.q4, 2), "kN/m" + sup2);
+               formatNumber(h3m, 2), ")=", formatNumber(v.q4, 2),
+               "kN/m" + sup2 + "，顶板处q4′=γw×h2=10×", formatNumber(h2m, 2), "=",
+               formatNumber(v.q4Top, 2), "kN/m" + sup2);
     } else {
         r.line(9, "         地下水位以上土压力 q2=K×γ×(h1+h2)=", formatNumber(k, 2), "×",
                numText(g), "×(", formatNumber(h1m, 2), "+", formatNumber(h2m, 2),
@@ -84,12 +87,25 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
     r.line(12, "      2、支座弯距计算，按单向板底端固定顶端简支计算，查静力计算手册");
     r.line(13, "          m1=q1×Lo" + sup2 + "/8=", formatNumber(v.q1, 2), "×", numText(L),
            sup2 + "/8=", formatNumber(v.m1, 2), "kN.m");
-    r.line(14, "          m2=q2×Lo" + sup2 + "/15=", formatNumber(v.q2, 2), "×", numText(L),
-           sup2 + "/15=", formatNumber(v.m2, 2), "kN.m");
-    r.line(15, "          m3=q3×Lo" + sup2 + "/15=", formatNumber(v.q3, 2), "×", numText(L),
-           sup2 + "/15=", formatNumber(v.m3, 2), "kN.m");
-    r.line(16, "          m4=q4×Lo" + sup2 + "/15=", formatNumber(v.q4, 2), "×", numText(L),
-           sup2 + "/15=", formatNumber(v.m4, 2), "kN.m");
+    if (in.above) {
+        // The earth above the water level uniform, the earth below it and the water trapezoids
+        // from the roof (q′) to the base.
+        r.line(14, "          m2=q2×Lo" + sup2 + "/8=", formatNumber(v.q2, 2), "×", numText(L),
+               sup2 + "/8=", formatNumber(v.m2, 2), "kN.m");
+        r.line(15, "          m3=(7×q3′+8×q3)×Lo" + sup2 + "/120=(7×", formatNumber(v.q3Top, 2),
+               "+8×", formatNumber(v.q3, 2), ")×", numText(L),
+               sup2 + "/120=", formatNumber(v.m3, 2), "kN.m");
+        r.line(16, "          m4=(7×q4′+8×q4)×Lo" + sup2 + "/120=(7×", formatNumber(v.q4Top, 2),
+               "+8×", formatNumber(v.q4, 2), ")×", numText(L),
+               sup2 + "/120=", formatNumber(v.m4, 2), "kN.m");
+    } else {
+        r.line(14, "          m2=q2×Lo" + sup2 + "/15=", formatNumber(v.q2, 2), "×", numText(L),
+               sup2 + "/15=", formatNumber(v.m2, 2), "kN.m");
+        r.line(15, "          m3=q3×Lo" + sup2 + "/15=", formatNumber(v.q3, 2), "×", numText(L),
+               sup2 + "/15=", formatNumber(v.m3, 2), "kN.m");
+        r.line(16, "          m4=q4×Lo" + sup2 + "/15=", formatNumber(v.q4, 2), "×", numText(L),
+               sup2 + "/15=", formatNumber(v.m4, 2), "kN.m");
+    }
     r.line(17,
            "      3、强度计算:土压力及水压力均按恒载考虑,[《全国民用建筑工程设计技术措施》2.6.2],"
            "按支座调幅计算");

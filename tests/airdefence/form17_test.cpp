@@ -3,6 +3,10 @@
 #include "app/report.h"
 #include "support/page_fixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
 namespace {
 
 using daimo::test::Refusal;
@@ -107,6 +111,102 @@ TEST(Form17, ReportPrintsWhatIsUsed) {
     // ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500
     EXPECT_EQ(daimo::reportLine(report, 47),
               "   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500     《砼》规公式7.1.4");
+}
+
+// Foot moment of a wall strip fixed at the foot under the pressure w(y), y up from the foot in
+// m, by Simpson's rule over the fixed-end moment of a point load at y: y·(L − y)²/L² with the
+// roof fixed, y·(L − y)·(2L − y)/(2L²) with it hinged.
+double footMoment(const std::function<double(double)>& w, double l, bool fixed) {
+    const int n = 2000;
+    const double h = l / n;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double y = i * h;
+        const double weight = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        const double influence =
+            fixed ? y * (l - y) * (l - y) / (l * l) : y * (l - y) * (2 * l - y) / (2 * l * l);
+        sum += weight * w(y) * influence;
+    }
+    return sum * h / 3;
+}
+
+double lastValue(const std::string& line) {
+    return std::stod(line.substr(line.rfind('=') + 1));
+}
+
+// Water above the roof (B) and below the base slab (C): the earth and the water as their
+// diagrams are, checked against the integral above. At the height y above the foot (ground at
+// Lo + L, water level at Lw, Lw = 0 for C) the earth is K·γ·(Lo + L − max(y, Lw)) +
+// K·γ1·max(0, Lw − y) and the water 10·max(0, Lw − y). By hand at the defaults (Lo 0.5 m,
+// L 5 m, K 0.5, γ 18, γ1 11, L² = 25):
+//  B, Lw 5.5 m: earth 0.5·11·0.5 = 2.75 at the roof to 0.5·11·5.5 = 30.25 at the foot, water 5 to
+//   55; fixed Mt = (2·2.75 + 3·30.25)·25/60 = 40.104, Mw = (2·5 + 3·55)·25/60 = 72.917 (the
+//   triangles gave 37.81 and 68.75); hinged Mt = (7·2.75 + 8·30.25)·25/120 = 54.427,
+//   Mw = (7·5 + 8·55)·25/120 = 98.958;
+//  C: earth 0.5·18·0.5 = 4.5 to 0.5·18·5.5 = 49.5; fixed Mt = (2·4.5 + 3·49.5)·25/60 = 65.625
+//   (61.88), hinged (7·4.5 + 8·49.5)·25/120 = 89.063.
+TEST(Form17, EarthAndWaterMomentsOfTheirDiagrams) {
+    struct Case {
+        const char* what;
+        double lo, l, lw, k, g, g1; // mm and kN/m³; lw 0: no water
+        bool fixed;
+        double mt, mw;       // by hand, 0 where only the integral checks
+        const char* actions; // before Command1, apart by spaces
+    };
+    const Case cases[] = {
+        {"B fixed, water at the ground", 500, 5000, 5500, 0.5, 18, 11, true, 40.104, 72.917,
+         "choose:Combo1=高于顶板 Text5=5500"},
+        {"B hinged, water at the ground", 500, 5000, 5500, 0.5, 18, 11, false, 54.427, 98.958,
+         "Option2 choose:Combo1=高于顶板 Text5=5500"},
+        {"B fixed, water 0.2 m above the roof", 500, 5000, 5200, 0.5, 18, 11, true, 0, 0,
+         "choose:Combo1=高于顶板 Text5=5200"},
+        {"B hinged, water at the roof", 500, 5000, 5000, 0.5, 18, 11, false, 0, 0,
+         "Option2 choose:Combo1=高于顶板 Text5=5000"},
+        {"B fixed, deep cover", 1500, 4000, 4600, 0.4, 19, 10, true, 0, 0,
+         "choose:Combo1=高于顶板 Text1=1500 Text2=4000 Text5=4600 Text9=0.4 Text12=19 Text13=10"},
+        {"C fixed", 500, 5000, 0, 0.5, 18, 11, true, 65.625, 0, "choose:Combo1=低于底板"},
+        {"C hinged", 500, 5000, 0, 0.5, 18, 11, false, 89.063, 0, "Option2 choose:Combo1=低于底板"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        std::vector<std::string> actions;
+        std::istringstream words(t.actions);
+        for (std::string a; words >> a;) actions.push_back(a);
+        actions.push_back("Command1");
+        auto page = daimo::test::pageAfter("Form17", actions);
+        ASSERT_TRUE(page);
+        const std::string report = daimo::test::textOf(*page, "Text11");
+        const double l = t.l / 1000, lw = t.lw / 1000, ground = (t.lo + t.l) / 1000;
+        const auto earth = [&](double y) {
+            return t.k * t.g * (ground - std::max(y, lw)) + t.k * t.g1 * std::max(0.0, lw - y);
+        };
+        const auto water = [&](double y) { return 10 * std::max(0.0, lw - y); };
+        const double mt = lastValue(daimo::reportLine(report, 21));
+        EXPECT_NEAR(mt, footMoment(earth, l, t.fixed), 0.006);
+        if (t.mt != 0) {
+            EXPECT_NEAR(mt, t.mt, 0.006);
+        }
+        if (t.lw == 0) continue;
+        const double mw = lastValue(daimo::reportLine(report, 22));
+        EXPECT_NEAR(mw, footMoment(water, l, t.fixed), 0.006);
+        if (t.mw != 0) {
+            EXPECT_NEAR(mw, t.mw, 0.006);
+        }
+    }
+}
+
+// A water level below the roof with case B chosen (the hinged roof has no check of it) is no
+// water above the roof: the wall keeps the triangles of case A.
+TEST(Form17, WaterBelowTheRoofInCaseBKeepsTheTriangles) {
+    auto page = daimo::test::pageAfter(
+        "Form17", {"Option2", "choose:Combo1=高于顶板", "Text5=4500", "Command1"});
+    ASSERT_TRUE(page);
+    const std::string report = daimo::test::textOf(*page, "Text11");
+    // qt3 = 0.5·18·(0.5 + 5 − 4.5) + 0.5·11·4.5 = 33.75: 33.75·25/15 = 56.25; 45·25/15 = 75.
+    EXPECT_EQ(daimo::reportLine(report, 21),
+              "    土弯矩：  Mt=qt3×L\uE010/15=33.75×5.00\uE010/15=56.25kN.m（简化计算）");
+    EXPECT_EQ(daimo::reportLine(report, 22),
+              "    水弯矩：  Mw=qw×L\uE010/15=45.00×5.00\uE010/15=75.00kN.m（简化计算）");
 }
 
 } // namespace

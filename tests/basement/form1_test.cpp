@@ -1,4 +1,5 @@
 // Single-storey basement wall: the behaviours around the worked cases (those are golden data).
+#include "app/numbers.h"
 #include "app/report.h"
 #include "support/page_fixture.h"
 
@@ -63,8 +64,8 @@ TEST_F(Form1Test, RedistributionAboveOneWarnsAndGoesOn) {
     EXPECT_EQ(messages()[0].text, "弯矩调幅系数输入不对,结果不对");
     EXPECT_EQ(messages()[0].title, "请输入0~1之间的数字");
     EXPECT_EQ(messages()[0].icon, daimo::Icon::Critical);
-    // 1.2 x 1.35 x 35.52 (the characteristic sum of the default case)
-    EXPECT_EQ(line(18), "          m=1.20×1.35×(m1+m2+m3+m4)=57.54kN.m");
+    // 1.2 x 1.35 x 45.638 (the characteristic sum of the default case)
+    EXPECT_EQ(line(18), "          m=1.20×1.35×(m1+m2+m3+m4)=73.93kN.m");
 }
 
 TEST_F(Form1Test, NegativeLayerEmptiesReportAndKeepsResults) {
@@ -136,6 +137,30 @@ TEST_F(Form1Test, AirDefenceWithFy360) {
               "材料调整：混凝土fcr=1.5×14.3=21.45N/mm\uE010，钢筋抗拉强度为1.2×360=432N/mm\uE010");
 }
 
+// GB 50038-2005 table 4.2.3: γd of concrete 1.5 up to C55 and 1.4 for C60 to C80 (fc of
+// GB 50010-2002 table 4.1.4). At the defaults M = Mk + Mr = 45.638 + 55·2.5²/8 = 88.607, and
+// x′ = 300 − √(300² − 2·0.8·88.607e6/(fcr·1000)): C55 fcr = 1.5·25.3 = 37.95, x′ = 6.29;
+// C60 fcr = 1.4·27.5 = 38.5 (1.5 gave 41.25), x′ = 6.20; C80 fcr = 1.4·35.9 = 50.26, x′ = 4.74.
+TEST(Form1AirDefence, ConcreteFactorByGrade) {
+    struct Case {
+        const char* grade;
+        const char* fcr;
+        const char* x;
+    };
+    for (const Case& c : {Case{"55", "fcr=1.5×25.3=37.95N/mm", "=6.29mm"},
+                          Case{"60", "fcr=1.4×27.5=38.5N/mm", "=6.20mm"},
+                          Case{"80", "fcr=1.4×35.9=50.26N/mm", "=4.74mm"}}) {
+        SCOPED_TRACE(c.grade);
+        auto page = pageAfter("Form1", {"Option2", std::string("Text11=") + c.grade, "Command1"});
+        ASSERT_TRUE(page);
+        const std::string report = textOf(*page, "Text20");
+        EXPECT_NE(daimo::reportLine(report, 40).find(c.fcr), std::string::npos)
+            << daimo::reportLine(report, 40);
+        EXPECT_NE(daimo::reportLine(report, 46).find(c.x), std::string::npos)
+            << daimo::reportLine(report, 46);
+    }
+}
+
 // A message said before a refusal stays shown, also where the refusal comes from a field read
 // after it; the page is left as it was.
 TEST(Form1Messages, SaidBeforeARefusalStaysShown) {
@@ -202,23 +227,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "人防弯矩过大，请加大墙厚"}),
     daimo::test::refusalName);
 
-// GB 50010-2002 8.1.2 and 7.1.4 at the defaults: Mk = 7.8125 + 1.875 + 9.1667 + 16.6667 = 35.52,
-// 16 @ 100 (As 2010.6176), h 350, ho 300, c 50, C30 ftk 2.01: ρte = 2010.6/175000 = 0.011489,
-// σsk = 35.52e6/(0.87·300·2010.6) = 67.69, ψ = 1.1 − 0.65·2.01/(0.011489·67.69) = −0.58 < 0.2 →
-// 0.2, ωmax = 2.1·0.2·67.69/200000·(1.9·50 + 0.08·16/0.011489) = 1.4215e-4·206.41 = 0.0293 mm. fy
-// 210 is HPB235, ν 0.7: deq = 16/0.7 = 22.857, ωmax = 1.4215e-4·(95 + 159.16) = 0.0361 mm. ξb =
-// 0.8/(1 + 300/(200000·0.0033)) = 0.5500 (εcu no more than 0.0033), ξb·ho = 165.00.
+// GB 50010-2002 8.1.2 and 7.1.4 at the defaults: Mk = 45.638 (worked out below), 16 @ 100
+// (As 2010.6176), h 350, ho 300, c 50, C30 ftk 2.01: ρte = 2010.6/175000 = 0.011489,
+// σsk = 45.638e6/(0.87·300·2010.6) = 86.97, ψ = 1.1 − 0.65·2.01/(0.011489·86.97) = −0.2076 <
+// 0.2 → 0.2, ωmax = 2.1·0.2·86.97/200000·(1.9·50 + 0.08·16/0.011489) = 1.8264e-4·206.41 = 0.0377
+// mm. fy 210 is HPB235, ν 0.7: deq = 16/0.7 = 22.857, ωmax = 1.8264e-4·(95 + 159.16) = 0.0464 mm.
+// ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500 (εcu no more than 0.0033), ξb·ho = 165.00;
+// m = 0.8·1.35·45.638 = 49.289, x = 300 − √(300² − 2·49.289e6/(14.3·1000)) = 11.72.
 TEST_F(Form1Test, CrackWidthAndBalancedDepthFollowTheirClauses) {
     act({"Command1"});
-    EXPECT_EQ(text("Text19"), "0.0293");
+    EXPECT_EQ(text("Text19"), "0.0377");
     EXPECT_EQ(line(35),
-              "                                   =1.1-0.65×2.01/0.01/68=-0.5800，ψ<0.2，取ψ=0.2");
+              "                                   =1.1-0.65×2.01/0.01/87=-0.2076，ψ<0.2，取ψ=0.2");
     EXPECT_EQ(line(19), "         ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500     《砼》规公式7.1.4");
-    EXPECT_EQ(line(21), "           =9.08mm<ξb×ho=165.00mm");
+    EXPECT_EQ(line(21), "           =11.72mm<ξb×ho=165.00mm");
     EXPECT_EQ(line(27), "         带肋钢筋的相对粘结特性系数          υ ＝ 1.0");
 
     act({"Text12=210", "Command1"});
-    EXPECT_EQ(text("Text19"), "0.0361");
+    EXPECT_EQ(text("Text19"), "0.0464");
     EXPECT_EQ(line(27), "         光面钢筋的相对粘结特性系数          υ ＝ 0.7");
     EXPECT_NE(line(37).find("0.08×(16/0.7)/0.01"), std::string::npos) << line(37);
 }
@@ -256,6 +282,79 @@ TEST_F(Form1Test, ReportPrintsWhatIsUsed) {
         << captions;
     EXPECT_EQ(line(46).rfind("                    =300-√( 300\uE010- 2×0.8×190.53×1000000/", 0), 0u)
         << line(46);
+}
+
+// Foot moment of a wall strip fixed at the foot and hinged at the top under the pressure w(y),
+// y measured up from the foot: ∫ w(y)·y·(L − y)·(2L − y)/(2L²) dy, the fixed-end moment of a
+// propped span under a point load at y, integrated by Simpson's rule.
+double proppedFootMoment(const std::function<double(double)>& w, double l) {
+    const int n = 2000;
+    const double h = l / n;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double y = i * h;
+        const double weight = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        sum += weight * w(y) * y * (l - y) * (2 * l - y) / (2 * l * l);
+    }
+    return sum * h / 3;
+}
+
+// The value after the last "=" of a report line, before its unit.
+double lastValue(const std::string& line) {
+    return std::stod(line.substr(line.rfind('=') + 1));
+}
+
+// Water above the roof: every pressure as its diagram is, at the depth z below the ground the
+// earth K·γ·min(z, zw) + K·γ′·(z − zw) below the water level zw, the water 10·(z − zw), the
+// surcharge K·q, on the wall from the roof (H3) to the base slab (H4), checked against the
+// integral above. The defaults by hand (L = 2.5 m, L² = 6.25):
+//   m1 = 0.5·20·6.25/8 = 7.8125; m2 = 0.5·18·0.5 = 4.5 on the whole wall: 4.5·6.25/8 = 3.5156;
+//   earth below the water 0.5·11·1.5 = 8.25 at the roof to 0.5·11·4.0 = 22 at the base:
+//   (7·8.25 + 8·22)·6.25/120 = 12.1745; water 15 to 40: (7·15 + 8·40)·6.25/120 = 22.1354;
+//   Mk = 45.638 (the triangles from zero gave 35.52); m = 0.8·1.35·45.638 = 49.289,
+//   x = 300 − √(300² − 2·49.289e6/(14.3·1000)) = 11.718, As = 14.3·1000·11.718/300 = 558.57.
+TEST(Form1WaterAboveTheRoof, MomentsOfThePressureDiagram) {
+    struct Case {
+        const char* what;
+        double g, gb, k, h2, h3, h4, q; // H1 = 0
+        double mk;                      // by hand, 0 where only the integral checks
+    };
+    const Case cases[] = {
+        {"defaults", 18, 11, 0.5, 0.5, 2.0, 4.5, 20, 45.638},
+        {"water deeper, long wall", 19, 10, 0.33, 1.2, 1.5, 5.1, 10, 0},
+        {"water at the ground", 18, 11, 0.5, 0, 1.0, 4.0, 0, 0},
+        {"water at the roof", 18, 11, 0.5, 2.0, 2.0, 5.0, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto num = [](const char* name, double v) {
+            return std::string(name) + "=" + daimo::formatNumber(v, 2);
+        };
+        auto page = pageAfter("Form1", std::vector<std::string>{
+                                           num("Text1", c.g), num("Text2", c.gb), num("Text3", c.k),
+                                           num("Text5", c.h2), num("Text6", c.h3),
+                                           num("Text7", c.h4), num("Text10", c.q), "Command1"});
+        ASSERT_TRUE(page);
+        const std::string report = textOf(*page, "Text20");
+        const double l = c.h4 - c.h3;
+        const auto depth = [&](double y) { return c.h4 - y; };
+        const auto below = [&](double y) { return depth(y) - c.h2; };
+        const double m2 = proppedFootMoment([&](double) { return c.k * c.g * c.h2; }, l);
+        const double m3 = proppedFootMoment([&](double y) { return c.k * c.gb * below(y); }, l);
+        const double m4 = proppedFootMoment([&](double y) { return 10 * below(y); }, l);
+        const double m1 = proppedFootMoment([&](double) { return c.k * c.q; }, l);
+        EXPECT_NEAR(lastValue(daimo::reportLine(report, 13)), m1, 0.006);
+        EXPECT_NEAR(lastValue(daimo::reportLine(report, 14)), m2, 0.006);
+        EXPECT_NEAR(lastValue(daimo::reportLine(report, 15)), m3, 0.006);
+        EXPECT_NEAR(lastValue(daimo::reportLine(report, 16)), m4, 0.006);
+        const double mk = lastValue(daimo::reportLine(report, 25));
+        EXPECT_NEAR(mk, m1 + m2 + m3 + m4, 0.006);
+        if (c.mk != 0) {
+            EXPECT_NEAR(mk, c.mk, 0.006);
+        }
+    }
+    auto page = pageAfter("Form1", {"Command1"});
+    EXPECT_EQ(textOf(*page, "Text14").substr(0, 6), "558.56");
 }
 
 } // namespace

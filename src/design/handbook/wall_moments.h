@@ -17,11 +17,25 @@ constexpr double triangularDivisor(Top top) {
     return top == Top::Fixed ? 20.0 : 15.0;
 }
 
+// Coefficients of M = (top·qTop + foot·qFoot)·L²/divisor at the foot under a trapezoidal load
+// (the uniform qTop plus the triangle qFoot − qTop): 2, 3, 60 fixed-fixed; 7, 8, 120
+// fixed-hinged.
+struct TrapezoidCoefficients {
+    double top, foot, divisor;
+};
+constexpr TrapezoidCoefficients trapezoidCoefficients(Top top) {
+    return top == Top::Fixed ? TrapezoidCoefficients{2, 3, 60} : TrapezoidCoefficients{7, 8, 120};
+}
+
 // Uniform load: M = q·L²/12 (top fixed) or q·L²/8 (top hinged); q in kN/m², L in m, kN·m/m.
 double footMomentUniform(double q, double l, Top top);
 
 // Triangular load, zero at the top and q at the foot: M = q·L²/20 (top fixed) or q·L²/15 (top
-// hinged); q in kN/m², L in m, kN·m/m. A trapezoid is a uniform load plus a triangle.
+// hinged); q in kN/m², L in m, kN·m/m.
 double footMomentTriangular(double q, double l, Top top);
+
+// Trapezoidal load, qTop at the top and qFoot at the foot: M = (2·qTop + 3·qFoot)·L²/60 (top
+// fixed) or (7·qTop + 8·qFoot)·L²/120 (top hinged); q in kN/m², L in m, kN·m/m.
+double footMomentTrapezoid(double qTop, double qFoot, double l, Top top);
 
 } // namespace daimo::handbook
