@@ -76,14 +76,19 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
 
     // Fixed-end moments, factored: C-B hinged at C, B-A fixed at both ends.
     r.mbc = hb::trapezoidPropped(gammaGPermanent, r.qC, r.qB, r.L1);
-    r.mba = hb::uniformFixed(gammaGPermanent, r.qB, r.L2);
-    r.mab = hb::triangleFixedHigh(gammaGPermanent, r.qA - r.qB, r.L2) + r.mba;
+    // B-A: the uniform qB plus the triangle qA - qB rising to A, /30 at B and /20 at A.
+    r.mba = hb::uniformFixed(gammaGPermanent, r.qB, r.L2) +
+            hb::triangleFixedLow(gammaGPermanent, r.qA - r.qB, r.L2);
+    r.mab = hb::uniformFixed(gammaGPermanent, r.qB, r.L2) +
+            hb::triangleFixedHigh(gammaGPermanent, r.qA - r.qB, r.L2);
 
     // One cycle of moment distribution at B, carried over to A.
     r.i1 = required(hb::lineStiffness(in.d1, r.L1), "地下一层层高L1不能为0");
     r.i2 = required(hb::lineStiffness(in.d2, r.L2), "地下二层层高L2不能为0");
-    r.muBC = required(hb::distributionFactor(r.i1, r.i2), "两层侧墙的线刚度之和为0，请检查墙厚");
-    r.muBA = single(hb::distributionFactor(r.i2, r.i1).value()); // the sum checked just above
+    // The end at C is hinged: 3i against 4i of the span fixed at A.
+    const double sBC = hb::farHinged * r.i1, sBA = hb::farFixed * r.i2;
+    r.muBC = required(hb::distributionFactor(sBC, sBA), "两层侧墙的线刚度之和为0，请检查墙厚");
+    r.muBA = single(hb::distributionFactor(sBA, sBC).value()); // the sum checked just above
     const double unbalance = r.mba - r.mbc;
     r.distBC = r.muBC * unbalance;
     r.distBA = r.muBA * unbalance;
@@ -124,7 +129,8 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.ok2 = withinLimit(r.cr2.omega);
 
     // Air-defence materials; the steel factor is defined for fy 300 and 360 only.
-    r.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, r.fc);
+    r.gammaD = gb50038::concreteGammaD(in.n).value(); // C20 to C80, checked above
+    r.fcr = gb50038::dynamicStrength(r.gammaD, r.fc);
     r.factor = gb50038::steelAdjustment(in.fy).value_or(0);
     r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
 

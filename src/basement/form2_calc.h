@@ -44,7 +44,7 @@ struct Form2Results {
     gb50010_2002::CrackResult cr1{}, cr2{};
     bool ok1 = false, ok2 = false; // crack widths within the limit, as shown
     // Air-defence check.
-    double fcr = 0, factor = 0, fyr = 0;
+    double gammaD = 0, fcr = 0, factor = 0, fyr = 0; // gammaD: γd of the concrete, by grade
     double qe = 0, storey = 0, ho = 0, mr = 0, mr1 = 0, mr2 = 0, x = 0, asr = 0, airRatio = 0;
     bool airThin = false;   // the section cannot carry Mr2: the report is covered
     bool badLevels = false; // a level out of order: the report is withdrawn

@@ -59,9 +59,9 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
         r.line(64, "         本工程负", in.airStoreyText,
                "层为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=",
                numText(qe), "kN/m" + sup2);
-        r.line(65, "         材料调整：混凝土fcr=", numText(gb50038::gammaDConcrete), "×",
-               numText(fc), "=", numText(fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", numText(factor),
-               "×", numText(fy), "=", numText(fyr), "N/mm" + sup2);
+        r.line(65, "         材料调整：混凝土fcr=", numText(v.gammaD), "×", numText(fc), "=",
+               numText(fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", numText(factor), "×", numText(fy),
+               "=", numText(fyr), "N/mm" + sup2);
         r.line(66, "         按规范要求仅计算侧壁强度，不用验算裂缝及挠度");
         r.line(70, "         受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fcr/b)");
         r.line(71, "                    =", hoText, "-√( ", hoText, sup2 + "- 2×",
@@ -120,11 +120,14 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     r.line(21,
            "         Mbc=" + gammaText + "×(7×qC+8×qB)×L1" + sup2 + "/120=", formatNumber(mbc, 2),
            " kN.m ");
-    r.line(22, "         Mba=" + gammaText + "×qB×L2" + sup2 + "/12=", formatNumber(mba, 2),
-           " kN.m ");
+    r.line(22,
+           "         Mba=" + gammaText + "×qB×L2" + sup2 + "/12+" + gammaText + "×(qA-qB)×L2" +
+               sup2 + "/30=",
+           formatNumber(mba, 2), " kN.m ");
     r.line(23,
-           "         Mab=" + gammaText + "×(qA-qB)×L2" + sup2 + "/20+Mba=", formatNumber(mab, 2),
-           " kN.m ");
+           "         Mab=" + gammaText + "×qB×L2" + sup2 + "/12+" + gammaText + "×(qA-qB)×L2" +
+               sup2 + "/20=",
+           formatNumber(mab, 2), " kN.m ");
     r.line(24, "         弯距分配：");
     r.line(25, "                       C点：              B点：                     A点：");
     r.line(26, "         截面：              1000×", numText(d1), "                 1000×",

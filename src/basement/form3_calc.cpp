@@ -37,7 +37,8 @@ double airZone(double ho, double m, double fcr) {
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     namespace rc = gb50010_2002;
     namespace hb = handbook;
-    using gb50009_2001::gammaG;
+    // Earth, water and surcharge with the factor of the combination governed by permanent loads.
+    constexpr double gammaG = gb50009_2001::gammaGPermanent;
     Form3Results v;
     // Lengths in mm; H2 is the depth of water over the base slab.
     const double ko = in.ko, g = in.g, gb = in.gb, lo = in.lo, l1 = in.l1, l2 = in.l2, l3 = in.l3,
@@ -87,23 +88,17 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         break;
     default:
         v.qC = v.q1 + 0.001 * ko * g * (lo + l1);
-        v.qB = v.q1 + 0.001 * ko * g * (lo + l1 + l2) + 0.001 * wet * h2;
+        v.qB = v.q1 + 0.001 * ko * g * (lo + l1 + l2); // B above the water level
     }
 
-    // Fixed-end moments, factored, spans in m.
+    // Fixed-end moments, factored, spans in m: each span below D carries its top pressure
+    // uniformly and the rest as a triangle rising downwards, /30 at the top end, /20 at the bottom.
     const double s1 = 0.001 * l1, s2 = 0.001 * l2, s3 = 0.001 * l3;
     v.mcd = hb::trapezoidPropped(gammaG, v.qD, v.qC, s1);
-    if (v.waterCase == 1) {
-        v.mcb = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedLow(gammaG, v.qB - v.qC, s2);
-        v.mbc = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedHigh(gammaG, v.qB - v.qC, s2);
-        v.mba = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedLow(gammaG, v.qA - v.qB, s3);
-        v.mab = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedHigh(gammaG, v.qA - v.qB, s3);
-    } else {
-        v.mcb = hb::uniformFixed(gammaG, v.qC, s2);
-        v.mbc = hb::triangleFixedHigh(gammaG, v.qB - v.qC, s2) + v.mcb;
-        v.mba = hb::uniformFixed(gammaG, v.qB, s3);
-        v.mab = hb::triangleFixedHigh(gammaG, v.qA - v.qB, s3) + v.mba;
-    }
+    v.mcb = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedLow(gammaG, v.qB - v.qC, s2);
+    v.mbc = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedHigh(gammaG, v.qB - v.qC, s2);
+    v.mba = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedLow(gammaG, v.qA - v.qB, s3);
+    v.mab = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedHigh(gammaG, v.qA - v.qB, s3);
 
     // Line stiffnesses (L in mm) and distribution factors at C and B.
     Form3Storey& st1 = v.storeys[0];
@@ -116,15 +111,10 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     v.i2 = required(hb::lineStiffness(st2.d, l2), "地下二层层高L2不能为0");
     v.i3 = required(hb::lineStiffness(st3.d, l3), "地下三层层高L3不能为0");
     const char* noStiffness = "线刚度之和为0，请检查墙厚和层高";
-    if (v.waterCase == 1) {
-        // The end at D is hinged: 3i against 4i of the span fixed at B.
-        const double sCD = hb::farHinged * v.i1, sCB = hb::farFixed * v.i2;
-        v.muCD = required(hb::distributionFactor(sCD, sCB), noStiffness);
-        v.muCB = required(hb::distributionFactor(sCB, sCD), noStiffness);
-    } else {
-        v.muCD = required(hb::distributionFactor(v.i1, v.i2), noStiffness);
-        v.muCB = required(hb::distributionFactor(v.i2, v.i1), noStiffness);
-    }
+    // The end at D is hinged: 3i against 4i of the span fixed at B.
+    const double sCD = hb::farHinged * v.i1, sCB = hb::farFixed * v.i2;
+    v.muCD = required(hb::distributionFactor(sCD, sCB), noStiffness);
+    v.muCB = required(hb::distributionFactor(sCB, sCD), noStiffness);
     v.muBC = required(hb::distributionFactor(v.i2, v.i3), noStiffness);
     v.muBA = single(hb::distributionFactor(v.i3, v.i2).value()); // the sum checked just above
 
@@ -192,7 +182,8 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     // Air-defence check of one storey (grade-6 basement), top and bottom of its span.
     if (in.air) {
         v.qe = valOf(in.airLoadText);
-        v.fcr = gb50038::dynamicStrength(gb50038::gammaDConcrete, v.fc);
+        v.gammaD = gb50038::concreteGammaD(v.grade).value(); // C20 to C60, checked above
+        v.fcr = gb50038::dynamicStrength(v.gammaD, v.fc);
         const auto factor = gb50038::steelAdjustment(in.fy);
         if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
         v.factor = *factor;

@@ -54,8 +54,8 @@ struct Form3Results {
     std::array<Form3Storey, 3> storeys{};
     bool rhoteNote = false;
     // Air-defence check of one storey.
-    int airStorey = 0; // 1..3, 0 for no storey
-    double qe = 0, fcr = 0, factor = 0, fyr = 0, span = 0;
+    int airStorey = 0;                                                 // 1..3, 0 for no storey
+    double qe = 0, gammaD = 0, fcr = 0, factor = 0, fyr = 0, span = 0; // gammaD of the concrete
     double mr = 0, mr1 = 0, mr2 = 0, airHo = 0, x1 = 0, x2 = 0, asr1 = 0, asr2 = 0;
     double ratioTop = 0, ratioBottom = 0;
 };

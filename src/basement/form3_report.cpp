@@ -13,7 +13,7 @@ namespace daimo {
 
 std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     using namespace gb50010_2002;
-    using gb50009_2001::gammaG;
+    constexpr double gammaG = gb50009_2001::gammaGPermanent;
     const Form3Storey& st1 = v.storeys[0];
     const Form3Storey& st2 = v.storeys[1];
     const Form3Storey& st3 = v.storeys[2];
@@ -68,7 +68,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     r.line(16,
            wc == 1   ? "         qB=q1+q2+(Ko×γ` +10)×(L2+L1+Lo-H1)="
            : wc == 2 ? "         qB=q1+q2+(Ko×γ` +10)×(H2-L3)="
-                     : "         qB=q1+Ko×γ×(Lo+L1+L2)+(Ko×γ` +10)×H2=",
+                     : "         qB=q1+Ko×γ×(Lo+L1+L2)=",
            formatNumber(v.qB, 2), "kN/m" + sup2);
     r.line(17, "         qA=q1+q2+q3+q4=", formatNumber(v.qA, 2), "kN/m" + sup2);
 
@@ -81,21 +81,14 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     r.line(21,
            "         Mcd=" + gammaText + "×(7×qD+8×qC)×L1" + sup2 + "/120=", formatNumber(v.mcd, 2),
            " kN.m ");
-    if (wc == 1) {
-        r.line(22, "         Mcb=" + gammaText + "×qC×L2" + sup2 + "/12+" + gammaText +
-                       "×(qB-qC)×L2" + sup2 + "/30=");
-        r.line(23, "         Mbc=" + gammaText + "×qC×L2" + sup2 + "/12+" + gammaText +
-                       "×(qB-qC)×L2" + sup2 + "/20=");
-        r.line(24, "         Mba=" + gammaText + "×qB×L3" + sup2 + "/12+" + gammaText +
-                       "×(qA-qB)×L3" + sup2 + "/30=");
-        r.line(25, "         Mab=" + gammaText + "×qB×L3" + sup2 + "/12+" + gammaText +
-                       "×(qA-qB)×L3" + sup2 + "/20=");
-    } else {
-        r.line(22, "         Mcb=" + gammaText + "×qC×L2" + sup2 + "/12=");
-        r.line(23, "         Mbc=" + gammaText + "×(qB-qC)×L2" + sup2 + "/20+Mcb=");
-        r.line(24, "         Mba=" + gammaText + "×qB×L3" + sup2 + "/12=");
-        r.line(25, "         Mab=" + gammaText + "×(qA-qB)×L3" + sup2 + "/20+Mba=");
-    }
+    r.line(22, "         Mcb=" + gammaText + "×qC×L2" + sup2 + "/12+" + gammaText + "×(qB-qC)×L2" +
+                   sup2 + "/30=");
+    r.line(23, "         Mbc=" + gammaText + "×qC×L2" + sup2 + "/12+" + gammaText + "×(qB-qC)×L2" +
+                   sup2 + "/20=");
+    r.line(24, "         Mba=" + gammaText + "×qB×L3" + sup2 + "/12+" + gammaText + "×(qA-qB)×L3" +
+                   sup2 + "/30=");
+    r.line(25, "         Mab=" + gammaText + "×qB×L3" + sup2 + "/12+" + gammaText + "×(qA-qB)×L3" +
+                   sup2 + "/20=");
     r.append(22, formatNumber(v.mcb, 2), " kN.m ");
     r.append(23, formatNumber(v.mbc, 2), " kN.m ");
     r.append(24, formatNumber(v.mba, 2), " kN.m ");
@@ -219,9 +212,9 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
         r.line(79, "         本工程负", in.airStoreyText,
                "层为6级人防地下室。查《人防规》50038-94表4.5.3-1外墙等效静荷载标准值qe=",
                numText(v.qe), "kN/m" + sup2);
-        r.line(80, "         材料调整：混凝土fcr=" + numText(gb50038::gammaDConcrete) + "×",
-               numText(v.fc), "=", numText(v.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为",
-               numText(v.factor), "×", numText(in.fy), "=", numText(v.fyr), "N/mm" + sup2);
+        r.line(80, "         材料调整：混凝土fcr=" + numText(v.gammaD) + "×", numText(v.fc), "=",
+               numText(v.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", numText(v.factor), "×",
+               numText(in.fy), "=", numText(v.fyr), "N/mm" + sup2);
         r.line(81, "         按规范要求仅计算侧壁强度，不用验算裂缝及挠度");
         const double top = v.airStorey == 3 ? v.mb : v.mc;
         const double bottom = v.airStorey == 3 ? v.ma : v.mb;

@@ -2,6 +2,7 @@
 // cannot take, key rules, the cover entering the crack width as the report prints it).
 #include "app/numbers.h"
 #include "app/report.h"
+#include "basement/continuous_wall.h"
 #include "support/page_fixture.h"
 
 #include <algorithm>
@@ -131,13 +132,19 @@ TEST_F(Form2Page, CrackWidthTakesTheCoverItReports) {
 
 TEST_F(Form2Page, CoverFortyWorkedValues) {
     // ho1 = 310, ho2 = 360: the cover also sets the effective depths.
+    // Mk1 = 88.38/1.35 = 65.47, As1 14 @ 120 = 1282.8, ρte 0.0073 → 0.01:
+    //  σsk1 = 65.47e6/(0.87·310·1282.8) = 189.2, ψ1 = 1.1 - 0.65·2.01/0.01/189.2 = 0.4095,
+    //  ω1 = 2.1·0.4095·189.2/200000·(1.9·40 + 0.08·14/0.01) = 8.135e-4·188 = 0.153 → 0.15;
+    // Mk2 = 140.69/1.35 = 104.21, As2 16 @ 120 = 1675.5, ρte 0.0084 → 0.01:
+    //  σsk2 = 104.21e6/(0.87·360·1675.5) = 198.6, ψ2 = 1.1 - 1.3065/1.986 = 0.4421,
+    //  ω2 = 2.1·0.4421·198.6/200000·(76 + 128) = 9.219e-4·204 = 0.188 → 0.19.
     act({"Text11=40", "Command1"});
     EXPECT_EQ(line(6), "                     临水面保护层为40mm；");
     EXPECT_EQ(line(37).rfind("         x1=310-√( 310\uE010- 2×", 0), 0u) << line(37);
     EXPECT_EQ(line(38).rfind("         x2=360-√( 360\uE010- 2×", 0), 0u) << line(38);
     EXPECT_EQ(text("Text19"), "0.41");
-    EXPECT_EQ(text("Text28"), "0.11");
-    EXPECT_EQ(text("Text34"), "0.15");
+    EXPECT_EQ(text("Text28"), "0.15");
+    EXPECT_EQ(text("Text34"), "0.19");
 }
 
 TEST_F(Form2Page, StoreyDigitKeys) {
@@ -194,25 +201,90 @@ TEST_F(Form2Page, NegativeElevationAfterTheAirCheckKeepsTheCover) {
     EXPECT_EQ(text("Text37"), "0");
 }
 
-// GB 50010-2002 8.1.2 for storey 2 at the defaults (16 @ 100, As 2010.6, h 400, ho 350, c 50,
-// σsk2 189, ψ2 0.4104, ρte2 = 2010.6/200000 = 0.010053):
-//  ribbed: ωmax = 2.1·0.4104·189/200000·(95 + 0.08·16/0.010053) = 8.144e-4·222.3 = 0.18 mm;
-//  fy 210, HPB235 ν 0.7: deq = 22.857, ωmax = 8.144e-4·(95 + 181.9) = 0.2255 → 0.23 mm > 0.2.
-// Water in storey 2: storey 1 (14 @ 100, ρte 0.0088 → 0.01, σsk1 132) has ψ1 = 0.1115 < 0.2 → 0.2,
-//  ωmax1 = 2.1·0.2·132/200000·(95 + 0.08·14/0.01) = 0.057 → 0.06 mm.
+// GB 50010-2002 8.1.2 for storey 2 at the defaults (16 @ 120, As 1675.5, h 400, ho 350, c 50,
+// Mk2 = 140.69/1.35 = 104.21, σsk2 = 104.21e6/(0.87·350·1675.5) = 204.3, ρte 0.0084 → 0.01,
+// ψ2 = 1.1 - 0.65·2.01/0.01/204.3 = 0.4605):
+//  ribbed: ωmax = 2.1·0.4605·204.3/200000·(95 + 0.08·16/0.01) = 9.878e-4·223 = 0.22 mm;
+//  fy 210, HPB235 ν 0.7: deq = 22.857, ωmax = 9.878e-4·(95 + 182.9) = 0.2745 → 0.27 mm > 0.2.
+// Water in storey 2 below the floor B at -4.000 (water -5.000): MB = 63.88, Mk1 = 47.32, storey 1
+//  (14 @ 120, As 1282.8, ρte 0.0073 → 0.01) σsk1 = 47.32e6/(0.87·300·1282.8) = 141.3,
+//  ψ1 = 1.1 - 1.3065/1.413 = 0.1756 < 0.2 → 0.2,
+//  ωmax1 = 2.1·0.2·141.3/200000·(95 + 0.08·14/0.01) = 2.967e-4·207 = 0.061 → 0.06 mm.
 TEST_F(Form2Page, CrackWidthFollows812) {
     act({"Text15=210", "Command1"});
-    EXPECT_EQ(text("Text34"), "0.23");
+    EXPECT_EQ(text("Text34"), "0.27");
     EXPECT_EQ(text("Text30"), "不满足要求");
     EXPECT_EQ(line(46), "         光面钢筋的相对粘结特性系数          υ ＝ 0.7");
 
     page = createPage("Form2");
-    act({"choose:Combo1=在地下二层", "Command1"});
+    act({"choose:Combo1=在地下二层", "Text6=4.000", "Text7=5.000", "Command1"});
     EXPECT_EQ(text("Text28"), "0.06");
     EXPECT_EQ(line(58),
-              "                     负一层：   ψ1=1.1-0.65×2.01/0.01/132=0.1115，ψ<0.2，取ψ=0.2");
+              "                     负一层：   ψ1=1.1-0.65×2.01/0.01/141=0.1756，ψ<0.2，取ψ=0.2");
     // 7.1.4: ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500, not 0.8·…×100000.
     EXPECT_EQ(line(35), "         根据规范公式7.1.4：   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500");
+}
+
+// The support moments against slope deflection of the wall with the pressures of the diagram
+// integrated span by span. The page spans each storey with the straight line between the
+// pressures at its supports, so the solver with those chords must give MB and MA to the
+// rounding: this catches the /30 term of B-A at B and the pinned C-B's 3i against 4i. Against the
+// diagram as it is (the kink at the water level) they are never more than 3 % below.
+TEST_F(Form2Page, SupportMomentsAgreeWithSlopeDeflection) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> actions;
+        double water, b; // depths of the water level and the floor B, m
+    };
+    // Ground 0, C at 0.5, A at 7.5; p = 10, Ko = 0.5, γ = 18, γ′ = 11; d1 = 350, d2 = 400.
+    // Defaults: qC = 5 + 9×0.5 = 9.5, at the water 14, qB = 14 + 15.5×3 = 60.5,
+    // qA = 14 + 15.5×6.5 = 114.75 kN/m².
+    const std::vector<Case> cases = {
+        {"water in the first storey", {"Command1"}, 1.0, 4.0},
+        {"water in the second storey",
+         {"choose:Combo1=在地下二层", "Text6=4.000", "Text7=5.000", "Command1"},
+         5.0,
+         4.0},
+        {"short upper storey, water in the second",
+         {"choose:Combo1=在地下二层", "Text6=2.000", "Text7=5.000", "Command1"},
+         5.0,
+         2.0},
+    };
+    const std::regex sums("∑=-([0-9.,]+)；∑=([0-9.,]+) +∑=-([0-9.,]+)$");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page = createPage("Form2");
+        act(c.actions);
+        const std::string l = line(32);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(l, m, sums)) << l;
+        const double mb = std::stod(m[1]), ma = std::stod(m[3]);
+        const std::vector<double> supports = {0.5, c.b, 7.5};
+        auto q = [&](double z) { return test::earthAndWater(z, 10, 0.5, 18, 11, c.water); };
+        const auto chord =
+            test::supportMoments(supports, {350, 400}, test::chords(q, supports), 1.35);
+        EXPECT_NEAR(mb, chord[1], 0.006);
+        EXPECT_NEAR(ma, chord[2], 0.006);
+        const auto exact = test::supportMoments(supports, {350, 400}, q, 1.35);
+        EXPECT_GE(mb, 0.97 * exact[1]);
+        EXPECT_GE(ma, 0.97 * exact[2]);
+    }
+}
+
+// GB 50038-2005 table 4.2.3: γd of concrete 1.5 up to C55, 1.4 from C60; fc of GB 50010 table
+// 4.1.4: C55 25.3, C60 27.5, C80 35.9 N/mm².
+TEST_F(Form2Page, AirDefenceConcreteFactorByGrade) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"55", "fcr=1.5×25.3=37.95N/mm"},
+        {"60", "fcr=1.4×27.5=38.5N/mm"},
+        {"80", "fcr=1.4×35.9=50.26N/mm"},
+    };
+    for (const auto& [grade, shown] : cases) {
+        SCOPED_TRACE(grade);
+        page = createPage("Form2");
+        act({"Option1", std::string("Text14=") + grade, "Command1"});
+        EXPECT_NE(line(65).find(shown), std::string::npos) << line(65);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Three-storey basement wall: inputs the calculation cannot take, the water-level cases at
 // their boundaries, the minimum-ratio note and the key rules.
 #include "app/report.h"
+#include "basement/continuous_wall.h"
 #include "support/page_fixture.h"
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -201,13 +203,65 @@ TEST_F(Form3Page, AirDefenceLinesOnlyWithTheOption) {
     EXPECT_EQ(text("Text37"), "595");
 }
 
+// The support moments against slope deflection of the wall with the pressures integrated span
+// by span, for the water level in each storey. The page spans each storey with the straight
+// line between the pressures at its supports (qB of case 3 is the dry earth above the water
+// level) and stops after three cycles of distribution, so the solver with those chords agrees
+// within 1 %; with the diagram as it is (the kink at the water level) within 4 %. This catches
+// the /30 terms, the hinged D-C's 3i, the factor 1.35 of GB 50009-2001 3.2.5 and a wet qB in
+// case 3.
+TEST_F(Form3Page, SupportMomentsAgreeWithSlopeDeflection) {
+    // Ground 0, D at 0.5, C at 4.0, B at 7.5, A at 10.7 m; p = 10, Ko = 0.5, γ = 18, γ′ = 11;
+    // d = 350, 450, 500. Case 3 (H1 = 8.0): qB = 5 + 9×7.5 = 72.5 kN/m², as it is dry.
+    const std::vector<double> supports = {0.5, 4.0, 7.5, 10.7};
+    const std::regex sums("∑=(-?[0-9.,]+)；∑=(-?[0-9.,]+) +∑=(-?[0-9.,]+)；∑=(-?[0-9.,]+) +"
+                          "∑=(-?[0-9.,]+)$");
+    for (const char* h1 : {"1000", "5000", "8000"}) {
+        SCOPED_TRACE(h1);
+        page = createPage("Form3");
+        act({std::string("Text11=") + h1, "Command1"});
+        const std::string l = line(38);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(l, m, sums)) << l;
+        const double mc = std::stod(m[2]), mb = std::stod(m[4]), ma = -std::stod(m[5]);
+        const double water = std::stod(h1) / 1000;
+        auto q = [&](double z) { return test::earthAndWater(z, 10, 0.5, 18, 11, water); };
+        const std::vector<double> d = {350, 450, 500};
+        const auto chord = test::supportMoments(supports, d, test::chords(q, supports), 1.35);
+        EXPECT_NEAR(mc, chord[1], 0.01 * chord[1]);
+        EXPECT_NEAR(mb, chord[2], 0.01 * chord[2]);
+        EXPECT_NEAR(ma, chord[3], 0.01 * chord[3]);
+        const auto exact = test::supportMoments(supports, d, q, 1.35);
+        EXPECT_NEAR(mc, exact[1], 0.04 * exact[1]);
+        EXPECT_NEAR(mb, exact[2], 0.04 * exact[2]);
+        EXPECT_NEAR(ma, exact[3], 0.04 * exact[3]);
+    }
+}
+
+// GB 50038-2005 table 4.2.3: γd of concrete 1.5 up to C55, 1.4 for C60; fc of GB 50010 table
+// 4.1.4: C55 25.3, C60 27.5 N/mm².
+TEST_F(Form3Page, AirDefenceConcreteFactorByGrade) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"55", "fcr=1.5×25.3=37.95N/mm"},
+        {"60", "fcr=1.4×27.5=38.5N/mm"},
+    };
+    for (const auto& [grade, shown] : cases) {
+        SCOPED_TRACE(grade);
+        page = createPage("Form3");
+        act({"Option1", std::string("Text14=") + grade, "Command1"});
+        EXPECT_NE(line(80).find(shown), std::string::npos) << line(80);
+    }
+}
+
 } // namespace
-// The report of the third water case: the redistribution factor as entered, the term Mcb that
-// Mbc adds, and the 0.8 the air-defence moment enters the compression zone with.
+// The report of the third water case: the redistribution factor as entered, Mbc as the uniform
+// qC and the triangle qB - qC at its /20, and the 0.8 the air-defence moment enters the compression
+// zone with.
 TEST_F(Form3Page, ReportPrintsWhatIsUsed) {
     act({"Text11=7500", "Text41=0.7", "Option1", "Command1"});
     EXPECT_EQ(line(18), "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅0.70计算，");
-    EXPECT_NE(line(23).find("/20+Mcb="), std::string::npos) << line(23);
+    EXPECT_NE(line(23).find("Mbc=1.35×qC×L2\uE010/12+1.35×(qB-qC)×L2\uE010/20="), std::string::npos)
+        << line(23);
     EXPECT_NE(line(85).find("-2×0.8×M/α1/fcr/b)"), std::string::npos) << line(85);
     EXPECT_NE(line(86).find("- 2×0.8×"), std::string::npos) << line(86);
     // 7.1.4: ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500.
