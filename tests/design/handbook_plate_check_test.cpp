@@ -17,10 +17,16 @@ struct Edges {
     bool x0, x1, y0, y1; // simply supported edges; x across the short span
 };
 
+// Span moments at the plate's centre, beside the largest ones of finiteDifferencePlate.
+struct CentreMoments {
+    double kx = 0, ky = 0;
+};
+
 // Plate of a × b = 1 × (m/n) under a unit load, n × m mesh intervals; coefficients of p·a².
 // The span values are the largest along the two centre lines, the support values the largest
-// along the fixed edges.
-PlateMomentCoefficients finiteDifferencePlate(int n, int m, Edges simple) {
+// along the fixed edges; `centre`, when given, receives the span values at the centre.
+PlateMomentCoefficients finiteDifferencePlate(int n, int m, Edges simple,
+                                              CentreMoments* centre = nullptr) {
     const double h = 1.0 / n;
     const int nx = n - 1, unknowns = nx * (m - 1), band = 2 * nx, width = 2 * band + 1;
     std::vector<double> a(static_cast<std::size_t>(unknowns) * width, 0.0);
@@ -79,6 +85,7 @@ PlateMomentCoefficients finiteDifferencePlate(int n, int m, Edges simple) {
     auto my = [&](int i, int j) {
         return -(deflection(i, j + 1) - 2 * deflection(i, j) + deflection(i, j - 1)) / (h * h);
     };
+    if (centre) *centre = {mx(n / 2, m / 2), my(n / 2, m / 2)};
     PlateMomentCoefficients k{0, 0, 0, 0};
     for (int i = 1; i < n; ++i) k.kx = std::max(k.kx, mx(i, m / 2));
     for (int j = 1; j < m; ++j) k.ky = std::max(k.ky, my(n / 2, j));
@@ -134,6 +141,25 @@ TEST(TwoWaySlabPlateCheck, TablesAgreeWithTheFiniteDifferencePlate) {
                 EXPECT_NEAR(relative(table->ky, plate.ky), 0, 0.04);
             }
         }
+}
+
+// The adjacent-edges table gives the short-direction span moment at the plate's centre (the
+// handbook's Mx, below its maximum Mx,max off the centre) and the long-direction one as its
+// maximum; the square row takes the maximum for both, as its symmetry asks.
+TEST(TwoWaySlabPlateCheck, AdjacentEdgesSpanValuesAreTheCentreAndTheMaximum) {
+    for (int n = 20; n < longIntervals; n += 2) {
+        const double ratio = static_cast<double>(n) / longIntervals;
+        SCOPED_TRACE(ratio);
+        const auto table = twoWaySlabCoefficients(SlabSupport::AdjacentSimple, ratio);
+        ASSERT_TRUE(table);
+        CentreMoments centre;
+        const PlateMomentCoefficients plate =
+            finiteDifferencePlate(n, longIntervals, {true, false, true, false}, &centre);
+        EXPECT_NEAR(relative(table->kx, centre.kx), 0, 0.025);
+        if (ratio >= 0.75) {
+            EXPECT_NEAR(relative(table->ky, plate.ky), 0, 0.04);
+        }
+    }
 }
 
 TEST(TwoWaySlabPlateCheck, SquareWithAdjacentSimpleEdgesIsSymmetric) {
