@@ -3,6 +3,7 @@
 #include "airdefence/materials_input.h"
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50038/roof_slab.h"
@@ -38,11 +39,6 @@ struct Strength {
         return r;
     }
 };
-
-// GB 50010-2002 9.5.1: ρmin = max(45·ft/fy, 0.2), %.
-double ordinaryMinimumRatio(double ft, double fy) {
-    return std::max(45 * ft / fy, 0.2);
-}
 
 } // namespace
 
@@ -88,8 +84,8 @@ Form16Results form16Calculate(const Form16Inputs& in, Notices& said) {
     out.xibHo = out.xib * out.ho;
 
     // Minimum ratio: GB 50038-2005 for the air-defence slab, GB 50010-2002 else.
-    out.rhoMin =
-        in.air ? gb50038::minimumBendingRatio(C) : ordinaryMinimumRatio(concrete.ft, out.fy);
+    out.rhoMin = in.air ? gb50038::minimumBendingRatio(C)
+                        : gb50010_2002::flexuralMinimumRatio(concrete.ft, out.fy);
     // 9.5.1 note: the ratio of a flexural member is taken on the whole section b·h.
     out.asMin = out.rhoMin / 100 * stripWidth * in.h;
 

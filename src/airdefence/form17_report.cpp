@@ -45,13 +45,11 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     else
         r.line(7, "      地面堆载q1=", numText(in.q1),
                "kN/m" + sup2 + "，等效人防荷载qr=", numText(in.qr), "kN/m" + sup2);
-    // The single texts of K and μ have no zero before the point: one is put there.
-    const auto leadingZero = [](std::string t) { return t.rfind('.', 0) == 0 ? "0" + t : t; };
     const std::string K = singleText(in.K), g = numText(in.g), g1 = singleText(in.g1);
     r.line(8,
            fixed ? "      顶板与侧墙固接，侧墙弯矩调幅系数μ="
                  : "      顶板与侧墙铰接，侧墙弯矩调幅系数μ=",
-           leadingZero(singleText(in.mu)), "，静止土压力系数K=", leadingZero(K));
+           withLeadingZero(singleText(in.mu)), "，静止土压力系数K=", withLeadingZero(K));
     r.line(9, "      土容重γ=", g, "kN/m" + sup3 + "，浮容重γ1=", g1, "kN/m" + sup3);
     r.line(10, "计算：");
     r.line(11, "1、荷载计算：");
@@ -182,8 +180,9 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     r.line(46, "   材料调整：混凝土fcr=", numText(o.gammaC), "×", numText(o.fc), "=",
            numText(o.fcr), "N/mm" + sup2 + "，钢筋抗拉强度为", numText(o.gammaS), "×",
            numText(o.fy), "=", formatNumber(o.fyr, 0), "N/mm" + sup2);
-    r.line(47, "   ξb=", decimalText(o.beta1), "÷{1+", numText(o.fy), "÷[", singleText(o.Es), "×",
-           ultimateStrainText(in.grade), "]}=", formatNumber(o.xib, 4), "     《砼》规公式7.1.4");
+    r.line(47, "   ξb=", withLeadingZero(numText(o.beta1)), "÷{1+", numText(o.fy), "÷[",
+           singleText(o.Es), "×", ultimateStrainText(in.grade), "]}=", formatNumber(o.xib, 4),
+           "     《砼》规公式7.1.4");
     const std::string x = formatNumber(o.x, 2);
     r.line(48, "   受压区高度x=fy×As/(α×fc×b)=", singleText(o.fyr), "×", as, "/(",
            numText(o.alpha1), "×", numText(o.fcr), "×", b, ")=", x, "mm");

@@ -263,4 +263,8 @@ std::string singleText(double x) {
     return generalText(single(x), 7, 7);
 }
 
+std::string withLeadingZero(std::string text) {
+    return text.rfind('.', 0) == 0 ? "0" + text : text;
+}
+
 } // namespace daimo

@@ -32,5 +32,8 @@ std::string formatNumber(double x, int decimals, bool noZero = false);
 // no trailing zeros, ".5" below 1, exponent form ("1E+15", "1.5E-05") only at the extremes.
 std::string numText(double x);
 std::string singleText(double x);
+// Such a text with the zero put before a leading point (".8" → "0.8"), as reports write their
+// coefficients.
+std::string withLeadingZero(std::string text);
 
 } // namespace daimo

@@ -1,5 +1,6 @@
 #include "basement/crack_texts.h"
 
+#include "app/errors.h"
 #include "app/numbers.h"
 #include "design/gb50010_2002/flexure.h"
 
@@ -16,13 +17,6 @@ std::string bondText(double nu) {
 std::string deqText(const std::string& d, double nu) {
     if (nu == gb::ribbedNu) return d;
     return "(" + d + "/" + formatNumber(nu, 1) + ")";
-}
-
-std::string decimalText(double x) {
-    std::string t = numText(x);
-    if (t.rfind('.', 0) == 0) return "0" + t;
-    if (t.rfind("-.", 0) == 0) return "-0" + t.substr(1);
-    return t;
 }
 
 std::string psiBoundText(const gb::CrackResult& cr) {
@@ -45,8 +39,14 @@ std::string coverBoundText(const gb::CrackResult& cr) {
 }
 
 std::string ultimateStrainText(double grade) {
-    if (grade <= gb::epsCuGrade) return decimalText(gb::epsCu0);
-    return "(" + decimalText(gb::epsCu0) + "-<" + numText(grade) + "-50>×0.00001)";
+    if (grade <= gb::epsCuGrade) return withLeadingZero(numText(gb::epsCu0));
+    return "(" + withLeadingZero(numText(gb::epsCu0)) + "-<" + numText(grade) + "-50>×0.00001)";
+}
+
+bool widthWithinLimit(double omega) {
+    auto width = toNumber(formatNumber(omega, 2));
+    if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
+    return *width <= gb::crackLimit;
 }
 
 } // namespace daimo

@@ -1,6 +1,6 @@
 #pragma once
-// Report texts of the crack-width and balanced-depth lines shared by the wall pages: they say
-// which bound of GB 50010-2002 8.1.2 and 7.1.2 was taken.
+// What the wall pages share of the crack width and the balanced depth: the verdict on the width
+// as shown, and the report texts that say which bound of GB 50010-2002 8.1.2 and 7.1.2 was taken.
 #include "design/gb50010_2002/crack.h"
 
 #include <string>
@@ -16,8 +16,9 @@ std::string deqText(const std::string& d, double nu);
 std::string psiBoundText(const gb50010_2002::CrackResult& cr);
 // "，c<20mm，取c=20mm" when the cover was raised, else nothing.
 std::string coverBoundText(const gb50010_2002::CrackResult& cr);
-// A general number with its zero before the point (0.8, not .8).
-std::string decimalText(double x);
+// The verdict of a width as the page shows it, read back from its two-decimal text; a width
+// too large to show cannot be judged.
+bool widthWithinLimit(double omega);
 // εcu as used: 0.0033 up to C50, (0.0033-<N-50>×0.00001) above.
 std::string ultimateStrainText(double grade);
 

@@ -33,7 +33,7 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
         r.line(43, "         标准弯距组合：(《人防规》50038-94表4.3.14)");
         r.line(44, "         M=", formatNumber(v.mr, 2), "+", formatNumber(v.mk, 2), "=",
                formatNumber(v.mt, 2), "kN.m");
-        const std::string factor = decimalText(form1::airMomentFactor) + "×";
+        const std::string factor = withLeadingZero(numText(form1::airMomentFactor)) + "×";
         r.line(45, "         受压区高度x=ho-√(ho" + sup2 + "-2×" + factor + "M/α1/fcr/b)");
         r.line(46, "                    =", numText(ho), "-√( ", numText(ho),
                sup2 + "- 2×" + factor, formatNumber(v.mt, 2), "×1000000/1.0/", numText(v.fcr),
@@ -111,8 +111,9 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
            "按支座调幅计算");
     r.line(18, "          m=", formatNumber(in.mu, 2), "×", numText(gb50009_2001::gammaGPermanent),
            "×(m1+m2+m3+m4)=", formatNumber(v.m, 2), "kN.m");
-    r.line(19, "         ξb=", decimalText(v.beta1), "÷{1+", numText(fy), "÷[", numText(crackEs),
-           "×", ultimateStrainText(in.n), "]}=", formatNumber(v.xib, 4), "     《砼》规公式7.1.4");
+    r.line(19, "         ξb=", withLeadingZero(numText(v.beta1)), "÷{1+", numText(fy), "÷[",
+           numText(crackEs), "×", ultimateStrainText(in.n), "]}=", formatNumber(v.xib, 4),
+           "     《砼》规公式7.1.4");
     r.line(20, "          x=ho-√(ho" + sup2 + "-2×m/α1/fc/b)=", numText(ho), "-√(", numText(ho),
            "-2×", formatNumber(v.m, 2), "×1000000/", numText(alpha1), "/", numText(fc),
            "/1000)   《砼》规公式7.2.1-1");

@@ -5,6 +5,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "basement/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
@@ -15,16 +16,6 @@
 #include <algorithm>
 
 namespace daimo {
-namespace {
-
-// The verdict judges the width as shown, read back from its two-decimal text.
-bool withinLimit(double omega) {
-    auto width = toNumber(formatNumber(omega, 2));
-    if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
-    return *width <= gb50010_2002::crackLimit;
-}
-
-} // namespace
 
 Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     namespace rc = gb50010_2002;
@@ -125,8 +116,8 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.nu = rc::bondOfFy(in.fy);
     r.cr1 = rc::crackWidth({r.mk1, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, rc::crackEs});
     r.cr2 = rc::crackWidth({r.mk2, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, rc::crackEs});
-    r.ok1 = withinLimit(r.cr1.omega);
-    r.ok2 = withinLimit(r.cr2.omega);
+    r.ok1 = widthWithinLimit(r.cr1.omega);
+    r.ok2 = widthWithinLimit(r.cr2.omega);
 
     // Air-defence materials; the steel factor is defined for fy 300 and 360 only.
     r.gammaD = gb50038::concreteGammaD(in.n).value(); // C20 to C80, checked above

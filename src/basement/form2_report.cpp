@@ -148,8 +148,8 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     r.line(34, "         支座调幅后mb=", formatNumber(mu, 2), "×", formatNumber(MB, 2), "=",
            formatNumber(mb, 2), " kN.m；ma=", formatNumber(mu, 2), "×", formatNumber(MA, 2), "=",
            formatNumber(ma, 2), " kN.m");
-    r.line(35, "         根据规范公式7.1.4：   ξb=", decimalText(v.beta1), "÷{1+", numText(fy),
-           "÷[", esText, "×", ultimateStrainText(n), "]}=", formatNumber(xib, 4));
+    r.line(35, "         根据规范公式7.1.4：   ξb=", withLeadingZero(numText(v.beta1)), "÷{1+",
+           numText(fy), "÷[", esText, "×", ultimateStrainText(n), "]}=", formatNumber(xib, 4));
     r.line(36, "         根据规范公式7.2.1-1：受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fc/b)");
     r.line(37, "         x1=", numText(ho1), "-√( ", numText(ho1), sup2 + "- 2×",
            formatNumber(mb, 0), "×1000000/1.0/", numText(fc), "/1000)=", formatNumber(x1, 2),

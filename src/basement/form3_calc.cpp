@@ -5,6 +5,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "basement/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
@@ -16,13 +17,6 @@
 
 namespace daimo {
 namespace {
-
-// The verdict judges the width as shown, read back from its two-decimal text.
-bool withinLimit(double omega) {
-    auto width = toNumber(formatNumber(omega, 2));
-    if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
-    return *width <= gb50010_2002::crackLimit;
-}
 
 // Compression zone of the air-defence section under the factored moment.
 double airZone(double ho, double m, double fcr) {
@@ -177,7 +171,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         if (st.crack.rhote == rc::rhoteFloor) v.rhoteNote = true;
     }
     st3.crack.omega = single(st3.crack.omega);
-    for (Form3Storey& st : v.storeys) st.crackOk = withinLimit(st.crack.omega);
+    for (Form3Storey& st : v.storeys) st.crackOk = widthWithinLimit(st.crack.omega);
 
     // Air-defence check of one storey (grade-6 basement), top and bottom of its span.
     if (in.air) {

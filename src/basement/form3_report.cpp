@@ -235,7 +235,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
                    formatNumber(gb50009_2001::characteristicEffect(v.mc, gammaG), 2), "+",
                    formatNumber(v.mr, 2), "=", formatNumber(v.mr2, 2), "kN.m");
         }
-        const std::string factor = decimalText(form3::airMomentFactor) + "×";
+        const std::string factor = withLeadingZero(numText(form3::airMomentFactor)) + "×";
         r.line(85,
                "         受压区高度x=ho-(ho" + sup2 + "-2×" + factor + "M/α1/fcr/b)" + halfPower);
         r.line(86, "                  x1=", numText(v.airHo), "-( ", numText(v.airHo),

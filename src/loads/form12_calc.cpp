@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
 
 #include <array>

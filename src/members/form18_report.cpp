@@ -12,12 +12,6 @@ using namespace gb50010_2002;
 
 constexpr int reportSlots = 76;
 
-// numText with the zero before the point, as the report writes its coefficients ("0.8").
-std::string coefficientText(double x) {
-    const std::string t = numText(x);
-    return t.rfind('.', 0) == 0 ? "0" + t : t;
-}
-
 } // namespace
 
 std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
@@ -136,7 +130,7 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     else
         r.line(6, "      设计弯矩M=", numText(M), "kN.m，剪力V=", numText(V / 1000), "kN。    ");
     r.line(7, "计算：1、正截面计算：");
-    const std::string beta1 = coefficientText(out.beta1), es = numText(form18Es);
+    const std::string beta1 = withLeadingZero(numText(out.beta1)), es = numText(form18Es);
     if (C > 50)
         r.line(8, "         ξb=", beta1, "÷{1+", numText(fy), "÷[", es, "×(0.0033-<", numText(C),
                "-50>×0.00001)]}《砼》规公式7.1.4");
@@ -147,7 +141,7 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     r.line(10, "         ξb×ho=", formatNumber(xibH0, 2), "mm，2αs=2×", numText(as), "=",
            numText(2 * as), "mm");
     if (out.depthRatio > 0)
-        r.append(10, "，x≤", coefficientText(out.depthRatio),
+        r.append(10, "，x≤", withLeadingZero(numText(out.depthRatio)),
                  "ho=", formatNumber(out.depthLimit, 2), "mm《砼》规11.3.1");
 
     const std::string x2 = formatNumber(x, 2);

@@ -9,12 +9,6 @@ namespace {
 
 constexpr int reportSlots = 76;
 
-// numText with the zero before the point, as the report writes its coefficients ("0.8").
-std::string coefficientText(double x) {
-    const std::string t = numText(x);
-    return t.rfind('.', 0) == 0 ? "0" + t : t;
-}
-
 } // namespace
 
 std::string form20Report(const Form20Inputs& in, const Form20Results& out) {
@@ -39,7 +33,7 @@ std::string form20Report(const Form20Inputs& in, const Form20Results& out) {
     r.line(10, "      承担部分弯矩M1=M-fy×As1×(ho-αs`)=", numText(1000000 * M), "-", numText(fy),
            "×", formatNumber(as1, 0), "×(", numText(h0), "-", numText(asc), ")");
     r.line(11, "                    =", numText(m1), "N.mm");
-    const std::string beta1 = coefficientText(out.beta1), es = numText(form20Es);
+    const std::string beta1 = withLeadingZero(numText(out.beta1)), es = numText(form20Es);
     if (C > 50)
         r.line(12, "      ξb=", beta1, "÷{1+", numText(fy), "÷[", es, "×(0.0033-<", numText(C),
                "-50>×0.00001)]}《砼》规公式7.1.4");

@@ -2,6 +2,7 @@
 #include "airdefence/form17_calc.h"
 #include "app/report.h"
 #include "support/page_fixture.h"
+#include "support/wall_integrals.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,6 +10,8 @@
 
 namespace {
 
+using daimo::test::footMoment;
+using daimo::test::lastValue;
 using daimo::test::Refusal;
 
 class Form17Blocked : public ::testing::TestWithParam<Refusal> {};
@@ -111,27 +114,6 @@ TEST(Form17, ReportPrintsWhatIsUsed) {
     // ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500
     EXPECT_EQ(daimo::reportLine(report, 47),
               "   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500     《砼》规公式7.1.4");
-}
-
-// Foot moment of a wall strip fixed at the foot under the pressure w(y), y up from the foot in
-// m, by Simpson's rule over the fixed-end moment of a point load at y: y·(L − y)²/L² with the
-// roof fixed, y·(L − y)·(2L − y)/(2L²) with it hinged.
-double footMoment(const std::function<double(double)>& w, double l, bool fixed) {
-    const int n = 2000;
-    const double h = l / n;
-    double sum = 0;
-    for (int i = 0; i <= n; ++i) {
-        const double y = i * h;
-        const double weight = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-        const double influence =
-            fixed ? y * (l - y) * (l - y) / (l * l) : y * (l - y) * (2 * l - y) / (2 * l * l);
-        sum += weight * w(y) * influence;
-    }
-    return sum * h / 3;
-}
-
-double lastValue(const std::string& line) {
-    return std::stod(line.substr(line.rfind('=') + 1));
 }
 
 // Water above the roof (B) and below the base slab (C): the earth and the water as their

@@ -300,6 +300,14 @@ TEST(SingleText, SevenSignificantDigitsOfTheFloat) {
     }
 }
 
+TEST(WithLeadingZero, OnlyALeadingPointGetsItsZero) {
+    EXPECT_EQ(withLeadingZero(numText(0.8)), "0.8");
+    EXPECT_EQ(withLeadingZero(singleText(0.0033)), "0.0033");
+    EXPECT_EQ(withLeadingZero(numText(1.35)), "1.35");
+    EXPECT_EQ(withLeadingZero(numText(0)), "0");
+    EXPECT_EQ(withLeadingZero(""), "");
+}
+
 TEST(GeneralText, NonFiniteCannotProceed) {
     for (double x : {nan, inf, -inf}) {
         SCOPED_TRACE(x);

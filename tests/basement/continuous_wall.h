@@ -2,6 +2,8 @@
 // An independent check of the basement wall pages: slope deflection of a wall continuous over
 // its floors, hinged at the roof, fixed at the base, under any lateral pressure diagram. The
 // fixed-end moments are integrated from the load, not taken from a handbook table.
+#include "support/wall_integrals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -45,16 +47,12 @@ inline std::vector<double> supportMoments(const std::vector<double>& supports,
     std::vector<std::pair<double, double>> fem(spans);
     for (std::size_t s = 0; s < spans; ++s) {
         const double a = supports[s], l = supports[s + 1] - a;
-        const int n = 4000;
-        double top = 0, bottom = 0;
-        for (int k = 0; k <= n; ++k) {
-            const double x = l * k / n;
-            const double w = (k == 0 || k == n) ? 1 : (k % 2 ? 4 : 2);
-            const double f = gamma * q(a + x) * w;
-            top += f * x * (l - x) * (l - x) / (l * l);
-            bottom += f * x * x * (l - x) / (l * l);
-        }
-        fem[s] = {-top * l / n / 3, bottom * l / n / 3}; // clockwise positive
+        const auto load = [&](double x) { return gamma * q(a + x); };
+        const double top =
+            simpson([&](double x) { return load(x) * x * (l - x) * (l - x) / (l * l); }, l, 4000);
+        const double bottom =
+            simpson([&](double x) { return load(x) * x * x * (l - x) / (l * l); }, l, 4000);
+        fem[s] = {-top, bottom}; // clockwise positive
     }
     // Rotations of the supports but the last: sum of the member-end moments at each is 0, with
     // M_ij = k·(2θi + θj) + FEM_ij and k = 2EI/L.

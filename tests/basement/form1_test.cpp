@@ -2,11 +2,14 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "support/page_fixture.h"
+#include "support/wall_integrals.h"
 
 #include <functional>
 
 namespace {
 
+using daimo::test::footMoment;
+using daimo::test::lastValue;
 using daimo::test::pageAfter;
 using daimo::test::Refusal;
 using daimo::test::textOf;
@@ -284,26 +287,6 @@ TEST_F(Form1Test, ReportPrintsWhatIsUsed) {
         << line(46);
 }
 
-// Foot moment of a wall strip fixed at the foot and hinged at the top under the pressure w(y),
-// y measured up from the foot: ∫ w(y)·y·(L − y)·(2L − y)/(2L²) dy, the fixed-end moment of a
-// propped span under a point load at y, integrated by Simpson's rule.
-double proppedFootMoment(const std::function<double(double)>& w, double l) {
-    const int n = 2000;
-    const double h = l / n;
-    double sum = 0;
-    for (int i = 0; i <= n; ++i) {
-        const double y = i * h;
-        const double weight = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-        sum += weight * w(y) * y * (l - y) * (2 * l - y) / (2 * l * l);
-    }
-    return sum * h / 3;
-}
-
-// The value after the last "=" of a report line, before its unit.
-double lastValue(const std::string& line) {
-    return std::stod(line.substr(line.rfind('=') + 1));
-}
-
 // Water above the roof: every pressure as its diagram is, at the depth z below the ground the
 // earth K·γ·min(z, zw) + K·γ′·(z − zw) below the water level zw, the water 10·(z − zw), the
 // surcharge K·q, on the wall from the roof (H3) to the base slab (H4), checked against the
@@ -339,10 +322,10 @@ TEST(Form1WaterAboveTheRoof, MomentsOfThePressureDiagram) {
         const double l = c.h4 - c.h3;
         const auto depth = [&](double y) { return c.h4 - y; };
         const auto below = [&](double y) { return depth(y) - c.h2; };
-        const double m2 = proppedFootMoment([&](double) { return c.k * c.g * c.h2; }, l);
-        const double m3 = proppedFootMoment([&](double y) { return c.k * c.gb * below(y); }, l);
-        const double m4 = proppedFootMoment([&](double y) { return 10 * below(y); }, l);
-        const double m1 = proppedFootMoment([&](double) { return c.k * c.q; }, l);
+        const double m2 = footMoment([&](double) { return c.k * c.g * c.h2; }, l, false);
+        const double m3 = footMoment([&](double y) { return c.k * c.gb * below(y); }, l, false);
+        const double m4 = footMoment([&](double y) { return 10 * below(y); }, l, false);
+        const double m1 = footMoment([&](double) { return c.k * c.q; }, l, false);
         EXPECT_NEAR(lastValue(daimo::reportLine(report, 13)), m1, 0.006);
         EXPECT_NEAR(lastValue(daimo::reportLine(report, 14)), m2, 0.006);
         EXPECT_NEAR(lastValue(daimo::reportLine(report, 15)), m3, 0.006);

@@ -45,20 +45,5 @@ TEST(Gb50010Cover, FoundationsByTheirBlinding) {
     EXPECT_EQ(foundationCover(false), 70.0); // 9.2.1-4, without
 }
 
-TEST(Gb50010MinimumRatio, FlexureTakesTheLargerOf02And45FtOverFy) {
-    struct Case {
-        const char* clause;
-        double ft, fy, rho;
-    } cases[] = {
-        {"9.5.1 C25 HRB335: 45 × 1.27 / 300 = 0.1905 < 0.2", 1.27, 300, 0.2},
-        {"9.5.1 C25 HRB400: 45 × 1.27 / 360 = 0.159, no 0.1 floor in bending", 1.27, 360, 0.2},
-        {"9.5.1 C40 HRB400: 45 × 1.71 / 360 = 0.21375", 1.71, 360, 0.21375},
-        {"9.5.1 C40 HPB235: 45 × 1.71 / 210 = 0.366", 1.71, 210, 45 * 1.71 / 210},
-        {"9.5.1 no ft: the 0.2 floor", 0, 300, 0.2},
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(flexuralMinimumRatio(c.ft, c.fy), c.rho, 1e-12) << c.clause;
-}
-
 } // namespace
 } // namespace daimo::gb50010_2002

@@ -228,7 +228,8 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
         {"flexure b 0", [] { rectFlexure(100, 260, 14.3, 1.0, 0, 300); }, "截面宽度b不能为0"},
         {"crack h 0", crack(60, 2010, 0, 260), "截面高度h不能为0"},
         {"crack ho 0", crack(60, 2010, 300, 0), "截面有效高度ho不能为0"},
-        {"crack ho below 0", crack(60, 2010, 300, -10), "截面有效高度ho不能小于0，请检查厚度和保护层"},
+        {"crack ho below 0", crack(60, 2010, 300, -10),
+         "截面有效高度ho不能小于0，请检查厚度和保护层"},
         {"crack As 0", crack(60, 0, 300, 260), "钢筋面积As不能为0"},
         {"crack Mk 0", crack(0, 2010, 300, 260), "钢筋应力σsk为0（弯矩Mk不能为0）"},
         {"xib Es 0", [] { limitCompressionRatio(0.8, 300, 30, 0); }, "钢筋弹性模量Es不能为0"},
@@ -266,6 +267,21 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
             EXPECT_EQ(shown->title(), "无法计算");
         }
     }
+}
+
+TEST(Gb50010MinimumRatio, FlexureTakesTheLargerOf02And45FtOverFy) {
+    struct Case {
+        const char* clause;
+        double ft, fy, rho;
+    } cases[] = {
+        {"9.5.1 C25 HRB335: 45 × 1.27 / 300 = 0.1905 < 0.2", 1.27, 300, 0.2},
+        {"9.5.1 C25 HRB400: 45 × 1.27 / 360 = 0.159, no 0.1 floor in bending", 1.27, 360, 0.2},
+        {"9.5.1 C40 HRB400: 45 × 1.71 / 360 = 0.21375", 1.71, 360, 0.21375},
+        {"9.5.1 C40 HPB235: 45 × 1.71 / 210 = 0.366", 1.71, 210, 45 * 1.71 / 210},
+        {"9.5.1 no ft: the 0.2 floor", 0, 300, 0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(flexuralMinimumRatio(c.ft, c.fy), c.rho, 1e-12) << c.clause;
 }
 
 } // namespace

@@ -28,19 +28,6 @@ TEST(BasementWall, SteelAdjustmentByYieldStrength) {
     }
 }
 
-TEST(BasementWall, DynamicStrengths) {
-    struct Case {
-        const char* what;
-        double gammaD, f, fd;
-    };
-    const Case cases[] = {
-        {"4.2.3: fcd = 1.5·14.3 (C30)", gammaDConcrete, 14.3, 21.45},
-        {"4.2.3: fyd = 1.35·300 (HRB335)", gammaDHrb335, 300, 405},
-        {"4.2.3: fyd = 1.2·360 (HRB400)", gammaDHrb400, 360, 432},
-    };
-    for (const Case& c : cases) EXPECT_NEAR(dynamicStrength(c.gammaD, c.f), c.fd, 1e-12) << c.what;
-}
-
 TEST(BasementWall, CombinedMoment) {
     struct Case {
         const char* what;

@@ -39,9 +39,10 @@ TEST(SteelGammaD, Table423) {
 }
 
 TEST(DynamicStrength, Clause423) {
-    EXPECT_DOUBLE_EQ(dynamicStrength(1.5, 14.3), 21.45); // C30: fcd = 1.5 × 14.3
-    EXPECT_DOUBLE_EQ(dynamicStrength(1.35, 300), 405);   // HRB335: fyd = 1.35 × 300
-    EXPECT_DOUBLE_EQ(dynamicStrength(1.4, 27.5), 38.5);  // C60: fcd = 1.4 × 27.5
+    EXPECT_DOUBLE_EQ(dynamicStrength(1.5, 14.3), 21.45);         // C30: fcd = 1.5 × 14.3
+    EXPECT_DOUBLE_EQ(dynamicStrength(1.35, 300), 405);           // HRB335: fyd = 1.35 × 300
+    EXPECT_DOUBLE_EQ(dynamicStrength(1.4, 27.5), 38.5);          // C60: fcd = 1.4 × 27.5
+    EXPECT_NEAR(dynamicStrength(gammaDHrb400, 360), 432, 1e-12); // HRB400: fyd = 1.2 × 360
 }
 
 TEST(WartimeEffect, Clause4102) {

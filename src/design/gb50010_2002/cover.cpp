@@ -28,8 +28,4 @@ double foundationCover(bool blinding) {
     return blinding ? 40.0 : 70.0;
 }
 
-double flexuralMinimumRatio(double ft, double fy) {
-    return std::max(0.2, 45 * ft / fy);
-}
-
 } // namespace daimo::gb50010_2002

@@ -21,8 +21,4 @@ Cover minimumCover(CoverMember member, Environment cls, double grade);
 // 9.2.1-4: foundations 40 mm on a blinding layer, 70 mm without.
 double foundationCover(bool blinding);
 
-// 9.5.1: minimum ratio of the tension steel of a member in bending, As/(b·h), %:
-// max(0.2, 45·ft/fy) whatever the steel; ft and fy in N/mm².
-double flexuralMinimumRatio(double ft, double fy);
-
 } // namespace daimo::gb50010_2002

@@ -2,6 +2,8 @@
 
 #include "design/guards.h"
 
+#include <algorithm>
+
 namespace daimo::gb50010_2002 {
 
 using namespace design;
@@ -14,6 +16,10 @@ double barAreaPerMetre(double d, double s) {
 double reinforcementRatio(double as, double ho) {
     requireFinite({as, ho});
     return divide(0.1 * as, ho, Undefined::ZeroDepth);
+}
+
+double flexuralMinimumRatio(double ft, double fy) {
+    return std::max(0.2, 45 * ft / fy);
 }
 
 } // namespace daimo::gb50010_2002
