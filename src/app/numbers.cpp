@@ -11,6 +11,10 @@
 #include <string>
 
 namespace daimo {
+void requireShowable(double x) {
+    if (!std::isfinite(x)) cannotProceed("计算结果不是有效数值", "无法计算");
+}
+
 namespace {
 
 bool isBlank(char c) {
@@ -51,12 +55,8 @@ Decimal decimalForm(double x, int significant) {
     return d;
 }
 
-void requireFinite(double x) {
-    if (!std::isfinite(x)) cannotProceed("计算结果不是有效数值", "无法计算");
-}
-
 std::string generalText(double x, int significant, int bigExp) {
-    requireFinite(x);
+    requireShowable(x);
     if (x == 0.0) return "0";
     Decimal d = decimalForm(x, significant);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
@@ -169,7 +169,7 @@ std::optional<int> toInt16(std::string_view text) {
 }
 
 double roundHalfEven(double x) {
-    requireFinite(x);
+    requireShowable(x);
     double f = std::floor(x);
     double diff = x - f;
     if (diff > 0.5) return f + 1.0;
@@ -178,24 +178,24 @@ double roundHalfEven(double x) {
 }
 
 double roundTowardZero(double x) {
-    requireFinite(x);
+    requireShowable(x);
     return std::trunc(x);
 }
 
 double roundDown(double x) {
-    requireFinite(x);
+    requireShowable(x);
     return std::floor(x);
 }
 
 double single(double x) {
-    requireFinite(x);
+    requireShowable(x);
     if (std::fabs(x) > static_cast<double>(FLT_MAX))
         cannotProceed("数值超出单精度范围", "数值溢出");
     return static_cast<double>(static_cast<float>(x));
 }
 
 std::string formatNumber(double x, int decimals, bool noZero) {
-    requireFinite(x);
+    requireShowable(x);
     if (decimals < 0) decimals = 0;
     std::string intPart = "0", frac(static_cast<std::size_t>(decimals), '0');
     if (x != 0.0) {

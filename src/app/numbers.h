@@ -28,6 +28,11 @@ double single(double x);
 // comma grouping, "-" sign; noZero drops the zero before the point below 1 (".50").
 std::string formatNumber(double x, int decimals, bool noZero = false);
 
+// A value a field is to show: one that is no number cannot proceed, with the message every
+// writing and integer rule below gives for it. A calculation that writes its fields after
+// later steps checks here, where the page used to write them.
+void requireShowable(double x);
+
 // General text with at most 15 (double) or 7 (single) significant digits: no grouping,
 // no trailing zeros, ".5" below 1, exponent form ("1E+15", "1.5E-05") only at the extremes.
 std::string numText(double x);

@@ -27,12 +27,6 @@ std::optional<std::size_t> indexOf(const std::array<std::string_view, N>& items,
 constexpr std::array<std::string_view, 4> classes{"一", "二a", "二b", "三"};
 constexpr std::array<std::string_view, 3> tabulatedTypes{"板、墙", "梁", "柱"};
 
-// The page shows x at this point: a value that is no number stops the run here, before the
-// messages that follow.
-void shownHere(double x) {
-    (void)numText(x);
-}
-
 } // namespace
 
 gb::Cover form12Cover(std::string_view type, std::string_view cls, double grade, bool blinding) {
@@ -71,8 +65,8 @@ Form12LookupResults form12LookUp(const Form12LookupInputs& in, Notices& said) {
     } else {
         out.as = (in.d / 2) * (in.d / 2) * pi1000 / in.s;
         out.weight = steelDensity * (in.d / 2) * (in.d / 2) * pi1000;
-        shownHere(out.as);
-        shownHere(out.weight);
+        requireShowable(out.as);
+        requireShowable(out.weight);
     }
 
     // Ratio on the whole section b·h, as ρmin of 9.5.1 is defined.

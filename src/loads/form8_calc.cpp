@@ -11,12 +11,6 @@ namespace {
 constexpr const char* tooSmall = "请加大基础尺寸";
 constexpr const char* tooSmallTitle = "基础尺寸不够";
 
-// The page shows x at this point of the checks: a value that is no number stops the run here,
-// before the messages that follow.
-void shownHere(double x) {
-    (void)numText(x);
-}
-
 } // namespace
 
 Form8Results form8Calculate(const Form8Inputs& in, Notices& said) {
@@ -45,8 +39,8 @@ Form8Results form8Calculate(const Form8Inputs& in, Notices& said) {
     out.pz = *pz;
     out.pzcz = out.pz + out.pcz;
 
-    shownHere(out.pk);
-    shownHere(out.pzcz);
+    requireShowable(out.pk);
+    requireShowable(out.pzcz);
     if (!gb::centralCheck(out.pk, in.f1)) said.say(tooSmall, tooSmallTitle);
 
     // Small eccentricity keeps the trapezoid; beyond b/6 the base lifts off.
@@ -60,7 +54,7 @@ Form8Results form8Calculate(const Form8Inputs& in, Notices& said) {
             out.pkmax = gb::maxPressureLifted(out.F, in.L, out.a);
         }
     }
-    shownHere(out.pkmax);
+    requireShowable(out.pkmax);
 
     if (!gb::eccentricCheck(out.pkmax, in.f1)) said.say(tooSmall, tooSmallTitle);
     if (!gb::underlyingCheck(out.pzcz, in.f2)) said.say(tooSmall, tooSmallTitle);

@@ -14,12 +14,6 @@ namespace {
 
 using namespace gb50010_2002;
 
-// The field written at this point of the run shows x: a value that is no number stops the run
-// here, as the field's formatting would.
-void shown(double x) {
-    roundTowardZero(x);
-}
-
 std::optional<SeismicGrade> seismicGradeOf(const std::string& text) {
     if (text == "一") return SeismicGrade::One;
     if (text == "二") return SeismicGrade::Two;
@@ -96,9 +90,9 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
         out.asMidspan = 0.01 * out.sc.rhoM * b * h;
         out.asvMin = s * b * out.sc.rhoSv;
     }
-    shown(out.asSupport);
-    shown(out.asMidspan);
-    shown(out.asvMin);
+    requireShowable(out.asSupport);
+    requireShowable(out.asMidspan);
+    requireShowable(out.asvMin);
 
     // Balanced depth of the compression zone (7.1.4).
     out.xib = limitCompressionRatio(out.beta1, fy, C, form18Es);
@@ -156,8 +150,8 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
             }
         }
     }
-    shown(out.x);
-    shown(out.steel);
+    requireShowable(out.x);
+    requireShowable(out.steel);
 
     // Shear section and stirrups without seismic action (7.5.1, 7.5.4).
     out.shearPasses = !(V > out.shearLimit);
@@ -165,7 +159,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
         out.asv0 = stirrupArea(V, ft, b, h0, fyv, s);
     else
         said.say("截面不够", "违反规范7.5.1");
-    if (!(out.asv0 < 0)) shown(out.asv0);
+    if (!(out.asv0 < 0)) requireShowable(out.asv0);
 
     // The seismic shear section (11.3.3) before the seismic stirrups (11.3.4-1); a section that
     // fails keeps AsvE at 0, as 7.5.1 does with Asv0.
@@ -180,7 +174,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     out.finalAsv = out.asv0;
     if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
     if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
-    shown(in.isTransfer ? out.asvMin : out.asvE);
+    requireShowable(in.isTransfer ? out.asvMin : out.asvE);
 
     // Combined shear and torsion (7.6.1, 7.6.2, 7.6.11).
     if (in.withTorsion) {

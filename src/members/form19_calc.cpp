@@ -13,12 +13,6 @@ namespace {
 
 using namespace gb50010_2002;
 
-// The field written at this point of the run shows x: a value that is no number stops the run
-// here, as the field's formatting would.
-void shown(double x) {
-    roundTowardZero(x);
-}
-
 // Concrete of C20..C80 only.
 std::optional<ConcreteProps> concreteOf(double grade) {
     if (grade < 20 || grade > 80) return std::nullopt;
@@ -73,15 +67,15 @@ std::optional<Given> given(const Form19Inputs& in, bool as1Single, bool gradeMes
 }
 
 Form19Results results(double m, double as2, double rho) {
-    shown(m);
-    shown(as2);
-    shown(rho);
+    requireShowable(m);
+    requireShowable(as2);
+    requireShowable(rho);
     return {Form19Shown::Results, m, as2, rho};
 }
 
 Form19Results overReinforced(double m, Notices& said) {
     said.say("超筋！", "请加大截面");
-    shown(m);
+    requireShowable(m);
     return {Form19Shown::OverReinforced, m};
 }
 
