@@ -297,10 +297,26 @@ void Page::run(const std::function<void()>& handler) {
             lastStray_ = "(no std::exception)";
         }
     }
-    if (!failure) return;
+    if (!failure) {
+        if (editionFallsBack()) noteEditionInReports(before);
+        return;
+    }
     restore(before);
     ++restores_;
     message(failure->text, failure->title, failure->icon);
+}
+
+// A report the run wrote opens with the notice that the page computes by 2002.
+void Page::noteEditionInReports(const Snapshot& before) {
+    const std::string notice = std::string(noCurrentEditionNotice) + "\r\n";
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        Control& c = *controls_[i];
+        if (c.kind() != Kind::Text || !static_cast<TextBox&>(c).multiLine()) continue;
+        const std::string& text = c.text();
+        if (text.empty() || (i < before.states.size() && before.states[i].text == text)) continue;
+        if (text.compare(0, notice.size(), notice) == 0) continue;
+        c.setText(notice + text);
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit-free page model: named controls with their state, a declared layout, handlers
 // that read and write the controls, focus and tab order, and the message port.
+#include "app/edition.h"
 #include "app/errors.h"
 #include "app/keys.h"
 
@@ -312,6 +313,16 @@ public:
     Control* find(std::string_view name) const;
     const Node& layout() const { return layout_; }
 
+    // The code edition chosen for the page. A page that has no current edition computes as in
+    // 2002 whatever is chosen, and says so (the notice opens its report).
+    Edition edition() const { return edition_; }
+    void setEdition(Edition edition) { edition_ = edition; }
+    virtual bool hasCurrentEdition() const { return false; }
+    // The edition the page's calculation follows.
+    Edition effectiveEdition() const { return hasCurrentEdition() ? edition_ : Edition::Code2002; }
+    // The current codes are chosen but the page computes by 2002.
+    bool editionFallsBack() const { return edition_ == Edition::Current && !hasCurrentEdition(); }
+
     // Events, as a user makes them. Each runs guarded: a run that cannot proceed leaves the
     // page as it was and shows a critical message.
     void click(Control& control);
@@ -375,12 +386,14 @@ protected:
 
 private:
     template <class T, class... A> T& add(A&&... args);
+    void noteEditionInReports(const Snapshot& before);
 
     std::string name_;
     std::string caption_;
     std::vector<std::unique_ptr<Control>> controls_;
     Node layout_;
     Control* focus_ = nullptr;
+    Edition edition_ = Edition::Code2002;
     MessagePort* port_ = nullptr;
     std::vector<Message> messages_;
     int depth_ = 0;

@@ -12,7 +12,8 @@ nlohmann::json rgb(Rgb c) {
     return nlohmann::json::array({c.r, c.g, c.b});
 }
 
-const char* usage = "usage: daimo-cli [--json] PAGE [ACTION ...] | daimo-cli --list";
+const char* usage =
+    "usage: daimo-cli [--json] [--edition 2002|current] PAGE [ACTION ...] | daimo-cli --list";
 
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
@@ -95,6 +96,7 @@ nlohmann::json pageJson(const Page& page) {
     json out;
     out["page"] = page.name();
     out["caption"] = page.caption();
+    if (page.edition() != Edition::Code2002) out["edition"] = editionName(page.edition());
     out["messages"] = messages;
     out["focus"] = page.focus() ? json(page.focus()->name()) : json(nullptr);
     out["controls"] = controls;
@@ -112,9 +114,27 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         for (const PageInfo& p : pageTable()) out << p.form << "\t" << p.caption << "\n";
         return 0;
     }
-    if (i < args.size() && args[i] == "--json") {
-        json = true;
-        ++i;
+    Edition edition = Edition::Code2002;
+    for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+        if (args[i] == "--json") {
+            if (json) {
+                err << "--json given twice\n";
+                return 2;
+            }
+            json = true;
+        } else if (args[i] == "--edition") {
+            const std::optional<Edition> e =
+                i + 1 < args.size() ? parseEdition(args[i + 1]) : std::nullopt;
+            if (!e) {
+                err << "--edition takes 2002 or current\n";
+                return 2;
+            }
+            edition = *e;
+            ++i;
+        } else {
+            err << usage << "\n";
+            return 2;
+        }
     }
     if (i >= args.size()) {
         err << usage << "\n";
@@ -131,6 +151,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "unknown page '" << oneLine(args[i]) << "' (daimo-cli --list shows the pages)\n";
         return 2;
     }
+    page->setEdition(edition);
     for (++i; i < args.size(); ++i) {
         if (auto error = runAction(*page, args[i])) {
             err << oneLine(*error) << "\n";

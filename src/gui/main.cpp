@@ -26,6 +26,8 @@ void showInTurn(daimo::gui::MainWindow& window, const QStringList& forms, int i)
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("Daimo");
+    QApplication::setApplicationName("daimo");
     daimo::gui::initResources();
     daimo::gui::startLoadingPictures(); // decoded meanwhile
     daimo::gui::loadFonts();

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QTimer>
 
 namespace daimo::gui {
@@ -46,6 +47,7 @@ MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     area_ = new Backdrop(this);
     setCentralWidget(area_);
     buildMenu();
+    buildEditionMenu();
     resize(outerSize);
 }
 
@@ -69,6 +71,42 @@ void MainWindow::buildMenu() {
             connect(action, &QAction::triggered, this, [this, form] { showPage(form); });
         }
     }
+}
+
+void MainWindow::buildEditionMenu() {
+    QMenu* menu = menuBar()->addMenu("规范版本");
+    menu->setObjectName("edition");
+    menu->menuAction()->setObjectName("edition");
+    editionChoice_ = new QActionGroup(this);
+    const struct {
+        Edition edition;
+        const char* name;
+        const char* caption;
+    } choices[] = {
+        {Edition::Code2002, "edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）"},
+        {Edition::Current, "editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"},
+    };
+    for (const auto& c : choices) {
+        QAction* action = menu->addAction(QString::fromUtf8(c.caption));
+        action->setObjectName(c.name);
+        action->setCheckable(true);
+        action->setData(static_cast<int>(c.edition));
+        editionChoice_->addAction(action);
+        const Edition e = c.edition;
+        connect(action, &QAction::triggered, this, [this, e] { setEdition(e); });
+    }
+    const QString saved = QSettings().value("edition", "2002").toString();
+    setEdition(parseEdition(saved.toStdString()).value_or(Edition::Code2002));
+}
+
+void MainWindow::setEdition(Edition edition) {
+    edition_ = edition;
+    for (QAction* a : editionChoice_->actions())
+        a->setChecked(a->data().toInt() == static_cast<int>(edition));
+    for (auto& [form, w] : pages_)
+        if (w && !w->discarded()) w->setEdition(edition);
+    if (QSettings().value("edition").toString() != editionName(edition))
+        QSettings().setValue("edition", editionName(edition));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -97,6 +135,7 @@ PageWindow* MainWindow::ensurePage(const PageInfo& info) {
     if (PageWindow* w = pageWindow(info.form)) return w;
     std::unique_ptr<Page> model = makePage_(info.form);
     if (!model) return nullptr;
+    model->setEdition(edition_);
     auto* w = new PageWindow(std::move(model), area_);
     w->setWindowIcon(windowIcon());
     pages_[info.form] = w;

@@ -2,6 +2,7 @@
 // The main window MDIForm1: menu bar, black background with its picture, and the nineteen pages.
 #include "app/menu.h"
 
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPixmap>
@@ -46,17 +47,24 @@ public:
     Page* page(const QString& form) const;
     QMdiArea* area() const { return area_; }
 
+    // The code edition every page computes by; remembered between runs.
+    Edition edition() const { return edition_; }
+    void setEdition(Edition edition);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenu();
+    void buildEditionMenu();
     PageWindow* ensurePage(const PageInfo& info);
 
     PageMaker makePage_;
     Backdrop* area_ = nullptr;
     std::map<std::string, QPointer<PageWindow>, std::less<>> pages_;
     bool sized_ = false;
+    Edition edition_ = Edition::Code2002;
+    QActionGroup* editionChoice_ = nullptr;
 };
 
 } // namespace daimo::gui

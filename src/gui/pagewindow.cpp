@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace daimo::gui {
 
@@ -31,6 +33,38 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QMdiArea* area) : page_(std::
     setWindowTitle(QString::fromStdString(page_->caption()));
 
     page_->setMessagePort(&port_);
+    showEditionNotice();
+}
+
+void PageWindow::setEdition(Edition edition) {
+    page_->setEdition(edition);
+    showEditionNotice();
+}
+
+void PageWindow::showEditionNotice() {
+    if (!page_->editionFallsBack()) {
+        if (notice_) notice_->hide();
+        return;
+    }
+    if (!notice_) {
+        auto* label = new QLabel(QString::fromUtf8(noCurrentEditionNotice));
+        label->setObjectName("editionNotice");
+        label->setWordWrap(true);
+        label->setStyleSheet("QLabel { background: #fff3c4; color: #5a3d00; padding: 4px; }");
+        notice_ = label;
+        // The notice stands above the page, outside what scrolls.
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        setWidget(nullptr);
+        layout->addWidget(label);
+        layout->addWidget(scroll_);
+        setWidget(holder);
+        scroll_->show();
+        holder->show();
+    }
+    notice_->show();
 }
 
 PageView& PageWindow::view() {
@@ -49,8 +83,9 @@ void PageWindow::showEvent(QShowEvent* event) {
 PageWindow::~PageWindow() {
     // The widgets refer to the page: they go first.
     page_->setMessagePort(nullptr);
+    QWidget* top = widget(); // the scroll area, or the notice's holder around it
     setWidget(nullptr);
-    delete scroll_;
+    delete top;
 }
 
 void PageWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,8 @@ public:
     ~PageWindow() override;
 
     Page& page() const { return *page_; }
+    // Sets the page's code edition; a page without a current edition then says so above it.
+    void setEdition(Edition edition);
     // The rendered page, built on first use.
     PageView& view();
     bool viewBuilt() const { return view_ != nullptr; }
@@ -49,7 +51,10 @@ private:
 
     std::unique_ptr<Page> page_;
     BoxPort port_{*this};
+    void showEditionNotice();
+
     QScrollArea* scroll_ = nullptr;
+    QWidget* notice_ = nullptr;
     PageView* view_ = nullptr;
     bool discarded_ = false;
 };

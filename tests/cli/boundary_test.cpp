@@ -49,7 +49,7 @@ const std::vector<Bad>& badArguments() {
         {{"form1"}, "unknown page"},
         {{" Form1"}, "unknown page"},
         {{"Form1 "}, "unknown page"},
-        {{"--json", "--json", "Form1"}, "unknown page '--json'"},
+        {{"--json", "--json", "Form1"}, "--json given twice"},
         {{"--list", "--json"}, "usage"},
         {{"Form1", "Nope"}, "unknown control 'Nope' on Form1"},
         {{"Form1", "click:Nope"}, "unknown control 'Nope'"},

@@ -59,6 +59,22 @@ const std::string& emptyForm() {
     return form;
 }
 
+// A page without a current edition computes as in 2002 and its report says so first; the
+// 2002 edition is the default and leaves the output as it was.
+TEST(CliEdition, APageWithoutACurrentEditionSaysSo) {
+    const std::string& form = sandboxForm();
+    const Outcome plain = cli({form, "Command1"});
+    const Outcome chosen2002 = cli({"--edition", "2002", form, "Command1"});
+    const Outcome current = cli({"--edition", "current", form, "Command1"});
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(chosen2002.out, plain.out);
+    ASSERT_EQ(current.status, 0);
+    EXPECT_EQ(current.out, std::string(noCurrentEditionNotice) + "\r\n" + plain.out);
+    const json j = json::parse(cli({"--json", "--edition", "current", form}).out);
+    EXPECT_EQ(j["edition"], "current");
+    EXPECT_FALSE(json::parse(cli({"--json", form}).out).contains("edition"));
+}
+
 TEST(CliList, NineteenPagesInOrder) {
     const Outcome r = cli({"--list"});
     EXPECT_EQ(r.status, 0);
@@ -91,6 +107,10 @@ TEST(CliErrors, ExitTwoWithOneLineOnStderr) {
         {"Form1", "\xff"},
         {"Form1", "No\nSuch\r\nControl=1"},
         {"Form1", "type:NoSuchControl=1"},
+        {"--edition", "Form1"},
+        {"--edition", "2010", "Form1"},
+        {"--edition"},
+        {"--jsn", "Form1"},
     };
     {
         const std::string& form = sandboxForm();

@@ -4,6 +4,7 @@
 
 #include "gui/firstpaint.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 
 #include <string>
 #include <vector>
@@ -171,6 +173,10 @@ private slots:
             {"g", "工具", {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
             {"r", "人防", {{"f17", "侧墙"}, {"f15", "隔墙"}, {"f16", "顶板"}}},
             {"liang", "梁", {{"f18", "单筋梁"}, {"f20", "双筋梁"}}},
+            {"edition",
+             "规范版本",
+             {{"edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）"},
+              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"}}},
         };
         const QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar.size(), static_cast<qsizetype>(expected.size()));
@@ -286,6 +292,34 @@ private slots:
         QVERIFY(scroll->verticalScrollBar()->maximum() > 1000);
         QVERIFY(scroll->widget()->height() > 2000);
         QVERIFY(scroll->viewport()->height() < 636);
+    }
+
+    // The edition reaches every page, made before or after the choice, a page without a
+    // current edition shows the notice above it, and the choice outlives the window.
+    void editionChoiceReachesPagesAndIsRemembered() {
+        QSettings().remove("edition");
+        window.reset();
+        window = std::make_unique<MainWindow>(makeTestPage);
+        QVERIFY(showActive(*window));
+        QCOMPARE(window->edition(), Edition::Code2002);
+        window->showPage("Form1");
+        findAction(*window, "editionCurrent")->trigger();
+        QCOMPARE(window->page("Form1")->edition(), Edition::Current);
+        QCOMPARE(window->page("Form18")->edition(), Edition::Current);
+        auto* notice = window->pageWindow("Form1")->findChild<QLabel*>("editionNotice");
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), QString::fromUtf8(noCurrentEditionNotice));
+
+        window.reset();
+        window = std::make_unique<MainWindow>(makeTestPage);
+        QVERIFY(showActive(*window));
+        QCOMPARE(window->edition(), Edition::Current);
+        QVERIFY(findAction(*window, "editionCurrent")->isChecked());
+        findAction(*window, "edition2002")->trigger();
+        window->showPage("Form1");
+        QCOMPARE(window->page("Form1")->edition(), Edition::Code2002);
+        QVERIFY(!window->pageWindow("Form1")->findChild<QLabel*>("editionNotice"));
+        QCOMPARE(QSettings().value("edition").toString(), QString("2002"));
     }
 };
 
