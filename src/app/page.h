@@ -184,6 +184,12 @@ public:
         return *this;
     }
     bool isResult() const { return result_; }
+    // A box the page keeps for itself and never shows: neither an input nor a result.
+    TextBox& internal() {
+        internal_ = true;
+        return *this;
+    }
+    bool isInternal() const { return internal_; }
     // integerFieldCheck on leaving the field, with the repair the page names for it.
     TextBox& integerCheck(LeaveRepair repair) {
         leave_ = true, repair_ = std::move(repair);
@@ -197,6 +203,7 @@ private:
     bool multiLine_ = false;
     bool wraps_ = false;
     bool result_ = false;
+    bool internal_ = false;
     bool leave_ = false;
     LeaveRepair repair_;
 };

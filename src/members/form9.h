@@ -24,7 +24,7 @@ private:
     TextBox& beamD = text("Text15", "28", keys::decimal);     // bar diameter d, mm
     TextBox& topBars = text("Text14", "", keys::decimal).result();
     TextBox& bottomBars = text("Text13", "", keys::decimal).result();
-    TextBox& topSpacing = text("Text12", "Text6", keys::decimal); // never shown
+    TextBox& topSpacing = text("Text12", "Text6", keys::decimal).internal(); // never shown
     CommandButton& calcBeam = button("Command3", "计        算").onClick(&Form9::beamBars);
 
     Frame& columnFrame = frame("Frame6", "柱纵钢筋布置");

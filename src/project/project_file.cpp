@@ -97,7 +97,8 @@ bool enterTexts(Page& page, const std::vector<Saved>& saved) {
     return acted;
 }
 
-// Options, check boxes and lists in declaration order, as clicks and choices: their handlers run.
+// Options, check boxes and lists in declaration order, as clicks and choices: their handlers
+// run. After each, the texts.
 bool makeChoices(Page& page, const std::vector<Saved>& saved) {
     bool acted = false;
     for (const Saved& s : saved) {
@@ -128,8 +129,66 @@ bool makeChoices(Page& page, const std::vector<Saved>& saved) {
             continue;
         }
         acted = true;
+        // The texts this choice lets the user reach, before the next choice hides them again.
+        enterTexts(page, saved);
     }
     return acted;
+}
+
+std::size_t matching(const std::vector<Saved>& saved) {
+    std::size_t n = 0;
+    for (const Saved& s : saved) n += s.matches();
+    return n;
+}
+
+// Texts before the choices (a choice may then disable a field), again after each (a choice may
+// show a field or write its text); once more while something still differs and could be done.
+void enterAll(Page& page, const std::vector<Saved>& saved) {
+    for (int pass = 0; pass < 4 && matching(saved) < saved.size(); ++pass) {
+        bool acted = enterTexts(page, saved);
+        acted = makeChoices(page, saved) || acted;
+        acted = enterTexts(page, saved) || acted;
+        if (!acted) break;
+    }
+}
+
+// Tries each choice a user can make now (an option, a check box, a list item), then the inputs
+// again; one that lets target take its saved value, with nothing of matched lost, is kept, the
+// others are taken back.
+std::vector<bool> matchedNow(const std::vector<Saved>& saved) {
+    std::vector<bool> matched;
+    for (const Saved& s : saved) matched.push_back(s.matches());
+    return matched;
+}
+
+bool byDetour(Page& page, const std::vector<Saved>& saved, const Saved& target,
+              const std::vector<bool>& matched) {
+    auto kept = [&] {
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            if (matched[i] && !saved[i].matches()) return false;
+        return target.matches();
+    };
+    auto attempt = [&](const std::function<void()>& choice) {
+        const Page::Snapshot snap = page.snapshot();
+        choice();
+        enterAll(page, saved);
+        if (kept()) return true;
+        page.restore(snap);
+        return false;
+    };
+    for (const auto& owned : page.controls()) {
+        Control& c = *owned;
+        if (&c == target.control || !reachable(c)) continue;
+        if ((c.kind() == Kind::Option && !c.state().value) || c.kind() == Kind::Check) {
+            if (attempt([&] { page.click(c); })) return true;
+        } else if (c.kind() == Kind::List) {
+            auto& list = static_cast<ListBox&>(c);
+            const std::vector<std::string> items = list.items();
+            for (const std::string& item : items)
+                if (item != list.text() && attempt([&] { page.choose(list, item); })) return true;
+        }
+    }
+    return false;
 }
 
 // A refusal of the file's content, with the text the user sees.
@@ -275,8 +334,9 @@ bool NameOrder::operator()(std::string_view a, std::string_view b) const {
 bool isInput(const Control& control) {
     switch (control.kind()) {
     case Kind::Text: {
+        // A locked box shows what the page writes there; nobody types into it.
         const auto& box = static_cast<const TextBox&>(control);
-        return !box.isResult() && !box.multiLine();
+        return !box.isResult() && !box.isInternal() && !box.multiLine() && !box.locked();
     }
     case Kind::Option:
     case Kind::Check:
@@ -311,18 +371,16 @@ std::optional<std::string> restoreInputs(Page& page, const PageInputs& inputs) {
         if (it != inputs.end()) saved.push_back({c.get(), &it->second});
     }
     const Page::Snapshot before = page.snapshot();
-    auto allMatch = [&saved] {
-        for (const Saved& s : saved)
-            if (!s.matches()) return false;
-        return true;
-    };
-    // Texts before the choices (a choice may then disable a field), again after them (a choice
-    // may write a field's text); once more while something still differs and could be done.
-    for (int pass = 0; pass < 4 && !allMatch(); ++pass) {
-        bool acted = enterTexts(page, saved);
-        acted = makeChoices(page, saved) || acted;
-        acted = enterTexts(page, saved) || acted;
-        if (!acted) break;
+    enterAll(page, saved);
+    // A control the user could only have reached by way of another choice: that choice, made
+    // where the inputs now stand, or else first of all on the page as it was.
+    for (const Saved& s : saved) {
+        if (s.matches()) continue;
+        const std::vector<bool> matched = matchedNow(saved);
+        if (byDetour(page, saved, s, matched)) continue;
+        const Page::Snapshot now = page.snapshot();
+        page.restore(before);
+        if (!byDetour(page, saved, s, matched)) page.restore(now);
     }
     for (const Saved& s : saved) {
         if (s.matches()) continue;

@@ -40,8 +40,8 @@ using InputValue = std::variant<std::string, bool>;
 // A page's input controls by name.
 using PageInputs = std::map<std::string, InputValue, NameOrder>;
 
-// A control the user gives a value: a text box that is neither a result nor a report, an
-// option button, a check box, a list.
+// A control the user gives a value: a text box that is neither a result nor a report nor
+// locked, an option button, a check box, a list.
 bool isInput(const Control& control);
 
 // Every input control of the page.
