@@ -168,6 +168,17 @@ private slots:
         }
     }
 
+    void printAndPreviewOpenTheirDialogs() {
+        const auto page = calculatedForm1();
+        // Each dialog shows modally and is closed by the watch; nothing is printed.
+        watch->expect(1);
+        gui::printBook(nullptr, *page, header);
+        watch->expect(1);
+        gui::previewBook(nullptr, *page, header);
+        QCOMPARE(watch->seen().size(), 2);
+        QCOMPARE(watch->seen()[1].title, QStringLiteral("打印预览"));
+    }
+
     void headerDialogEditsOrLeavesTheFields() {
         for (const bool accept : {true, false}) {
             project::BookHeader h = header;

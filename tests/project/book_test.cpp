@@ -197,5 +197,20 @@ TEST_F(ExportTest, RefusalsSayWhyAndLeaveNothingBehind) {
     EXPECT_EQ(readFile(dir / "kept.txt"), "earlier");
 }
 
+// As daimo-cli does it: no application object yet, so the writer makes its own offscreen one.
+TEST_F(ExportTest, PdfAndOdtWithoutAnApplication) {
+    const auto page = calculated("Form1");
+    for (const char* name : {"book.pdf", "book.odt"}) {
+        const auto error = exportBook(*page, header, (dir / name).string());
+#if DAIMO_WITH_QT
+        EXPECT_FALSE(error) << *error;
+        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u) << name;
+#else
+        ASSERT_TRUE(error) << name;
+        EXPECT_NE(error->find("未带Qt"), std::string::npos) << *error;
+#endif
+    }
+}
+
 } // namespace
 } // namespace daimo::project
