@@ -299,6 +299,7 @@ void Page::run(const std::function<void()>& handler) {
     }
     if (!failure) {
         if (editionFallsBack()) noteEditionInReports(before);
+        if (changeHook_) changeHook_();
         return;
     }
     restore(before);
@@ -411,6 +412,7 @@ void Page::leave(TextBox& box) {
 
 void Page::paste(Control& control, std::string text) {
     control.state().text = std::move(text);
+    if (changeHook_) changeHook_();
 }
 
 } // namespace daimo

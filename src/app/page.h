@@ -346,6 +346,8 @@ public:
     std::vector<Control*> tabOrder() const;
 
     void setMessagePort(MessagePort* port) { port_ = port; }
+    // Called after each paste and each event's run: the program's check for unsaved changes.
+    void setChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
     void message(const std::string& text, const std::string& title, Icon icon = Icon::Critical);
     // Shows a calculation's messages in order.
     void show(const Notices& notices);
@@ -402,6 +404,7 @@ private:
     Control* focus_ = nullptr;
     Edition edition_ = Edition::Code2002;
     MessagePort* port_ = nullptr;
+    std::function<void()> changeHook_;
     std::vector<Message> messages_;
     int depth_ = 0;
     int restores_ = 0;

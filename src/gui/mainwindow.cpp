@@ -1,13 +1,23 @@
 #include "gui/mainwindow.h"
 
 #include "gui/application.h"
+#include "gui/book.h"
+#include "gui/pageview.h"
 #include "gui/pagewindow.h"
 #include "gui/style.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
@@ -15,6 +25,11 @@ namespace daimo::gui {
 
 namespace {
 const QSize outerSize(777, 636); // 11655 x 9540 twips
+const char* const programTitle = "岱墨.第四版2006.9.(daimo@example.com)";
+const char* const geometryKey = "mainWindow/geometry";
+const char* const recentKey = "recentProjects";
+constexpr int recentCount = 8;
+const char* const projectFilter = "岱墨项目 (*.daimo)";
 } // namespace
 
 Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent) {
@@ -41,14 +56,304 @@ MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     if (!makePage_) makePage_ = [](std::string_view form) { return createPage(form); };
     usePictureStyle();
     setObjectName("MDIForm1");
-    setWindowTitle("岱墨.第四版2006.9.(daimo@example.com)");
+    updateTitle();
     const QImage icon = iconPicture();
     if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     area_ = new Backdrop(this);
     setCentralWidget(area_);
+    buildFileMenu();
     buildMenu();
     buildEditionMenu();
-    resize(outerSize);
+    saved_ = currentProject();
+    setWindowModified(false);
+    // Size, place and maximised state as the window was last closed; the first time 777 x 636.
+    const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        resize(outerSize);
+    else
+        sized_ = true;
+}
+
+void MainWindow::buildFileMenu() {
+    QMenu* menu = menuBar()->addMenu("文件");
+    menu->setObjectName("file");
+    menu->menuAction()->setObjectName("file");
+    auto add = [&](const char* name, const char* caption, auto slot,
+                   QKeySequence keys = QKeySequence()) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(
+        "fileNew", "新建", [this] { newProject(); }, QKeySequence::New);
+    add(
+        "fileOpen", "打开…",
+        [this] {
+            if (!maySetProjectAside()) return;
+            const QString dir =
+                projectPath_.isEmpty() ? QDir::homePath() : QFileInfo(projectPath_).absolutePath();
+            const QString path = QFileDialog::getOpenFileName(this, "打开项目", dir, projectFilter);
+            if (!path.isEmpty()) openProject(path);
+        },
+        QKeySequence::Open);
+    add(
+        "fileSave", "保存", [this] { saveProject(); }, QKeySequence::Save);
+    add("fileSaveAs", "另存为…", [this] {
+        const QString suggested =
+            projectPath_.isEmpty() ? QDir::home().filePath("工程1.daimo") : projectPath_;
+        QString path = QFileDialog::getSaveFileName(this, "保存项目", suggested, projectFilter);
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).suffix().isEmpty()) path += ".daimo";
+        saveProjectAs(path);
+    });
+    recentMenu_ = menu->addMenu("最近的项目");
+    recentMenu_->setObjectName("fileRecent");
+    recentMenu_->menuAction()->setObjectName("fileRecent");
+    fillRecentMenu();
+    menu->addSeparator();
+    auto book = [&](const char* name, const char* caption, auto call,
+                    QKeySequence keys = QKeySequence()) {
+        QAction* action = add(
+            name, caption,
+            [this, call] {
+                if (Page* page = shownPage()) call(*page);
+            },
+            keys);
+        action->setEnabled(false);
+        pageActions_.append(action);
+    };
+    book("fileExport", "导出计算书…",
+         [this](Page& page) { exportBookDialog(this, page, header_); });
+    book(
+        "filePrint", "打印…", [this](Page& page) { printBook(this, page, header_); },
+        QKeySequence::Print);
+    book("filePreview", "打印预览…", [this](Page& page) { previewBook(this, page, header_); });
+    book("fileCopy", "复制计算书", [](Page& page) { copyBook(page); });
+    add("fileHeader", "计算书页眉…", [this] {
+        project::BookHeader header = header_;
+        if (editBookHeader(this, header)) setBookHeader(header);
+    });
+    menu->addSeparator();
+    add(
+        "fileExit", "退出", [this] { close(); }, QKeySequence::Quit);
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent = recentProjects();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* action =
+            recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setObjectName(QString("fileRecent%1").arg(i + 1));
+        action->setData(path);
+        action->setStatusTip(path);
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (maySetProjectAside()) openProject(path);
+        });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+QStringList MainWindow::recentProjects() const {
+    return QSettings().value(recentKey).toStringList();
+}
+
+void MainWindow::rememberRecent(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentProjects();
+    recent.removeAll(full);
+    recent.prepend(full);
+    while (recent.size() > recentCount) recent.removeLast();
+    QSettings().setValue(recentKey, recent);
+    fillRecentMenu();
+}
+
+void MainWindow::updateTitle() {
+    // The program's own title stays; a project's name comes first.
+    const QString program = QString::fromUtf8(programTitle);
+    setWindowTitle(projectPath_.isEmpty()
+                       ? program + "[*]"
+                       : QFileInfo(projectPath_).fileName() + "[*] - " + program);
+}
+
+void MainWindow::setProject(const QString& path) {
+    projectPath_ = path;
+    saved_ = currentProject();
+    setWindowModified(false);
+    updateTitle();
+}
+
+void MainWindow::setBookHeader(const project::BookHeader& header) {
+    header_ = header;
+    updateModified();
+}
+
+project::Project MainWindow::currentProject() const {
+    std::map<std::string, const Page*, project::NameOrder> pages;
+    for (const auto& [form, w] : pages_)
+        if (w && !w->discarded()) pages[form] = &w->page();
+    return project::captureProject(
+        pages, header_, edition_,
+        [this](std::string_view form) -> std::optional<project::PageInputs> {
+            auto it = defaults_.find(form);
+            if (it != defaults_.end()) return it->second;
+            return std::nullopt;
+        });
+}
+
+void MainWindow::updateModified() {
+    checkPending_ = false;
+    setWindowModified(currentProject() != saved_);
+}
+
+void MainWindow::projectChanged() {
+    // Once the event has settled: typing sends one change per key.
+    if (checkPending_) return;
+    checkPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (checkPending_) updateModified();
+    });
+}
+
+bool MainWindow::maySetProjectAside() {
+    commitFieldInEdit();
+    updateModified();
+    if (!isWindowModified()) return true;
+    const QString name =
+        projectPath_.isEmpty() ? QString("未命名项目") : QFileInfo(projectPath_).fileName();
+    QMessageBox box(QMessageBox::Question, "岱墨", QString("“%1”已修改，是否保存？").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText("保存");
+    box.button(QMessageBox::Discard)->setText("不保存");
+    box.button(QMessageBox::Cancel)->setText("取消");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    QAbstractButton* answer = box.clickedButton();
+    if (answer == box.button(QMessageBox::Save)) return saveProject();
+    return answer == box.button(QMessageBox::Discard);
+}
+
+// The field being typed in is left before its inputs are taken, as a click elsewhere would
+// leave it: its leave check runs, so no unchecked text goes into the file.
+void MainWindow::commitFieldInEdit() {
+    PageWindow* w = pageWindow(shownForm_);
+    if (!w || !w->viewBuilt()) return;
+    PageView& view = w->view();
+    Control* c = view.controlOf(QApplication::focusWidget());
+    if (!c || c->kind() != Kind::Text) return;
+    auto& box = static_cast<TextBox&>(*c);
+    if (!box.hasIntegerCheck()) return;
+    view.dispatch([&view, &box] { view.page().leave(box); });
+}
+
+bool MainWindow::newProject() {
+    if (!maySetProjectAside()) return false;
+    dropPages();
+    header_ = {};
+    setProject(QString());
+    if (!shownForm_.isEmpty()) showPage(shownForm_);
+    return true;
+}
+
+bool MainWindow::openProject(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    auto refuse = [&](const std::string& why) {
+        QMessageBox box(
+            QMessageBox::Critical, "打开项目",
+            QString("无法打开项目文件“%1”：\n%2").arg(name, QString::fromStdString(why)),
+            QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        if (!QFileInfo::exists(path)) {
+            QStringList recent = recentProjects();
+            if (recent.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
+                QSettings().setValue(recentKey, recent);
+                fillRecentMenu();
+            }
+        }
+        return false;
+    };
+    auto read = project::readProject(path.toStdString());
+    if (const auto* error = std::get_if<std::string>(&read)) return refuse(*error);
+    const project::Project& file = std::get<project::Project>(read);
+    // Every page is restored apart from the open ones first: a refusal changes nothing.
+    auto restored =
+        project::restorePages(file, [this](std::string_view form) { return makePage_(form); });
+    if (const auto* error = std::get_if<std::string>(&restored)) return refuse(*error);
+
+    dropPages();
+    header_ = file.header;
+    setEdition(file.edition);
+    for (auto& [form, model] : std::get<project::RestoredPages>(restored)) {
+        const PageInfo* info = pageInfo(form);
+        if (!info) continue;
+        if (!defaults_.count(form))
+            if (std::unique_ptr<Page> fresh = makePage_(form))
+                defaults_[form] = project::captureInputs(*fresh);
+        addPage(std::move(model), *info);
+    }
+    setProject(path);
+    rememberRecent(path);
+    if (shownForm_.isEmpty() && !file.pages.empty())
+        shownForm_ = QString::fromStdString(file.pages.begin()->first);
+    if (!shownForm_.isEmpty()) showPage(shownForm_);
+    return true;
+}
+
+bool MainWindow::saveProject() {
+    if (projectPath_.isEmpty()) {
+        const QString path = QFileDialog::getSaveFileName(
+            this, "保存项目", QDir::home().filePath("工程1.daimo"), projectFilter);
+        if (path.isEmpty()) return false;
+        return saveProjectAs(QFileInfo(path).suffix().isEmpty() ? path + ".daimo" : path);
+    }
+    return saveTo(projectPath_);
+}
+
+bool MainWindow::saveProjectAs(const QString& path) {
+    return saveTo(path);
+}
+
+bool MainWindow::saveTo(const QString& path) {
+    commitFieldInEdit();
+    const project::Project current = currentProject();
+    if (std::optional<std::string> error = project::writeProject(path.toStdString(), current)) {
+        QMessageBox box(QMessageBox::Critical, "保存项目",
+                        QString("无法保存项目文件“%1”：\n%2")
+                            .arg(QFileInfo(path).fileName(), QString::fromStdString(*error)),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    setProject(path);
+    rememberRecent(path);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!maySetProjectAside()) {
+        event->ignore();
+        return;
+    }
+    QSettings().setValue(geometryKey, saveGeometry());
+    QMainWindow::closeEvent(event);
+}
+
+Page* MainWindow::shownPage() const {
+    PageWindow* w = pageWindow(shownForm_);
+    return w && w->isVisible() ? &w->page() : nullptr;
+}
+
+void MainWindow::dropPages() {
+    for (auto& [form, w] : pages_) delete w.data();
+    pages_.clear();
+    for (QAction* a : pageActions_) a->setEnabled(false);
 }
 
 void MainWindow::buildMenu() {
@@ -107,6 +412,7 @@ void MainWindow::setEdition(Edition edition) {
         if (w && !w->discarded()) w->setEdition(edition);
     if (QSettings().value("edition").toString() != editionName(edition))
         QSettings().setValue("edition", editionName(edition));
+    updateModified();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -135,7 +441,13 @@ PageWindow* MainWindow::ensurePage(const PageInfo& info) {
     if (PageWindow* w = pageWindow(info.form)) return w;
     std::unique_ptr<Page> model = makePage_(info.form);
     if (!model) return nullptr;
+    if (!defaults_.count(info.form)) defaults_[info.form] = project::captureInputs(*model);
+    return addPage(std::move(model), info);
+}
+
+PageWindow* MainWindow::addPage(std::unique_ptr<Page> model, const PageInfo& info) {
     model->setEdition(edition_);
+    model->setChangeHook([this] { projectChanged(); });
     auto* w = new PageWindow(std::move(model), area_);
     w->setWindowIcon(windowIcon());
     pages_[info.form] = w;
@@ -147,6 +459,8 @@ void MainWindow::showPage(const QString& form) {
     if (!info) return;
     PageWindow* shown = ensurePage(*info);
     if (!shown) return;
+    shownForm_ = form;
+    for (QAction* a : pageActions_) a->setEnabled(true);
     shown->view(); // its widgets before it shows, so it is laid out once
     shown->show();
     shown->setWindowState(Qt::WindowMaximized);

@@ -1,12 +1,14 @@
 #pragma once
 // The main window MDIForm1: menu bar, black background with its picture, and the nineteen pages.
 #include "app/menu.h"
+#include "project/project_file.h"
 
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -51,13 +53,48 @@ public:
     Edition edition() const { return edition_; }
     void setEdition(Edition edition);
 
+    // The project (文件 menu): its file, empty until it is first saved or opened; its book
+    // header; whether the inputs, header or edition differ from the last save or open (the
+    // window title's mark).
+    const QString& projectPath() const { return projectPath_; }
+    const project::BookHeader& bookHeader() const { return header_; }
+    void setBookHeader(const project::BookHeader& header);
+    bool projectModified() const { return isWindowModified(); }
+    // Compares the pages with the project as last saved or opened and sets the mark.
+    void updateModified();
+    // 新建 and 打开 (after asking about unsaved changes, false when the user cancels or the
+    // file is refused, with the message shown); 保存 to the project's file (另存为 when it has
+    // none) and to a given file.
+    bool newProject();
+    bool openProject(const QString& path);
+    bool saveProject();
+    bool saveProjectAs(const QString& path);
+    // Recently opened or saved projects, latest first (at most 8, remembered between runs).
+    QStringList recentProjects() const;
+    // Asks about unsaved changes (保存 / 不保存 / 取消); true when the user may go on.
+    bool maySetProjectAside();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
+    void buildFileMenu();
     void buildEditionMenu();
+    void fillRecentMenu();
+    void rememberRecent(const QString& path);
     PageWindow* ensurePage(const PageInfo& info);
+    PageWindow* addPage(std::unique_ptr<Page> model, const PageInfo& info);
+    void dropPages();
+    // The shown page, where a book action applies; null when none is shown.
+    Page* shownPage() const;
+    project::Project currentProject() const;
+    void projectChanged(); // a page's input changed: the check once events settle
+    void setProject(const QString& path);
+    void updateTitle();
+    void commitFieldInEdit();
+    bool saveTo(const QString& path);
 
     PageMaker makePage_;
     Backdrop* area_ = nullptr;
@@ -65,6 +102,15 @@ private:
     bool sized_ = false;
     Edition edition_ = Edition::Code2002;
     QActionGroup* editionChoice_ = nullptr;
+
+    QString shownForm_;
+    QString projectPath_;
+    project::BookHeader header_;
+    project::Project saved_; // as last saved or opened, for the modified mark
+    std::map<std::string, project::PageInputs, std::less<>> defaults_; // a fresh page's inputs
+    bool checkPending_ = false;
+    QMenu* recentMenu_ = nullptr;
+    QList<QAction*> pageActions_; // the book actions, usable while a page is shown
 };
 
 } // namespace daimo::gui

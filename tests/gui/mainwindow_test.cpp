@@ -89,6 +89,7 @@ private slots:
     void initTestCase() { initGuiTests(); }
 
     void init() {
+        QSettings().remove("mainWindow"); // the first start's size
         FieldPage::made.clear();
         watch = std::make_unique<ModalWatch>();
         window = std::make_unique<MainWindow>(makeTestPage);
@@ -127,7 +128,9 @@ private slots:
 
     void startsWithoutPages() {
         QCOMPARE(window->objectName(), QString("MDIForm1"));
-        QCOMPARE(window->windowTitle(), QString("岱墨.第四版2006.9.(daimo@example.com)"));
+        // No project file yet: the program's title, with the place of the modified mark.
+        QCOMPARE(window->windowTitle(), QString("岱墨.第四版2006.9.(daimo@example.com)[*]"));
+        QVERIFY(!window->isWindowModified());
         QTRY_COMPARE(window->frameGeometry().size(), QSize(777, 636)); // outer size
         QVERIFY(window->area()->subWindowList().isEmpty());
         QVERIFY(FieldPage::made.empty());
@@ -159,6 +162,21 @@ private slots:
             std::vector<Entry> entries; // empty: a command on the bar
         };
         const std::vector<Head> expected = {
+            {"file",
+             "文件",
+             {{"fileNew", "新建"},
+              {"fileOpen", "打开…"},
+              {"fileSave", "保存"},
+              {"fileSaveAs", "另存为…"},
+              {"fileRecent", "最近的项目"},
+              {"", ""},
+              {"fileExport", "导出计算书…"},
+              {"filePrint", "打印…"},
+              {"filePreview", "打印预览…"},
+              {"fileCopy", "复制计算书"},
+              {"fileHeader", "计算书页眉…"},
+              {"", ""},
+              {"fileExit", "退出"}}},
             {"f1",
              "地下室",
              {{"f11", "单层地下室侧墙计算"},
