@@ -249,11 +249,13 @@ Project fromJson(const ordered_json& root) {
         throw Refused{"项目文件没有有效的格式版本（\"version\"）"};
     Project p;
     const ordered_json& version = root["version"];
-    if (version.is_number_unsigned() ? version.get<std::uint64_t>() > std::uint64_t(currentVersion)
-                                     : version.get<std::int64_t>() > currentVersion)
+    const bool newer = version.is_number_unsigned()
+                           ? version.get<std::uint64_t>() > std::uint64_t(currentVersion)
+                           : version.get<std::int64_t>() > currentVersion;
+    if (newer)
         throw Refused{"项目文件的格式版本为 " + version.dump() + "，本程序只能打开版本 " +
                       std::to_string(currentVersion) + " 的项目文件，请用新版程序打开"};
-    if (!version.is_number_unsigned() && version.get<std::int64_t>() < 1)
+    if (version.get<std::int64_t>() < 1)
         throw Refused{"项目文件的格式版本 " + version.dump() + " 无效"};
     p.formatVersion = version.get<int>();
 

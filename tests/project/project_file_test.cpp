@@ -1,0 +1,281 @@
+// Project files: what a file may hold and what is refused, how saved inputs go back into a page
+// (only as a user could give them), and the atomic save.
+#include "project/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace daimo::project {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string refusal(std::string_view bytes) {
+    auto parsed = parseProject(bytes);
+    if (const auto* error = std::get_if<std::string>(&parsed)) return *error;
+    // A file that parses may still name what the pages lack.
+    auto restored = restorePages(std::get<Project>(parsed));
+    if (const auto* error = std::get_if<std::string>(&restored)) return *error;
+    return "";
+}
+
+TEST(ProjectFile, BadFilesAreRefusedNamingTheProblem) {
+    // A project file with the given members after the format's.
+    auto file = [](std::string members) {
+        return R"({"format": "daimo-project", "version": 1, )" + members + "}";
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* says; // a piece of the message
+    } cases[] = {
+        {"empty", "", "空"},
+        {"not JSON", "PK\x03\x04 a zip file", "字节处"},
+        {"truncated",
+         R"({"format": "daimo-project", "version": 1, "pages": {"Form1": {"Text1": "1)", "不完整"},
+        {"another program's JSON", R"({"name": "工程", "version": 1})", "不是岱墨的项目文件"},
+        {"a JSON array", "[1, 2]", "不是岱墨的项目文件"},
+        {"newer version", R"({"format": "daimo-project", "version": 2})", "版本为 2"},
+        {"far newer version", R"({"format": "daimo-project", "version": 18446744073709551615})",
+         "版本为 18446744073709551615"},
+        {"version zero", R"({"format": "daimo-project", "version": 0})", "无效"},
+        {"version as text", R"({"format": "daimo-project", "version": "1"})", "格式版本"},
+        {"unknown field", file(R"("macros": {})"), "未知的项“macros”"},
+        {"unknown header field", file(R"("header": {"owner": "x"})"), "未知的项“owner”"},
+        {"header of wrong type", file(R"("header": {"project": 5})"), "应为文字"},
+        {"bad edition", file(R"("edition": "2030")"), "规范版本"},
+        {"unknown page", file(R"("pages": {"Form11": {}})"), "未知的页面“Form11”"},
+        {"page of wrong type", file(R"("pages": {"Form1": [1]})"), "Form1"},
+        {"number for a text", file(R"("pages": {"Form1": {"Text1": 18}})"), "Text1"},
+        {"duplicate control", file(R"("pages": {"Form1": {"Text1": "1", "Text1": "2"}})"), "两次"},
+        {"too deep", file(R"("pages": {"Form1": {"Text1": ["1"]}})"), "层次"},
+        {"broken UTF-8", file("\"header\": {\"project\": \"\xe5\xb2\"}"), "UTF-8"},
+        {"unknown control", file(R"("pages": {"Form1": {"Text99": "1"}})"), "没有控件 Text99"},
+        {"a result", file(R"("pages": {"Form1": {"Text14": "1"}})"), "不是输入控件"},
+        {"the report", file(R"("pages": {"Form1": {"Text19": "x"}})"), "不是输入控件"},
+        {"a button", file(R"("pages": {"Form1": {"Command1": true}})"), "不是输入控件"},
+        {"text for an option", file(R"("pages": {"Form1": {"Option2": "yes"}})"),
+         "应为true 或 false"},
+        {"value for a text", file(R"("pages": {"Form1": {"Text1": true}})"), "应为文字"},
+        // Form10's dimensions are integers: leaving the field puts 200 back.
+        {"a text the leave check refuses", file(R"("pages": {"Form10": {"Text4": "abc"}})"),
+         "Text4"},
+    };
+    for (const auto& c : cases) {
+        const std::string said = refusal(c.bytes);
+        EXPECT_NE(said.find(c.says), std::string::npos)
+            << c.what << ": \"" << said << "\" does not say \"" << c.says << "\"";
+    }
+}
+
+TEST(ProjectFile, OversizedIsRefusedBeforeItIsParsed) {
+    const std::string big(maxFileBytes + 1, ' ');
+    EXPECT_NE(std::get<std::string>(parseProject(big)).find("过大"), std::string::npos);
+}
+
+TEST(ProjectFile, AGoodFileReadsAsWritten) {
+    Project p;
+    p.header = {"某工程", "地下室外墙", "张三", "李四", "2026-12-26"};
+    p.edition = Edition::Current;
+    p.pages["Form1"] = {{"Text1", std::string("20")}, {"Option2", true}, {"Option1", false}};
+    p.pages["Form10"] = {{"Text4", std::string("250")}};
+    const std::string text = *serializeProject(p);
+    auto back = parseProject(text);
+    ASSERT_TRUE(std::holds_alternative<Project>(back)) << std::get<std::string>(back);
+    EXPECT_EQ(std::get<Project>(back), p);
+    // Pages and controls in counting order, the edition by name, code points as they are.
+    EXPECT_LT(text.find("\"Form1\""), text.find("\"Form10\""));
+    EXPECT_NE(text.find("\"edition\": \"current\""), std::string::npos);
+    EXPECT_NE(text.find("某工程"), std::string::npos);
+}
+
+TEST(NameOrder, CountsTheTrailingNumber) {
+    const NameOrder less;
+    EXPECT_TRUE(less("Text2", "Text10"));
+    EXPECT_FALSE(less("Text10", "Text2"));
+    EXPECT_TRUE(less("Form9", "Form10"));
+    EXPECT_TRUE(less("Combo1", "Text1"));
+    EXPECT_FALSE(less("Text1", "Text1"));
+}
+
+// A page with the order problems of the real ones: a field an option disables, a field an
+// option fills in, a list whose choice shows a field.
+class OrderPage : public Page {
+public:
+    OrderPage() : Page("Form1", "顺序") {
+        setLayout(
+            column({row({plain, special}), row({load, span, count, fixed}), row({mode, moment})}));
+        moment.setVisible(false);
+        fixed.setEnabled(false);
+    }
+    OptionButton& plain = option("Option1", "非人防", true).onClick(&OrderPage::air);
+    OptionButton& special = option("Option2", "人防").onClick(&OrderPage::air);
+    TextBox& load = text("Text1", "55", keys::decimal); // enabled with 人防
+    TextBox& span = text("Text2", "3000", keys::decimal);
+    TextBox& count = text("Text4", "3", keys::integer).integerCheck({}); // 200 when no number
+    TextBox& fixed = text("Text5", "1");                                 // never enabled
+    ListBox& mode = list("Combo1", "荷载", {"荷载", "弯矩"}).onClick(&OrderPage::chooseMode);
+    TextBox& moment = text("Text3", "0", keys::decimal); // shown with 弯矩
+    void air() {
+        load.setEnabled(special.checked());
+        if (special.checked()) load.setText("60"); // the handler's default
+    }
+    void chooseMode() { moment.setVisible(mode.text() == "弯矩"); }
+};
+
+TEST(RestoreInputs, ReproducesWhatAUserCouldDoInAnyOrder) {
+    const struct {
+        const char* what;
+        PageInputs saved;
+    } cases[] = {
+        {"typed after the option that fills it", {{"Option2", true}, {"Text1", std::string("70")}}},
+        // Typed under 人防, then 非人防 chosen: the field keeps the text, disabled.
+        {"typed before the option that disables it",
+         {{"Option1", true}, {"Option2", false}, {"Text1", std::string("70")}}},
+        {"shown by a list choice", {{"Combo1", std::string("弯矩")}, {"Text3", std::string("12")}}},
+        {"typed while shown, then hidden",
+         {{"Combo1", std::string("荷载")}, {"Text3", std::string("12")}}},
+        {"a list text that is no item", {{"Combo1", std::string("其它")}}},
+        {"a text a key rule would not type", {{"Text2", std::string("3,000")}}},
+    };
+    for (const auto& c : cases) {
+        OrderPage page;
+        const std::optional<std::string> error = restoreInputs(page, c.saved);
+        EXPECT_FALSE(error) << c.what << ": " << *error;
+        PageInputs now = captureInputs(page);
+        for (const auto& [name, value] : c.saved) EXPECT_EQ(now.at(name), value) << c.what;
+    }
+}
+
+TEST(RestoreInputs, WhatNoUserCouldDoIsRefusedAndChangesNothing) {
+    const struct {
+        const char* what;
+        PageInputs saved;
+        const char* says;
+    } cases[] = {
+        // Text4 goes in, then the leave check puts 200 in place of "x".
+        {"a text the leave check refuses",
+         {{"Option2", true}, {"Text4", std::string("x")}},
+         "Text4"},
+        {"a field no choice enables",
+         {{"Text2", std::string("1")}, {"Text5", std::string("2")}},
+         "Text5"},
+    };
+    for (const auto& c : cases) {
+        OrderPage page;
+        page.paste(page.span, "2500");
+        const Page::Snapshot before = page.snapshot();
+        const std::optional<std::string> error = restoreInputs(page, c.saved);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_NE(error->find(c.says), std::string::npos) << c.what << ": " << *error;
+        EXPECT_EQ(page.snapshot().states, before.states) << c.what;
+    }
+}
+
+TEST(CaptureProject, KeepsOnlyThePagesThatDifferFromFreshOnes) {
+    OrderPage touched, untouched;
+    touched.paste(touched.load, "80");
+    const Project p =
+        captureProject({{"Form1", &touched}, {"Form2", &untouched}}, {}, Edition::Code2002,
+                       [](std::string_view) { return captureInputs(OrderPage()); });
+    ASSERT_EQ(p.pages.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(p.pages.at("Form1").at("Text1")), "80");
+}
+
+class WriteProject : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("daimo-write-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    static std::string contents(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
+        return out;
+    }
+    static Project sample(std::string projectName) {
+        Project p;
+        p.header.project = std::move(projectName);
+        p.pages["Form1"] = {{"Text1", std::string("19")}};
+        return p;
+    }
+};
+
+TEST_F(WriteProject, ReplacesTheFileAndLeavesNothingBeside) {
+    const fs::path file = dir / "工程1.daimo";
+    ASSERT_FALSE(writeProject(file, sample("一")));
+    ASSERT_FALSE(writeProject(file, sample("二")));
+    EXPECT_EQ(std::get<Project>(readProject(file)).header.project, "二");
+    EXPECT_EQ(names(), std::vector<std::string>{"工程1.daimo"});
+}
+
+TEST_F(WriteProject, KeepsTheModeOfTheFileItReplacesAndFollowsALink) {
+    const fs::path file = dir / "real.daimo", link = dir / "link.daimo";
+    ASSERT_FALSE(writeProject(file, sample("一")));
+    ::chmod(file.c_str(), 0640);
+    fs::create_symlink(file, link);
+    ASSERT_FALSE(writeProject(link, sample("二")));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(std::get<Project>(readProject(file)).header.project, "二");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(WriteProject, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
+    const fs::path file = dir / "工程1.daimo";
+    ASSERT_FALSE(writeProject(file, sample("旧")));
+    const std::string old = contents(file);
+    // The disk takes no more than 4 KiB a file: the write of a long project fails half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const std::optional<std::string> error = writeProject(file, sample(std::string(10000, 'x')));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(std::strerror(EFBIG)), std::string::npos) << *error;
+    EXPECT_EQ(contents(file), old);
+    EXPECT_EQ(names(), std::vector<std::string>{"工程1.daimo"});
+}
+
+TEST_F(WriteProject, NoFolderNoFile) {
+    const std::optional<std::string> error = writeProject(dir / "无" / "x.daimo", sample("一"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(std::strerror(ENOENT)), std::string::npos) << *error;
+    const std::optional<std::string> folder = writeProject(dir, sample("一"));
+    ASSERT_TRUE(folder);
+}
+
+TEST_F(WriteProject, ReadingRefusesWhatIsNoRegularFileOrTooLarge) {
+    EXPECT_NE(std::get<std::string>(readProject(dir)).find("普通文件"), std::string::npos);
+    const fs::path fifo = dir / "pipe.daimo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_NE(std::get<std::string>(readProject(fifo)).find("普通文件"), std::string::npos);
+    const fs::path big = dir / "big.daimo";
+    fs::resize_file((std::ofstream(big), big), maxFileBytes + 1);
+    EXPECT_NE(std::get<std::string>(readProject(big)).find("过大"), std::string::npos);
+    EXPECT_NE(std::get<std::string>(readProject(dir / "none.daimo")).find(std::strerror(ENOENT)),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace daimo::project
