@@ -37,10 +37,10 @@ libfuzzer)
   seconds=${2:-600}
   build=$(realpath -m "${3:-build-fuzz}")
   cmake --preset fuzz -B "$build" >/dev/null
-  cmake --build "$build" --target fuzz_numbers fuzz_page
+  cmake --build "$build" --target fuzz_numbers fuzz_page fuzz_project
   src=$PWD/tests/fuzz/libfuzzer
   status=0
-  for t in numbers page; do
+  for t in numbers page project; do
     mkdir -p "$build/corpus/$t"
     # Fork mode: one process per core for SECONDS in all; a crash stops the run and leaves its
     # input in out/fuzz/crash-*.
