@@ -65,7 +65,7 @@ MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     buildMenu();
     buildEditionMenu();
     saved_ = currentProject();
-    setWindowModified(false);
+    setModified(false);
     // Size, place and maximised state as the window was last closed; the first time 777 x 636.
     const QByteArray geometry = QSettings().value(geometryKey).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry))
@@ -183,7 +183,7 @@ void MainWindow::updateTitle() {
 void MainWindow::setProject(const QString& path) {
     projectPath_ = path;
     saved_ = currentProject();
-    setWindowModified(false);
+    setModified(false);
     updateTitle();
 }
 
@@ -207,7 +207,19 @@ project::Project MainWindow::currentProject() const {
 
 void MainWindow::updateModified() {
     checkPending_ = false;
-    setWindowModified(currentProject() != saved_);
+    setModified(currentProject() != saved_);
+}
+
+void MainWindow::setModified(bool modified) {
+    modified_ = modified;
+    setWindowModified(modified);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A maximised page that goes or comes sets the window's modified flag to its own.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != modified_)
+        setWindowModified(modified_);
 }
 
 void MainWindow::projectChanged() {
@@ -222,7 +234,7 @@ void MainWindow::projectChanged() {
 bool MainWindow::maySetProjectAside() {
     commitFieldInEdit();
     updateModified();
-    if (!isWindowModified()) return true;
+    if (!modified_) return true;
     const QString name =
         projectPath_.isEmpty() ? QString("未命名项目") : QFileInfo(projectPath_).fileName();
     QMessageBox box(QMessageBox::Question, "岱墨", QString("“%1”已修改，是否保存？").arg(name),

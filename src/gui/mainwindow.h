@@ -59,7 +59,7 @@ public:
     const QString& projectPath() const { return projectPath_; }
     const project::BookHeader& bookHeader() const { return header_; }
     void setBookHeader(const project::BookHeader& header);
-    bool projectModified() const { return isWindowModified(); }
+    bool projectModified() const { return modified_; }
     // Compares the pages with the project as last saved or opened and sets the mark.
     void updateModified();
     // 新建 and 打开 (after asking about unsaved changes, false when the user cancels or the
@@ -77,6 +77,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -93,6 +94,7 @@ private:
     void projectChanged(); // a page's input changed: the check once events settle
     void setProject(const QString& path);
     void updateTitle();
+    void setModified(bool modified);
     void commitFieldInEdit();
     bool saveTo(const QString& path);
 
@@ -109,6 +111,7 @@ private:
     project::Project saved_; // as last saved or opened, for the modified mark
     std::map<std::string, project::PageInputs, std::less<>> defaults_; // a fresh page's inputs
     bool checkPending_ = false;
+    bool modified_ = false; // the mark; a maximised page clears the window's own flag
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> pageActions_; // the book actions, usable while a page is shown
 };
