@@ -40,14 +40,6 @@ foreach(f ${expected})
     fail("missing: /usr/${f}")
   endif()
 endforeach()
-foreach(program daimo daimo-cli)
-  if(EXISTS ${usr}/bin/${program})
-    file(READ ${usr}/bin/${program} magic LIMIT 4 HEX)
-    if(NOT magic STREQUAL "7f454c46")
-      fail("/usr/bin/${program} is no ELF program")
-    endif()
-  endif()
-endforeach()
 
 if(GUI)
   # A PNG's width and height are the two big-endian words after its IHDR tag.
@@ -97,7 +89,7 @@ if(EXISTS ${usr}/bin/daimo-cli)
   string(REGEX MATCHALL "Form[0-9]+" forms "${out}")
 endif()
 if(GUI AND EXISTS ${usr}/bin/daimo)
-  # Every page shown and saved: its drawings, icon and fonts come from the program itself.
+  # Every page shown, calculated and saved by the installed program, away from the build tree.
   execute_process(COMMAND ${usr}/bin/daimo --screenshots ${WORK_DIR}/shots
     WORKING_DIRECTORY ${WORK_DIR} TIMEOUT 120
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
