@@ -1,6 +1,7 @@
 // The beam of the Form18 page by GB 50010-2010 (2015 edition) and GB 55008-2021.
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "design/gb50010_2010/bars.h"
 #include "design/gb50010_2010/detailing.h"
 #include "design/gb50010_2010/flexure.h"
 #include "design/gb50010_2010/materials.h"
@@ -29,12 +30,6 @@ gb50010_2002::Slender rangeOf(double ratio) {
     if (ratio <= 4) return gb50010_2002::Slender::Low;
     if (ratio >= 6) return gb50010_2002::Slender::High;
     return gb50010_2002::Slender::Between;
-}
-
-// Es of table 4.2.5 by the bars' fy: the plain HPB300 (270) has 2.1×10⁵, the ribbed bars 2.0×10⁵.
-double modulusOf(double fy) {
-    return fy == cur::steelTable("HPB300")->fy ? cur::steelTable("HPB300")->es
-                                               : cur::steelTable("HRB400")->es;
 }
 
 } // namespace
@@ -67,7 +62,7 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     if (in.fyv == 0) cannotProceed("箍筋强度fyv不能为0", "钢筋强度输入有误");
     if (in.withTorsion && wt == 0) cannotProceed("截面受扭塑性抵抗矩Wt为0", "截面输入有误");
     const double fyv = out.fyvTaken = cur::stirrupStrength(in.fyv);
-    out.es = modulusOf(fy);
+    out.es = cur::modulusOf(fy);
 
     if (b < 100 || h < 100 || as > 100) said.say("输入有误", "请正确输入");
     const double hwb = hw / b;
