@@ -119,6 +119,16 @@ TEST(Form18Current, AxialForceOfTheTorsionCheckHeldToTheSectionArea) {
     EXPECT_TRUE(reportHas(*page, "N>0.3fc×A=642.60kN，取N=642.60kN"));
 }
 
+// 6.4.12-1 from a published exam solution: b = 250, h = 600, as = 40, C30, V = 60 kN:
+// 0.35·ft·b·h0 = 0.35·1.43·250·560 = 70 kN > V, pure torsion with bending
+// (222.198.130.40:8081 showsubject 290d985f, 《混规》6.4.12 第1款). T = 20 kN·m stays above
+// 0.175·ft·Wt = 0.175·1.43·250²·(3·600 − 250)/6 = 4.04 kN·m.
+TEST(Form18Current, PublishedShearLeftOutOfTheTorsion) {
+    auto page = currentPageAfter({"Check2", "Text1=250", "Text2=600", "Text3=40", "Text4=30",
+                                  "Text10=60", "Text20=20", "Text6=100", "Command1"});
+    EXPECT_TRUE(reportHas(*page, "V≤0.35ft×b×ho=70.07kN，按纯扭计算"));
+}
+
 // A grade the table lacks refuses as in 2002; the page is left as it was.
 TEST(Form18Current, AGradeWithoutARowRefuses) {
     auto page = currentPageAfter({"Text4=22"});
