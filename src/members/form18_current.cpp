@@ -25,13 +25,6 @@ std::optional<cur::SeismicGrade> seismicGradeOf(const std::string& text) {
     return std::nullopt;
 }
 
-// Where a ratio falls for the section coefficient of 6.3.1 and 6.4.1.
-gb50010_2002::Slender rangeOf(double ratio) {
-    if (ratio <= 4) return gb50010_2002::Slender::Low;
-    if (ratio >= 6) return gb50010_2002::Slender::High;
-    return gb50010_2002::Slender::Between;
-}
-
 } // namespace
 
 Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
@@ -66,7 +59,6 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
 
     if (b < 100 || h < 100 || as > 100) said.say("输入有误", "请正确输入");
     const double hwb = hw / b;
-    out.shearRange = rangeOf(hwb);
     out.c = cur::sectionCoefficient(hwb);
     out.shearLimit = cur::sectionLimit(out.c, betac, fc, b, h0);
     if (isTee && !(hf > 0 && hf < h0)) said.say("输入有误", "请正确输入");
@@ -163,7 +155,6 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     // Combined shear and torsion (6.4.1, 6.4.2, 6.4.12).
     if (in.withTorsion) {
         out.tNmm = in.t * 1000000;
-        out.torsionRange = rangeOf(hwb);
         out.ct = out.c;
         out.S = cur::torsionSectionExcess(V, out.tNmm, b, h0, wt, out.ct, betac, fc);
         if (out.S > 0) said.say("截面不够", "违反规范6.4.1");

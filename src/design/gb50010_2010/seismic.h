@@ -25,8 +25,8 @@ struct BeamDetailing {
     double rhoSv; // 11.3.9: stirrup ratio over the full length, fraction
     double rhoS;  // table 11.3.6-1: tension bars at a support, % of b·h
     double rhoM;  // table 11.3.6-1: tension bars at midspan, % of b·h
-    double rhoT;  // transfer beam, JGJ 3-2010 10.2.7-2: bars top and bottom, fraction of b·h
-    double k;     // transfer beam, JGJ 3-2010 10.2.7-3: stirrup ratio k·ft/fyv
+    double rhoT;  // transfer beam, JGJ 3-2010 10.2.7: bars top and bottom, fraction of b·h
+    double k;     // transfer beam, JGJ 3-2010 10.2.7: stirrup ratio k·ft/fyv
 };
 
 // 11.3.6, 11.3.9 by grade: ρsv = 0.30/0.28/0.26·ft/fyv; support max(80/65/55·ft/fy,
