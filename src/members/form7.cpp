@@ -20,7 +20,7 @@ Form7::Form7() : Page("Form7") {
             framed(conditions,
                    {
                        row({"弯距 M=", moment, "kN.m"}),
-                       row({"M1/M2=", momentRatio, "（现行规范）"}),
+                       row({momentRatioCaption, momentRatio}),
                        row({"轴力 N=", axial, "kN"}),
                        row({"剪力 V=", shear, "kN"}),
                        row({"柱宽 b=", width, "mm"}),
@@ -42,6 +42,13 @@ Form7::Form7() : Page("Form7") {
         }),
         report,
     }));
+    editionChanged();
+}
+
+void Form7::editionChanged() {
+    const bool current = edition() == Edition::Current;
+    momentRatioCaption.setVisible(current);
+    momentRatio.setVisible(current);
 }
 
 void Form7::calculate() {
