@@ -24,8 +24,9 @@ std::string form7ReportCurrent(const Form7Inputs& in, const Form7CurrentResults&
            "mm；保护层厚度=", numText(in.cover), "mm");
     r.line(5, "      柱宽 b=", in.widthText, "mm，柱高 h=", in.depthText, "mm，as=as′=", A,
            "mm，ho=", H0, "mm，计算长度lc=", numText(in.lo), "mm");
-    r.line(6, "      柱端弯矩设计值 M2=", numText(in.m), "kN.m，M1/M2=", numText(in.m1Ratio),
-           "，轴力设计值 N=", N, "kN，剪力设计值 V=", singleText(in.v), "kN");
+    r.line(6, "      柱端弯矩设计值 M2=", numText(in.m),
+           "kN.m，M1/M2=", withLeadingZero(numText(in.m1Ratio)), "，轴力设计值 N=", N,
+           "kN，剪力设计值 V=", singleText(in.v), "kN");
     r.line(7, "计算  1、杆件自身挠曲二阶效应：");
     r.line(8, "         根据GB 50010-2010 6.2.3，i=h/√12=", formatNumber(out.gyration, 2),
            "mm，lc/i=", formatNumber(out.slenderness, 2),
