@@ -316,7 +316,10 @@ public:
     // The code edition chosen for the page. A page that has no current edition computes as in
     // 2002 whatever is chosen, and says so (the notice opens its report).
     Edition edition() const { return edition_; }
-    void setEdition(Edition edition) { edition_ = edition; }
+    void setEdition(Edition edition) {
+        edition_ = edition;
+        editionChanged();
+    }
     virtual bool hasCurrentEdition() const { return false; }
     // The edition the page's calculation follows.
     Edition effectiveEdition() const { return hasCurrentEdition() ? edition_ : Edition::Code2002; }
@@ -387,6 +390,8 @@ protected:
 private:
     template <class T, class... A> T& add(A&&... args);
     void noteEditionInReports(const Snapshot& before);
+    // After the edition is set: a page shows here the inputs only its current edition reads.
+    virtual void editionChanged() {}
 
     std::string name_;
     std::string caption_;
