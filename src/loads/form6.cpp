@@ -39,13 +39,11 @@ Form6::Form6() : Page("Form6") {
         }),
         report,
     }));
-    editionChanged();
-}
-
-void Form6::editionChanged() {
-    const bool current = edition() == Edition::Current;
-    dampingCaption.setVisible(current);
-    damping.setVisible(current);
+    // Read only by the current edition: not on the 2002 page.
+    for (Control* c : {static_cast<Control*>(&dampingCaption), static_cast<Control*>(&damping)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 Form6Inputs Form6::readInputs() const {

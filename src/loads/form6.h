@@ -13,7 +13,6 @@ public:
     bool hasCurrentEdition() const override { return true; }
 
 private:
-    void editionChanged() override;
     Form6Inputs readInputs() const;
     void calculate();
 

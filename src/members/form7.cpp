@@ -42,13 +42,12 @@ Form7::Form7() : Page("Form7") {
         }),
         report,
     }));
-    editionChanged();
-}
-
-void Form7::editionChanged() {
-    const bool current = edition() == Edition::Current;
-    momentRatioCaption.setVisible(current);
-    momentRatio.setVisible(current);
+    // Read only by the current edition: not on the 2002 page.
+    for (Control* c :
+         {static_cast<Control*>(&momentRatioCaption), static_cast<Control*>(&momentRatio)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form7::calculate() {

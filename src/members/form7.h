@@ -12,7 +12,6 @@ public:
     bool hasCurrentEdition() const override { return true; }
 
 private:
-    void editionChanged() override;
     void calculate();
     Form7Inputs readInputs() const;
 

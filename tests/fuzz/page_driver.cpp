@@ -390,6 +390,7 @@ public:
     explicit ActionMaker(const Page& page) {
         for (const auto& c : page.controls()) {
             Control* p = c.get();
+            if (!page.onPage(*p)) continue;
             if (p->kind() == Kind::Text) texts_.push_back(p);
             if (p->kind() == Kind::List) lists_.push_back(p);
             if (p->kind() == Kind::Button) buttons_.push_back(p);
