@@ -1,0 +1,139 @@
+#include "design/gb50010_2010/crack.h"
+
+#include "design/outcome.h"
+
+#include <gtest/gtest.h>
+
+namespace daimo::gb50010_2010 {
+namespace {
+
+// 7.1.2-1 … 7.1.2-4 and 7.1.4-3 worked by hand for a 1000 mm strip; the last row is the
+// slab of a published calculation book (m.qiqiwenku.com/docx/885345: h 120, φ8@200, As 251,
+// C25 ftk 1.78, σsq 39.785, ρte 0.0042 → 0.01, ψ −1.808 → 0.2, c < 20 → 20, ωmax 0.0077 mm;
+// h0 taken as 100 mm to give its σsq).
+TEST(Gb50010_2010Crack, WidthByClause) {
+    const struct {
+        const char* why;
+        CrackSection s;
+        double rhote, sigmasq, psiRaw, psi, omega;
+        PsiBound psiBound;
+        CoverBound coverBound;
+        double tolerance;
+    } cases[] = {
+        // Ate 250000, ρte 0.006 → 0.01; σsq = 100e6/(0.87·450·1500) = 170.29;
+        // ψ = 1.1 − 0.65·2.01/(0.01·170.29) = 0.3328; ω = 1.9·0.3328·170.29/2e5·(57 + 160).
+        {"7.1.2 ρte floor",
+         {100, 1500, 500, 450, 30, 20, 1.0, 2.01, 2e5},
+         0.01,
+         170.2852,
+         0.332758,
+         0.332758,
+         0.116812,
+         PsiBound::None,
+         CoverBound::None,
+         1e-6},
+        // cs 70 > 65: the 1.9cs term is 1.9·65 = 123.5.
+        {"7.1.2 cs at most 65",
+         {100, 1500, 500, 450, 70, 20, 1.0, 2.01, 2e5},
+         0.01,
+         170.2852,
+         0.332758,
+         0.332758,
+         0.152610,
+         PsiBound::None,
+         CoverBound::Capped,
+         1e-6},
+        // ρte 7500/150000 = 0.05, σsq 300: ψ = 1.1 − 1.3065/15 = 1.0129 → 1.0;
+        // ω = 1.9·1.0·300/2e5·(57 + 32) = 0.25365.
+        {"7.1.2 ψ at most 1.0",
+         {489.375, 7500, 300, 250, 30, 20, 1.0, 2.01, 2e5},
+         0.05,
+         300.0,
+         1.0129,
+         1.0,
+         0.25365,
+         PsiBound::High,
+         CoverBound::None,
+         1e-6},
+        // Plain bars (table 7.1.2-2 ν 0.7, deq = 12/0.7), Es 2.1e5: σsq = 60e6/(0.87·200·1000)
+        // = 344.83, ψ = 1.1 − 1.3065/3.4483 = 0.72112, ω = 1.9·0.72112·344.83/2.1e5·(47.5 +
+        // 137.14) = 0.41541.
+        {"7.1.2-3 deq of plain bars",
+         {60, 1000, 250, 200, 25, 12, 0.7, 2.01, 2.1e5},
+         0.01,
+         344.8276,
+         0.721115,
+         0.721115,
+         0.415407,
+         PsiBound::None,
+         CoverBound::None,
+         1e-6},
+        {"published slab, ψ and cs raised",
+         {0.86878, 251, 120, 100, 15, 8, 1.0, 1.78, 2e5},
+         0.01,
+         39.785,
+         -1.808,
+         0.2,
+         0.0077,
+         PsiBound::Low,
+         CoverBound::Raised,
+         5e-4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CrackResult r = crackWidth(c.s);
+        EXPECT_NEAR(r.rhote, c.rhote, 1e-9);
+        EXPECT_NEAR(r.sigmasq, c.sigmasq, c.tolerance < 1e-4 ? 1e-3 : 1e-2);
+        EXPECT_NEAR(r.psiRaw, c.psiRaw, c.tolerance < 1e-4 ? 1e-5 : 1e-3);
+        EXPECT_NEAR(r.psi, c.psi, 1e-6);
+        EXPECT_NEAR(r.omega, c.omega, c.tolerance);
+        EXPECT_EQ(r.psiBound, c.psiBound);
+        EXPECT_EQ(r.coverBound, c.coverBound);
+        EXPECT_FALSE(r.compressed);
+    }
+}
+
+TEST(Gb50010_2010Crack, BarsInCompressionHaveNoWidth) {
+    const CrackResult r = crackWidth({-50, 1500, 500, 450, 30, 20, 1.0, 2.01, 2e5});
+    EXPECT_TRUE(r.compressed);
+    EXPECT_EQ(r.omega, 0.0);
+}
+
+TEST(Gb50010_2010Crack, RefusesUndefinedSections) {
+    const struct {
+        CrackSection s;
+        design::Undefined why;
+    } cases[] = {
+        {{100, 1500, 500, 0, 30, 20, 1.0, 2.01, 2e5}, design::Undefined::ZeroDepth},
+        {{100, 1500, 500, -10, 30, 20, 1.0, 2.01, 2e5}, design::Undefined::NoDepth},
+        {{100, 0, 500, 450, 30, 20, 1.0, 2.01, 2e5}, design::Undefined::ZeroSteel},
+        {{0, 1500, 500, 450, 30, 20, 1.0, 2.01, 2e5}, design::Undefined::ZeroStress},
+        {{100, 1500, 0, 450, 30, 20, 1.0, 2.01, 2e5}, design::Undefined::ZeroHeight},
+        {{100, 1500, 500, 450, 30, 20, 1.0, 2.01, 0}, design::Undefined::ZeroEs},
+    };
+    for (const auto& c : cases) {
+        try {
+            crackWidth(c.s);
+            ADD_FAILURE() << "no refusal";
+        } catch (const design::Refusal& r) {
+            EXPECT_EQ(r.why(), c.why);
+        }
+    }
+}
+
+// Table 3.4.5: wlim 0.3 mm in class 一, 0.2 mm in 二a … 三b; tables 4.2.5 and 7.1.2-2: HPB300
+// (fy 270) plain, Es 2.1×10⁵, the ribbed steels 2.0×10⁵.
+TEST(Gb50010_2010Crack, LimitAndBarsByFy) {
+    EXPECT_DOUBLE_EQ(crackWidthLimit(Exposure::One), 0.3);
+    for (Exposure e : {Exposure::TwoA, Exposure::TwoB, Exposure::ThreeA, Exposure::ThreeB})
+        EXPECT_DOUBLE_EQ(crackWidthLimit(e), 0.2);
+    EXPECT_DOUBLE_EQ(bondOfFy(270), 0.7);
+    EXPECT_DOUBLE_EQ(modulusOfFy(270), 2.1e5);
+    for (double fy : {300.0, 360.0, 435.0}) {
+        EXPECT_DOUBLE_EQ(bondOfFy(fy), 1.0);
+        EXPECT_DOUBLE_EQ(modulusOfFy(fy), 2.0e5);
+    }
+}
+
+} // namespace
+} // namespace daimo::gb50010_2010
