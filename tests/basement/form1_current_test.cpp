@@ -2,6 +2,7 @@
 // clauses: GB 55001-2021 3.1.13 (1.3 on the earth and water, 1.5 on the surcharge), GB 50009-2012
 // 3.2.10 (Mq with ψq 0.5), GB 50010-2010 6.2.7, 6.2.10, 7.1.2, GB 55008-2021 4.4.6 and
 // GB 50038-2005 4.2.3, 4.10.2.
+#include "app/numbers.h"
 #include "app/report.h"
 #include "support/page_fixture.h"
 
@@ -111,6 +112,48 @@ TEST_F(Form1CurrentTest, AirDefenceWithAnotherSteelCannotProceed) {
     act({"Option2", "Text12=435", "Command1"});
     EXPECT_EQ(text("Text20"), before);
     EXPECT_EQ(page->messages().back().text, "人防计算时钢筋强度fy应为300或360");
+}
+
+} // namespace
+
+namespace {
+
+// Published worked examples, reproduced through the page with the surcharge alone (γ = γ′ = 0,
+// K = 1, the water level at the base slab: Lo = h2 = 2 m, m1 = q·2²/8, m = μ·1.5·m1,
+// Mq = ψq·m1 = 0.25·q).
+class Form1PublishedTest : public Form1CurrentTest {
+protected:
+    void SetUp() override {
+        Form1CurrentTest::SetUp();
+        act({"Option3", "Text1=0", "Text2=0", "Text3=1", "Text4=0", "Text5=0", "Text6=2", "Text7=2",
+             "Text22=1"});
+    }
+};
+
+// The one-way slab of a published course solution (m.qiqiwenku.com/docx/856260: b = 1000,
+// h0 = 60 mm, M = 4.52 kN·m, C30 fc 14.3, fy 210; αs = 0.088, γs = 0.954, As = 376 mm²). The
+// section formula is that of GB 50010-2010 6.2.10; fy 210 is the example's. d = 110 gives the
+// page's h0 = 60, q = 4.52/0.75 the moment. The example rounds γs: ±1 mm².
+TEST_F(Form1PublishedTest, SlabSectionAs376) {
+    act({"Text8=110", "Text10=6.02666666666667", "Text11=30", "Text12=210", "Command1"});
+    EXPECT_NEAR(daimo::valOf(text("Text14")), 376, 1.0) << text("Text14");
+    EXPECT_NE(line(18).find("=4.52kN.m"), std::string::npos) << line(18);
+}
+
+// The slab crack check of a published calculation book by GB 50010-2010 7.1.2
+// (m.qiqiwenku.com/docx/885345: h 120, φ8@200, C25 ftk 1.78, σsq = 39.785 N/mm², ρte 0.0042 → 0.01,
+// ψ = −1.808 → 0.2, c < 20 → 20, deq 8, ωmax = 0.0077 mm). d = 120 (h0 70), cover 15 and
+// Mq = 39.785·0.87·70·251.33e-6 = 0.6089 kN·m (q = 2.4357) reproduce its σsq.
+TEST_F(Form1PublishedTest, SlabCrackWidth0077) {
+    act({"Text8=120", "Text9=15", "Text10=2.4357", "Text11=25", "Text12=300", "Text15=8",
+         "Text16=200", "Command1"});
+    EXPECT_NEAR(daimo::valOf(text("Text19")), 0.0077, 5e-5) << text("Text19");
+    EXPECT_EQ(text("Text21"), "满足要求");
+    EXPECT_NE(line(33).find("取ρte ＝ 0.01"), std::string::npos) << line(33);
+    EXPECT_NE(line(35).find(")=40 N/mm"), std::string::npos) << line(35);
+    EXPECT_NE(line(37).find("=-1.808"), std::string::npos) << line(37);
+    EXPECT_NE(line(37).find("取ψ=0.2"), std::string::npos) << line(37);
+    EXPECT_NE(line(38).find("cs<20mm，取cs=20mm"), std::string::npos) << line(38);
 }
 
 } // namespace
