@@ -111,7 +111,7 @@ std::string form1ReportCurrent(const Form1Inputs& in, const Form1Results& v) {
            withLeadingZero(numText(in.psiQ)), "×", formatNumber(v.m1, 2), "=",
            formatNumber(v.mq, 2),
            "kN.m，地面堆载准永久值系数ψq=", withLeadingZero(numText(in.psiQ)),
-           "(GB 50009-2012第5.1.1条)");
+           "(参照GB 55001-2021表4.2.2)");
     r.line(28, "         实配钢筋为：" + bar, in.barDiameterText, "@", in.barSpacingText,
            "钢筋面积As=", formatNumber(v.asp, 0), mm2);
     r.line(29, bondText(v.nu));

@@ -148,7 +148,7 @@ std::string form2ReportCurrent(const Form2Inputs& in, const Form2Results& v) {
     r.line(46, "      4、裂缝计算：按荷载准永久组合，GB 50010-2010第7.1.2条");
     r.line(47,
            "         准永久值：q''=(q-q1)+ψq×q1，地面堆载准永久值系数ψq=" + psiQ +
-               "(GB 50009-2012第5.1.1条)：qC''=",
+               "(参照GB 55001-2021表4.2.2)：qC''=",
            formatNumber(qm.qC, 2), "，qB''=", formatNumber(qm.qB, 2),
            "，qA''=", formatNumber(qm.qA, 2), kNm2);
     r.line(48, "         按同样的弯距分配：Mq1=", formatNumber(v.mk1, 2),

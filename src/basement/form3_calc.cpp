@@ -72,8 +72,7 @@ Form3Moments form3Moments(const Form3Results& v, double gamma, double qD, double
 // The current codes from the pressures and the distribution factors on: GB 55001-2021 3.1.13,
 // GB 50009-2012 3.2.10, GB 50010-2010 6.2.6, 6.2.7, 6.2.10, 7.1.2, GB 55008-2021 4.4.6,
 // GB 50038-2005 4.2.3, 4.10.2.
-void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, double s3,
-                  Notices& said) {
+void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, double s3) {
     namespace rc = gb50010_2010;
     const auto concrete = rc::concreteTable(v.grade);
     if (!concrete) cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
@@ -179,7 +178,6 @@ void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, 
     };
     v.ratioTop = airRatio(v.asr1);
     v.ratioBottom = airRatio(v.asr2);
-    (void)said;
 }
 
 } // namespace
@@ -261,7 +259,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
 
     const double s1 = 0.001 * l1, s2 = 0.001 * l2, s3 = 0.001 * l3;
     if (in.edition == Edition::Current) {
-        form3Current(in, v, s1, s2, s3, said);
+        form3Current(in, v, s1, s2, s3);
         return v;
     }
     const Form3Moments m = form3Moments(v, gammaG, v.qD, v.qC, v.qB, v.qA, s1, s2, s3);

@@ -180,7 +180,7 @@ std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& v) {
     r.line(56, "      4、裂缝计算：按荷载准永久组合，GB 50010-2010第7.1.2条");
     r.line(57,
            "         准永久值：q''=(q-q1)+ψq×q1，地面堆载准永久值系数ψq=" + psiQ +
-               "(GB 50009-2012第5.1.1条)：qD''=",
+               "(参照GB 55001-2021表4.2.2)：qD''=",
            formatNumber(qm.qD, 2), "，qC''=", formatNumber(qm.qC, 2),
            "，qB''=", formatNumber(qm.qB, 2), "，qA''=", formatNumber(qm.qA, 2), kNm2);
     r.line(58, "         按同样的弯距分配：Mqc=", formatNumber(st1.mk, 2),

@@ -4,8 +4,8 @@
 
 namespace daimo::gb50009_2012 {
 
-// 5.1.1 (table 5.1.1, the usual value for a ground or storage surcharge of a basement wall that
-// is not stated otherwise): ψq = 0.5.
+// ψq of a ground surcharge on a basement wall, the usual value of the live loads of table 5.1.1
+// (GB 55001-2021 table 4.2.2) where the use is not stated: 0.5.
 constexpr double surchargePsiQ = 0.5;
 
 // 3.2.10-1: Sq = SGk + ψq·SQk, one permanent and one variable effect.
