@@ -51,7 +51,7 @@ std::string base64(const std::string& bytes) {
 }
 
 const char* const reportStyle =
-    "font-family: 'Noto Sans Mono CJK SC', 'SimSun', monospace; font-size: 9pt";
+    "font-family: 'Noto Sans Mono CJK SC', 'NSimSun', monospace; font-size: 9pt";
 
 } // namespace
 
