@@ -6,7 +6,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
-  fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils)
+  fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils
+  poppler-utils unzip) # pdftotext, pdffonts and unzip check the exported books
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
 fi
