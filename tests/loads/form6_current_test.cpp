@@ -109,8 +109,14 @@ TEST_F(Form6CurrentTest, InputsWithoutResult) {
 TEST_F(Form6CurrentTest, TheDampingRatioIsShownInTheCurrentEditionOnly) {
     EXPECT_TRUE(page->find("Text11")->visible());
     auto old = daimo::test::pageAfter("Form6", {"Command1"});
-    EXPECT_FALSE(old->find("Text11")->visible());
-    EXPECT_FALSE(old->find("Label10")->visible());
+    // Not on the 2002 page at all: not found by name, not shown.
+    for (const auto& c : old->controls())
+        if (c->name() == "Text11" || c->name() == "Label10") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            EXPECT_FALSE(old->onPage(*c)) << c->name();
+        }
+    EXPECT_EQ(old->find("Text11"), nullptr);
+    EXPECT_NE(daimo::runAction(*old, "Text11=0.02"), std::nullopt);
     EXPECT_EQ(daimo::test::textOf(*old, "Text10"), "1.04"); // the 2002 result as it was
 }
 

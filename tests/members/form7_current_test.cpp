@@ -129,9 +129,13 @@ TEST_F(Form7CurrentTest, InputsWithoutResultLeaveThePageAsItWas) {
 TEST_F(Form7CurrentTest, TheRatioIsShownAndReadInTheCurrentEditionOnly) {
     EXPECT_TRUE(page->find("Text14")->visible());
     auto old = daimo::test::pageAfter("Form7", {});
-    EXPECT_FALSE(old->find("Text14")->visible());
-    EXPECT_FALSE(old->find("Label1")->visible());
-    old->find("Text14")->setText("-0.5"); // as a project file could hold it
+    EXPECT_EQ(old->find("Text14"), nullptr);
+    EXPECT_EQ(old->find("Label1"), nullptr);
+    for (const auto& c : old->controls())
+        if (c->name() == "Text14" || c->name() == "Label1") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            if (c->name() == "Text14") c->setText("-0.5"); // read by the current edition only
+        }
     ASSERT_FALSE(daimo::runAction(*old, "Command1"));
     EXPECT_EQ(daimo::test::textOf(*old, "Text8"), "按构造配置");
     EXPECT_EQ(daimo::reportLine(daimo::test::textOf(*old, "Text22"), 6),
