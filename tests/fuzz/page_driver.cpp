@@ -264,8 +264,12 @@ void Tally::add(const Tally& o) {
     messages += o.messages;
 }
 
-PageMaker makerOf(const std::string& form) {
-    return [form] { return createPage(form); };
+PageMaker makerOf(const std::string& form, Edition edition) {
+    return [form, edition] {
+        auto page = createPage(form);
+        if (page) page->setEdition(edition);
+        return page;
+    };
 }
 
 CheckedPage::CheckedPage(PageMaker make, bool strictActions, Limits limits)
