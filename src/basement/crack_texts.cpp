@@ -38,6 +38,41 @@ std::string coverBoundText(const gb::CrackResult& cr) {
     return "，c<" + floor + "mm，取c=" + floor + "mm";
 }
 
+std::string psiBoundText(const gb50010_2010::CrackResult& cr) {
+    namespace now = gb50010_2010;
+    if (cr.compressed) return "，σsq<0，钢筋不受拉，取ωmax=0";
+    switch (cr.psiBound) {
+    case now::PsiBound::Low:
+        return "，ψ<" + formatNumber(now::psiLow, 1) + "，取ψ=" + formatNumber(now::psiLow, 1);
+    case now::PsiBound::High:
+        return "，ψ>" + formatNumber(now::psiHigh, 1) + "，取ψ=" + formatNumber(now::psiHigh, 1);
+    case now::PsiBound::None:
+        break;
+    }
+    return "";
+}
+
+std::string coverBoundText(const gb50010_2010::CrackResult& cr) {
+    namespace now = gb50010_2010;
+    switch (cr.coverBound) {
+    case now::CoverBound::Raised:
+        return "，cs<" + numText(now::coverFloor) + "mm，取cs=" + numText(now::coverFloor) + "mm";
+    case now::CoverBound::Capped:
+        return "，cs>" + numText(now::coverCeiling) + "mm，取cs=" + numText(now::coverCeiling) +
+               "mm";
+    case now::CoverBound::None:
+        break;
+    }
+    return "";
+}
+
+std::string currentEditionLine(bool airDefence) {
+    std::string line =
+        "按现行规范：GB 50010-2010(2015年版)、GB 50009-2012、GB 55001-2021、GB 55008-2021";
+    if (airDefence) line += "、GB 50038-2005";
+    return line;
+}
+
 std::string ultimateStrainText(double grade) {
     if (grade <= gb::epsCuGrade) return withLeadingZero(numText(gb::epsCu0));
     return "(" + withLeadingZero(numText(gb::epsCu0)) + "-<" + numText(grade) + "-50>×0.00001)";

@@ -92,6 +92,7 @@ Form1Inputs Form1::readInputs() const {
     in.barDiameterText = barDiameter.text();
     in.barSpacingText = barSpacing.text();
     in.airLoadText = airLoad.text();
+    in.edition = effectiveEdition();
     return in;
 }
 

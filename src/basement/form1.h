@@ -9,6 +9,7 @@ namespace daimo {
 class Form1 : public Page {
 public:
     Form1();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseWaterLevel();

@@ -139,6 +139,7 @@ Form2Inputs Form2::readInputs() const {
     in.airStoreyText = airStorey.text();
     in.depthH3Text = depthH3.text();
     in.depthH4Text = depthH4.text();
+    in.edition = effectiveEdition();
     return in;
 }
 
@@ -152,8 +153,8 @@ void Form2::calculate() {
     providedAs2.setText(singleText(out.asp2));
     ratio1.setText(formatNumber(out.ratio1, 2));
     ratio2.setText(formatNumber(out.ratio2, 2));
-    crack1.setText(formatNumber(out.cr1.omega, 2));
-    crack2.setText(formatNumber(out.cr2.omega, 2));
+    crack1.setText(formatNumber(out.omega1, 2));
+    crack2.setText(formatNumber(out.omega2, 2));
     showVerdict(verdict1, out.ok1, verdictLook);
     showVerdict(verdict2, out.ok2, verdictLook);
     if (in.air) {

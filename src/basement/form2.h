@@ -10,6 +10,7 @@ namespace daimo {
 class Form2 : public Page {
 public:
     Form2();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseWaterLevel();

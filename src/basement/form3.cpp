@@ -128,6 +128,7 @@ Form3Inputs Form3::readInputs() const {
     in.barSpacingText = {barSpacing1.text(), barSpacing2.text(), barSpacing3.text()};
     in.airLoadText = airLoad.text();
     in.airStoreyText = airStorey.text();
+    in.edition = effectiveEdition();
     return in;
 }
 
@@ -136,7 +137,7 @@ void Form3::calculate() {
     Notices said;
     const Form3Results out = runCalculation(said, [&] { return form3Calculate(in, said); });
     waterHead.setText(numText(out.h2));
-    if (out.minimumRatio) minimumRatio.setCaption(out.minimumRatio);
+    if (!out.minimumRatio.empty()) minimumRatio.setCaption(out.minimumRatio);
     TextBox* const areas[] = {&providedAs1, &providedAs2, &providedAs3};
     TextBox* const ratios[] = {&ratio1, &ratio2, &ratio3};
     TextBox* const cracks[] = {&crack1, &crack2, &crack3};
@@ -145,7 +146,7 @@ void Form3::calculate() {
         const Form3Storey& st = out.storeys[k];
         areas[k]->setText(numText(st.asp));
         ratios[k]->setText(formatNumber(st.ratio, 2));
-        cracks[k]->setText(formatNumber(st.crack.omega, 2));
+        cracks[k]->setText(formatNumber(st.omega, 2));
         showVerdict(*verdicts[k], st.crackOk, VerdictLook());
     }
     if (in.air) {

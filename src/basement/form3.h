@@ -10,6 +10,7 @@ namespace daimo {
 class Form3 : public Page {
 public:
     Form3();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseAirDefence();

@@ -59,6 +59,7 @@ nlohmann::json pageJson(const Page& page) {
     using nlohmann::json;
     json controls = json::object();
     for (const auto& c : page.controls()) {
+        if (!page.onPage(*c)) continue;
         const ControlState& s = c->state();
         json j;
         j["kind"] = kindName(c->kind());
@@ -167,7 +168,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const auto& c : page->controls())
         if (isReportBox(*c)) out << c->text();
     for (const auto& c : page->controls())
-        if (c->kind() == Kind::Text && static_cast<const TextBox&>(*c).isResult())
+        if (page->onPage(*c) && c->kind() == Kind::Text &&
+            static_cast<const TextBox&>(*c).isResult())
             out << c->name() << ": " << c->text() << "\n";
     for (const Message& m : page->messages()) err << m.title << ": " << m.text << "\n";
     return 0;

@@ -135,16 +135,16 @@ qreal reportPointSize(const std::vector<std::string>& lines, BookSigns signs) {
     return std::clamp(std::floor(fits * 2) / 2, minimumReportPoints, qreal(reportPoints));
 }
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    // daimo-cli: a PDF or ODF book needs fonts, so a GUI application, on no screen.
+// daimo-cli: a PDF or ODF book needs fonts, so a GUI application, on no screen, for the time
+// of the writing; null when the program has its own.
+std::unique_ptr<QGuiApplication> applicationForWriting() {
+    if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     static int argc = 1;
     static char name[] = "daimo-cli";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
@@ -157,12 +157,10 @@ void ensureBookResources() {
 }
 
 void prepareBookFonts() {
-    static std::once_flag loaded;
-    std::call_once(loaded, [] {
-        ensureBookResources();
-        if (!QFontDatabase::families().contains(symbolFamily))
-            QFontDatabase::addApplicationFont(symbolFontResource);
-    });
+    ensureBookResources();
+    // Checked each time: an application made for one writing takes its fonts along.
+    if (!QFontDatabase::families().contains(symbolFamily))
+        QFontDatabase::addApplicationFont(symbolFontResource);
 }
 
 std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns signs) {
@@ -250,7 +248,7 @@ namespace daimo::project {
 
 std::optional<std::string> writeDocument(const Book& book, DocumentFormat format,
                                          const std::string& path) {
-    gui::ensureGuiApplication();
+    const std::unique_ptr<QGuiApplication> own = gui::applicationForWriting();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::string("PDF和ODT文件需要图形界面程序");
     const QString file = QString::fromStdString(path);

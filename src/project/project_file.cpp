@@ -351,8 +351,9 @@ bool isInput(const Control& control) {
 
 PageInputs captureInputs(const Page& page) {
     PageInputs inputs;
+    // An input only the current edition reads is not on the page in the 2002 edition.
     for (const auto& c : page.controls())
-        if (isInput(*c)) inputs.emplace(c->name(), valueOf(*c));
+        if (isInput(*c) && page.onPage(*c)) inputs.emplace(c->name(), valueOf(*c));
     return inputs;
 }
 

@@ -180,7 +180,12 @@ private slots:
         // Each dialog shows modally and is closed by the watch; nothing is printed.
         watch->expect(1);
         gui::printBook(nullptr, *page, header);
-        watch->expect(1);
+        watch->expect(1, [] {
+            const QString dir = qEnvironmentVariable("DAIMO_KEEP_BOOK");
+            if (!dir.isEmpty())
+                QApplication::activeModalWidget()->grab().save(QDir(dir).filePath("preview.png"));
+            return QString();
+        });
         gui::previewBook(nullptr, *page, header);
         QCOMPARE(watch->seen().size(), 2);
         QCOMPARE(watch->seen()[1].title, QStringLiteral("打印预览"));

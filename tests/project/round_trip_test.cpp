@@ -49,9 +49,10 @@ std::string targetOf(std::string_view action, bool& pastes) {
 // A session as a user at the program has it: a paste goes only into a field the user can
 // reach, a field is left (its leave check runs) when the user goes on to another control, and
 // the field the user is in is left when the project is saved, as 保存 does.
-std::unique_ptr<Page> userSession(const std::string& form,
+std::unique_ptr<Page> userSession(const std::string& form, Edition edition,
                                   const std::vector<std::string>& actions) {
     std::unique_ptr<Page> page = createPage(form);
+    page->setEdition(edition);
     TextBox* inField = nullptr;
     for (const std::string& action : actions) {
         bool pastes = false;
@@ -110,21 +111,28 @@ std::string afterCalculations(Page& original, Page& restored) {
     return out;
 }
 
-class RoundTrip : public ::testing::TestWithParam<std::string> {};
+struct Case {
+    std::string form;
+    Edition edition;
+};
+
+class RoundTrip : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RoundTrip, RandomSessionsComeBackIdentical) {
-    const std::string form = GetParam();
+    const std::string form = GetParam().form;
+    const Edition edition = GetParam().edition;
     const std::uint64_t runs = envNumber("DAIMO_ROUND_TRIP_RUNS", 60);
     const std::uint64_t seed = envNumber("DAIMO_FUZZ_SEED", 1);
     const fuzz::Limits limits;
     int failures = 0;
     for (std::uint64_t r = 0; r < runs && failures < 3; ++r) {
         std::vector<std::string> actions;
-        fuzz::randomRun(fuzz::makerOf(form), fuzz::runSeed(seed, form, r), limits, nullptr,
+        fuzz::randomRun(fuzz::makerOf(form, edition), fuzz::runSeed(seed, form, r), limits, nullptr,
                         &actions);
-        std::unique_ptr<Page> original = userSession(form, actions);
+        std::unique_ptr<Page> original = userSession(form, edition, actions);
 
         Project saved;
+        saved.edition = edition;
         saved.pages[form] = captureInputs(*original);
         const std::optional<std::string> bytes = serializeProject(saved);
         ASSERT_TRUE(bytes);
@@ -148,14 +156,19 @@ TEST_P(RoundTrip, RandomSessionsComeBackIdentical) {
     }
 }
 
-std::vector<std::string> forms() {
-    std::vector<std::string> out;
-    for (const PageInfo& p : pageTable()) out.push_back(p.form);
+// Every page in the 2002 edition, and those that have one in the current edition too.
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (const PageInfo& p : pageTable()) {
+        out.push_back({p.form, Edition::Code2002});
+        if (createPage(p.form)->hasCurrentEdition()) out.push_back({p.form, Edition::Current});
+    }
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RoundTrip, ::testing::ValuesIn(forms()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Pages, RoundTrip, ::testing::ValuesIn(cases()), [](const auto& info) {
+    return info.param.form + (info.param.edition == Edition::Current ? "_current" : "");
+});
 
 } // namespace
 } // namespace daimo::project
