@@ -91,7 +91,6 @@ void MainWindow::buildFileMenu() {
     add(
         "fileOpen", "打开…",
         [this] {
-            if (!maySetProjectAside()) return;
             const QString dir =
                 projectPath_.isEmpty() ? QDir::homePath() : QFileInfo(projectPath_).absolutePath();
             const QString path = QFileDialog::getOpenFileName(this, "打开项目", dir, projectFilter);
@@ -151,9 +150,7 @@ void MainWindow::fillRecentMenu() {
         action->setData(path);
         action->setStatusTip(path);
         action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (maySetProjectAside()) openProject(path);
-        });
+        connect(action, &QAction::triggered, this, [this, path] { openProject(path); });
     }
     recentMenu_->setEnabled(!recent.isEmpty());
 }
@@ -297,6 +294,7 @@ bool MainWindow::openProject(const QString& path) {
     auto restored =
         project::restorePages(file, [this](std::string_view form) { return makePage_(form); });
     if (const auto* error = std::get_if<std::string>(&restored)) return refuse(*error);
+    if (!maySetProjectAside()) return false;
 
     dropPages();
     header_ = file.header;

@@ -62,9 +62,9 @@ public:
     bool projectModified() const { return modified_; }
     // Compares the pages with the project as last saved or opened and sets the mark.
     void updateModified();
-    // 新建 and 打开 (after asking about unsaved changes, false when the user cancels or the
-    // file is refused, with the message shown); 保存 to the project's file (另存为 when it has
-    // none) and to a given file.
+    // 新建 and 打开 (a file that is refused says why and changes nothing; then, with unsaved
+    // changes, the question; false when refused or cancelled); 保存 to the project's file
+    // (另存为 when it has none) and to a given file.
     bool newProject();
     bool openProject(const QString& path);
     bool saveProject();

@@ -266,12 +266,21 @@ private slots:
         QCOMPARE(std::get<project::Project>(read).pages.at("Form1").at("Text1"),
                  project::InputValue(inFile.toStdString()));
 
-        // 新建 asks too; cancelled, the pages stay as they are.
+        // 新建 and 打开 (here from the recent projects) ask too; cancelled, the pages stay.
         if (closes) return;
         answers->answerQuestionsWith(QMessageBox::Cancel);
         QVERIFY(!window->newProject());
+        QAction* recent = window->findChild<QAction*>("fileRecent1");
+        QVERIFY(recent);
+        QCOMPARE(recent->data().toString(), QFileInfo(file).absoluteFilePath());
+        recent->trigger();
         QCOMPARE(field("Form1", "Text1")->text(), QString("22"));
-        QCOMPARE(answers->titles.size(), 2);
+        QCOMPARE(answers->titles, QStringList({"岱墨", "岱墨", "岱墨"}));
+        // Answered 不保存, the recent entry opens the file as saved.
+        answers->answerQuestionsWith(QMessageBox::Discard);
+        recent->trigger();
+        QCOMPARE(field("Form1", "Text1")->text(), QString("19"));
+        QVERIFY(!window->projectModified());
     }
 
     void aFailedSaveSaysWhyAndKeepsTheMark() {
