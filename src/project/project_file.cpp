@@ -378,7 +378,10 @@ std::optional<std::string> restoreInputs(Page& page, const PageInputs& inputs) {
     // A control the user could only have reached by way of another choice: that choice, made
     // where the inputs now stand, or else first of all on the page as it was.
     for (const Saved& s : saved) {
-        if (s.matches()) continue;
+        // A control the user reaches took its input already; no other choice changes that.
+        const bool typable =
+            s.control->kind() != Kind::Text || !static_cast<const TextBox&>(*s.control).locked();
+        if (s.matches() || (reachable(*s.control) && typable)) continue;
         const std::vector<bool> matched = matchedNow(saved);
         if (byDetour(page, saved, s, matched)) continue;
         const Page::Snapshot now = page.snapshot();
