@@ -3,6 +3,7 @@
 // and the window's size and place kept between runs.
 #include "support.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -119,6 +120,19 @@ private slots:
         window->showPage("Form1");
         for (const char* name : {"fileExport", "filePrint", "filePreview", "fileCopy"})
             QVERIFY2(window->findChild<QAction*>(name)->isEnabled(), name);
+    }
+
+    // The book entries act on the shown page: 复制计算书 puts its report on the clipboard.
+    void theBookEntriesTakeTheShownPage() {
+        window->showPage("Form1");
+        Page* page = window->page("Form1");
+        page->click(*page->find("Command1"));
+        QApplication::clipboard()->clear();
+        window->findChild<QAction*>("fileCopy")->trigger();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.contains("地下室侧墙计算跨度"), qPrintable(copied.left(200)));
+        QVERIFY(copied.contains("kN/m³"));
+        QVERIFY(!copied.contains(QChar(0xE011))); // standard signs outside the program
     }
 
     void theMarkFollowsTheInputs() {
