@@ -35,8 +35,11 @@ private:
     TextBox& thickness = text("Text8", "350", keys::decimal); // wall thickness d, mm
     TextBox& cover = text("Text9", "50", keys::decimal);      // cover c on the water side, mm
     TextBox& surcharge = text("Text10", "20", keys::decimal); // q, kN/m²
-    TextBox& grade = text("Text11", "30", keys::decimal);     // concrete grade N of CN
-    TextBox& steelFy = text("Text12", "300", keys::decimal);  // fy, N/mm²
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination.
+    Label& psiQCaption = label("Label15", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text23", "0.5", keys::decimal);
+    TextBox& grade = text("Text11", "30", keys::decimal);    // concrete grade N of CN
+    TextBox& steelFy = text("Text12", "300", keys::decimal); // fy, N/mm²
     TextBox& redistribution = text("Text22", "0.8", keys::decimal);
     OptionButton& ordinary = option("Option1", "非人防", true).onClick(&Form1::chooseAirDefence);
     OptionButton& airDefence = option("Option2", "人防").onClick(&Form1::chooseAirDefence);

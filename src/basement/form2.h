@@ -57,6 +57,9 @@ private:
     TextBox& thickness2 = text("Text10", "400", keys::decimal); // wall d2, second storey, mm
     TextBox& cover = text("Text11", "50", keys::decimal);       // cover C, mm
     TextBox& surcharge = text("Text13", "10", keys::decimal);   // p, kN/m²
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination.
+    Label& psiQCaption = label("Label8", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text39", "0.5", keys::decimal);
 
     Frame& materialFrame = frame("Frame5", "材料及其它参数");
     TextBox& grade = text("Text14", "30", keys::decimal);    // concrete grade N of CN
