@@ -35,11 +35,8 @@ private:
     TextBox& thickness = text("Text8", "350", keys::decimal); // wall thickness d, mm
     TextBox& cover = text("Text9", "50", keys::decimal);      // cover c on the water side, mm
     TextBox& surcharge = text("Text10", "20", keys::decimal); // q, kN/m²
-    // Current codes only: ψq of the surcharge in the quasi-permanent combination.
-    Label& psiQCaption = label("Label15", "地面堆载准永久值系数ψq=");
-    TextBox& psiQ = text("Text23", "0.5", keys::decimal);
-    TextBox& grade = text("Text11", "30", keys::decimal);    // concrete grade N of CN
-    TextBox& steelFy = text("Text12", "300", keys::decimal); // fy, N/mm²
+    TextBox& grade = text("Text11", "30", keys::decimal);     // concrete grade N of CN
+    TextBox& steelFy = text("Text12", "300", keys::decimal);  // fy, N/mm²
     TextBox& redistribution = text("Text22", "0.8", keys::decimal);
     OptionButton& ordinary = option("Option1", "非人防", true).onClick(&Form1::chooseAirDefence);
     OptionButton& airDefence = option("Option2", "人防").onClick(&Form1::chooseAirDefence);
@@ -61,6 +58,11 @@ private:
     CommandButton& calc = button("Command1", "计算").onClick(&Form1::calculate);
     TextBox& report = memo("Text20");
     Picture& reportCover = panel("Picture2"); // blank panel over the report
+
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination, laid out
+    // below the surcharge; declared last so that the other controls keep their order.
+    Label& psiQCaption = label("Label15", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text23", "0.5", keys::decimal);
 };
 
 } // namespace daimo

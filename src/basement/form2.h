@@ -57,9 +57,6 @@ private:
     TextBox& thickness2 = text("Text10", "400", keys::decimal); // wall d2, second storey, mm
     TextBox& cover = text("Text11", "50", keys::decimal);       // cover C, mm
     TextBox& surcharge = text("Text13", "10", keys::decimal);   // p, kN/m²
-    // Current codes only: ψq of the surcharge in the quasi-permanent combination.
-    Label& psiQCaption = label("Label8", "地面堆载准永久值系数ψq=");
-    TextBox& psiQ = text("Text39", "0.5", keys::decimal);
 
     Frame& materialFrame = frame("Frame5", "材料及其它参数");
     TextBox& grade = text("Text14", "30", keys::decimal);    // concrete grade N of CN
@@ -87,6 +84,11 @@ private:
     TextBox& report = memo("Text33");
     Picture& reportCover = panel("Picture2"); // blank panel over the report
     CommandButton& calc = button("Command1", "验     算").onClick(&Form2::calculate);
+
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination, laid out
+    // below the surcharge; declared last so that the other controls keep their order.
+    Label& psiQCaption = label("Label8", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text39", "0.5", keys::decimal);
 };
 
 } // namespace daimo

@@ -59,9 +59,6 @@ private:
     TextBox& waterHead =
         text("Text12", ""); // H2, depth of water over the base, written by the calculation
     TextBox& surcharge = text("Text13", "10", keys::decimal); // p, kN/m²
-    // Current codes only: ψq of the surcharge in the quasi-permanent combination.
-    Label& psiQCaption = label("Label27", "地面堆载准永久值系数ψq=");
-    TextBox& psiQ = text("Text42", "0.5", keys::decimal);
 
     Frame& materialFrame = frame("Frame5", "材料及其它参数");
     TextBox& grade = text("Text14", "30", keys::decimal);    // concrete grade N of CN
@@ -90,6 +87,11 @@ private:
 
     TextBox& report = memo("Text33");
     CommandButton& calc = button("Command1", "验     算").onClick(&Form3::calculate);
+
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination, laid out
+    // below the surcharge; declared last so that the other controls keep their order.
+    Label& psiQCaption = label("Label27", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text42", "0.5", keys::decimal);
 };
 
 } // namespace daimo
