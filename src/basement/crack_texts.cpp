@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/flexure.h"
 
 namespace daimo {
@@ -71,6 +72,11 @@ std::string currentEditionLine(bool airDefence) {
         "按现行规范：GB 50010-2010(2015年版)、GB 50009-2012、GB 55001-2021、GB 55008-2021";
     if (airDefence) line += "、GB 50038-2005";
     return line;
+}
+
+void checkSurchargePsiQ(double psiQ) {
+    if (!gb50009_2012::isQuasiPermanentFactor(psiQ))
+        cannotProceed("地面堆载准永久值系数ψq应在0～1之间", "准永久值系数输入有误");
 }
 
 std::string ultimateStrainText(double grade) {

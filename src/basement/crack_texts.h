@@ -1,6 +1,7 @@
 #pragma once
 // What the wall pages share of the crack width and the balanced depth: the verdict on the width
-// as shown, and the report texts that say which bound of GB 50010-2002 8.1.2 and 7.1.2 was taken.
+// as shown, the report texts that say which bound of GB 50010-2002 8.1.2 and 7.1.2 was taken, and
+// the check of the surcharge's quasi-permanent factor.
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2010/crack.h"
 
@@ -25,6 +26,8 @@ std::string currentEditionLine(bool airDefence);
 // The verdict of a width as the page shows it, read back from its two-decimal text; a width
 // too large to show cannot be judged.
 bool widthWithinLimit(double omega);
+// Current codes: stops the run (CannotProceed) when the surcharge's ψq is outside 0…1.
+void checkSurchargePsiQ(double psiQ);
 // εcu as used: 0.0033 up to C50, (0.0033-<N-50>×0.00001) above.
 std::string ultimateStrainText(double grade);
 

@@ -4,6 +4,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "basement/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/detailing.h"
@@ -93,6 +94,7 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     namespace rc = gb50010_2002;
     namespace hb = handbook;
     Form1Results r;
+    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
     r.h1 = (in.h2Depth - in.h1Level) * 1000;
     r.h2 = (in.h3Depth - in.h2Depth) * 1000;
     r.h3 = (in.h4Depth - in.h3Depth) * 1000;

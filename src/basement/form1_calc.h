@@ -24,7 +24,7 @@ struct Form1Inputs {
     bool above = true;            // water level above the roof slab
     bool air = false;             // air-defence basement
     Edition edition = Edition::Code2002;
-    // Current codes: quasi-permanent factor of the surcharge (the page has no field for it).
+    // Current codes: quasi-permanent factor of the surcharge, 0 to 1.
     double psiQ = gb50009_2012::surchargePsiQ;
     // Read during the calculation, after its first message, as the page always did.
     std::string gradeText, barDiameterText, barSpacingText, airLoadText;

@@ -63,6 +63,7 @@ Form2::Form2() : Page("Form2") {
                         row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
                         row({"H5=-", depthH5, "m；d1=", thickness1, "mm；d2=", thickness2, "mm；"}),
                         row({"保护层厚度C=", cover, "mm；；地面堆载p=", surcharge, "kN/m" + sup2}),
+                        row({psiQCaption, psiQ}),
                     }),
                 framed(materialFrame,
                        {
@@ -91,6 +92,12 @@ Form2::Form2() : Page("Form2") {
         }),
         row({stack({report, reportCover}), calc}),
     }));
+    // Read only by the current edition: not on the 2002 page.
+    psiQ.size(52);
+    for (Control* c : {static_cast<Control*>(&psiQCaption), static_cast<Control*>(&psiQ)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form2::chooseWaterLevel() {
@@ -126,6 +133,7 @@ Form2Inputs Form2::readInputs() const {
     in.d2 = valOf(thickness2.text());
     in.c = valOf(cover.text());
     in.p = valOf(surcharge.text());
+    in.psiQ = valOf(psiQ.text());
     in.n = valOf(grade.text());
     in.fy = valOf(steelFy.text());
     in.mu = single(valOf(redistribution.text()));

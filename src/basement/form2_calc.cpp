@@ -142,6 +142,7 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     namespace hb = handbook;
     using gb50009_2001::gammaGPermanent;
     Form2Results r;
+    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
     r.h1 = in.h2Depth - in.h1Level;
     r.h2 = in.h3Depth - in.h2Depth;
     r.h3 = in.h4Depth - in.h3Depth;

@@ -29,7 +29,7 @@ struct Form2Inputs {
     std::string airLoadText, airStoreyText;
     std::string depthH3Text, depthH4Text; // the levels as typed, for the report
     Edition edition = Edition::Code2002;
-    // Current codes: quasi-permanent factor of the surcharge (the page has no field for it).
+    // Current codes: quasi-permanent factor of the surcharge, 0 to 1.
     double psiQ = gb50009_2012::surchargePsiQ;
 };
 

@@ -75,6 +75,7 @@ Form3::Form3() : Page("Form3") {
                                        "mm；d3=", thickness3, "mm；"}),
                                   row({"H1=", waterDepth, "mm；H2=", waterHead, "mm；"}),
                                   row({"地面堆载p=", surcharge, "kN/m" + sup2}),
+                                  row({psiQCaption, psiQ}),
                               }),
                        framed(materialFrame,
                               {
@@ -96,6 +97,12 @@ Form3::Form3() : Page("Form3") {
         }),
         row({report, calc}),
     }));
+    // Read only by the current edition: not on the 2002 page.
+    psiQ.size(52);
+    for (Control* c : {static_cast<Control*>(&psiQCaption), static_cast<Control*>(&psiQ)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form3::chooseAirDefence() {
@@ -119,6 +126,7 @@ Form3Inputs Form3::readInputs() const {
     in.l3 = valOf(storey3.text());
     in.h1 = valOf(waterDepth.text());
     in.p = valOf(surcharge.text());
+    in.psiQ = valOf(psiQ.text());
     in.fy = valOf(steelFy.text());
     in.mu = single(valOf(redistribution.text()));
     in.air = airDefence.checked();

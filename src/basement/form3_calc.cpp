@@ -188,6 +188,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     // Earth, water and surcharge with the factor of the combination governed by permanent loads.
     constexpr double gammaG = gb50009_2001::gammaGPermanent;
     Form3Results v;
+    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
     // Lengths in mm; H2 is the depth of water over the base slab.
     const double ko = in.ko, g = in.g, gb = in.gb, lo = in.lo, l1 = in.l1, l2 = in.l2, l3 = in.l3,
                  h1 = in.h1;

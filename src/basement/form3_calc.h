@@ -26,7 +26,7 @@ struct Form3Inputs {
     std::array<std::string, 3> thicknessText, barDiameterText, barSpacingText;
     std::string airLoadText, airStoreyText;
     Edition edition = Edition::Code2002;
-    // Current codes: quasi-permanent factor of the surcharge (the page has no field for it).
+    // Current codes: quasi-permanent factor of the surcharge, 0 to 1.
     double psiQ = gb50009_2012::surchargePsiQ;
 };
 

@@ -114,6 +114,66 @@ TEST_F(Form1CurrentTest, AirDefenceWithAnotherSteelCannotProceed) {
     EXPECT_EQ(page->messages().back().text, "人防计算时钢筋强度fy应为300或360");
 }
 
+// ψq of the surcharge, typed next to it, in Mq = mG + ψq·m1 (GB 50009-2012 3.2.10-1), water
+// below the roof (mG = 60.533, m1 = 20, As = 2010.62, ρte = 0.011489):
+// ψq 0.4: Mq = 68.533, σsq = 68.533e6/(0.87·300·2010.62) = 130.60,
+//         ψ = 1.1 − 0.65·2.01/(0.011489·130.60) = 0.2293, ω = 1.9·0.2293·130.60/2e5·206.41 =
+//         0.0587;
+// ψq 0:   Mq = 60.533, σsq = 115.35, ψ = −0.130 → 0.2, ω = 1.9·0.2·115.35/2e5·206.41 = 0.0452.
+// The design moment and As (1001.21) do not depend on ψq.
+TEST_F(Form1CurrentTest, SurchargeQuasiPermanentFactor) {
+    const struct {
+        const char* psiQ;
+        const char* mq; // report line 27
+        const char* psi;
+        const char* omega;
+    } cases[] = {
+        {"Text23=0.4", "+0.4×20.00=68.53kN.m，地面堆载准永久值系数ψq=0.4(", "=0.2293", "0.0587"},
+        {"Text23=0", "+0×20.00=60.53kN.m，地面堆载准永久值系数ψq=0(", "取ψ=0.2", "0.0452"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psiQ);
+        act({"Option3", c.psiQ, "Command1"});
+        EXPECT_EQ(text("Text14"), "1,001.2129");
+        EXPECT_NE(line(27).find(c.mq), std::string::npos) << line(27);
+        EXPECT_NE(line(37).find(c.psi), std::string::npos) << line(37);
+        EXPECT_EQ(text("Text19"), c.omega);
+    }
+}
+
+// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
+TEST_F(Form1CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
+    act({"Command1"});
+    for (const char* typed : {"Text23=1.01", "Text23=-0.1", "Text23=5"}) {
+        SCOPED_TRACE(typed);
+        act({typed});
+        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
+                                     "准永久值系数输入有误");
+    }
+}
+
+// The field and its caption are on the current page only; the 2002 page neither has nor
+// reads them.
+TEST_F(Form1CurrentTest, PsiQIsOnTheCurrentPageOnly) {
+    ASSERT_NE(page->find("Text23"), nullptr);
+    EXPECT_TRUE(page->find("Text23")->visible());
+    EXPECT_EQ(page->find("Label15")->caption(), "地面堆载准永久值系数ψq=");
+    EXPECT_EQ(text("Text23"), "0.5");
+    page->setEdition(daimo::Edition::Code2002);
+    EXPECT_EQ(page->find("Text23"), nullptr);
+    EXPECT_EQ(page->find("Label15"), nullptr);
+    EXPECT_NE(daimo::runAction(*page, "Text23=0.4"), std::nullopt);
+    for (const auto& c : page->controls())
+        if (c->name() == "Text23" || c->name() == "Label15") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            if (c->name() == "Text23") c->setText("7"); // read by the current edition only
+        }
+    act({"Command1"});
+    const auto old = daimo::test::pageAfter("Form1", {"Command1"});
+    EXPECT_EQ(text("Text20"), textOf(*old, "Text20"));
+    EXPECT_EQ(text("Text19"), textOf(*old, "Text19"));
+}
+
 } // namespace
 
 namespace {

@@ -78,4 +78,73 @@ TEST_F(Form2CurrentTest, WartimeCombinationOfTheSecondStorey) {
     EXPECT_NE(line(82).find("满足要求"), std::string::npos) << line(82);
 }
 
+// ψq of the surcharge, typed next to it, in the quasi-permanent pressures (q − q1) + ψq·q1
+// (GB 50009-2012 3.2.10-1, q1 = 5), defaults otherwise. ψq 0 leaves the earth and water alone:
+// qC″ 4.5, qB″ 55.5, qA″ 109.75, Mq1 = 58.66, Mq2 = 99.96 (the permanent moments of the wartime
+// case); σsq1 = 58.66e6/(0.87·300·1282.8) = 175.2, ψ1 = 1.1 − 0.65·2.01/(0.01·175.2) = 0.3543,
+// ω1 = 1.9·0.3543·175.2/2e5·(95 + 112) = 0.12; σsq2 = 99.96e6/(0.87·350·1675.5) = 195.9,
+// ψ2 = 0.4331, ω2 = 1.9·0.4331·195.9/2e5·(95 + 128) = 0.18. ψq 1: qC″ 9.5, qB″ 60.5,
+// qA″ 114.75 by the same distribution (μBC = 0.334) give Mq1 = 65.47, Mq2 = 104.21,
+// ψ1 = 0.4318, ψ2 = 0.4604, ω1 = 0.17, ω2 = 0.1992 → 0.20 (still within 0.2).
+TEST_F(Form2CurrentTest, SurchargeQuasiPermanentFactor) {
+    const struct {
+        const char* psiQ;
+        const char* pressures; // report line 47
+        const char* moments;   // line 48
+        const char* psi1;
+        const char* psi2;
+        const char* omega1;
+        const char* omega2;
+    } cases[] = {
+        {"Text39=0", "ψq=0(参照GB 55001-2021表4.2.2)：qC''=4.50，qB''=55.50，qA''=109.75",
+         "Mq1=58.66kN.m ； Mq2=99.96kN.m", "=0.3543", "=0.4331", "0.12", "0.18"},
+        {"Text39=1", "ψq=1(参照GB 55001-2021表4.2.2)：qC''=9.50，qB''=60.50，qA''=114.75",
+         "Mq1=65.47kN.m ； Mq2=104.21kN.m", "=0.4318", "=0.4604", "0.17", "0.20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psiQ);
+        act({c.psiQ, "Command1"});
+        EXPECT_NEAR(number("Text12"), 790.43, 0.01); // the design case has no ψq
+        EXPECT_NE(line(47).find(c.pressures), std::string::npos) << line(47);
+        EXPECT_NE(line(48).find(c.moments), std::string::npos) << line(48);
+        EXPECT_NE(line(63).find(c.psi1), std::string::npos) << line(63);
+        EXPECT_NE(line(64).find(c.psi2), std::string::npos) << line(64);
+        EXPECT_EQ(text("Text28"), c.omega1);
+        EXPECT_EQ(text("Text34"), c.omega2);
+        EXPECT_EQ(text("Text30"), "满足要求");
+    }
+}
+
+// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
+TEST_F(Form2CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
+    act({"Command1"});
+    for (const char* typed : {"Text39=1.01", "Text39=-0.1"}) {
+        SCOPED_TRACE(typed);
+        act({typed});
+        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
+                                     "准永久值系数输入有误");
+    }
+}
+
+// The field and its caption are on the current page only; the 2002 page neither has nor
+// reads them.
+TEST_F(Form2CurrentTest, PsiQIsOnTheCurrentPageOnly) {
+    ASSERT_NE(page->find("Text39"), nullptr);
+    EXPECT_TRUE(page->find("Text39")->visible());
+    EXPECT_EQ(page->find("Label8")->caption(), "地面堆载准永久值系数ψq=");
+    EXPECT_EQ(text("Text39"), "0.5");
+    page->setEdition(daimo::Edition::Code2002);
+    EXPECT_EQ(page->find("Text39"), nullptr);
+    EXPECT_EQ(page->find("Label8"), nullptr);
+    EXPECT_NE(daimo::runAction(*page, "Text39=0.4"), std::nullopt);
+    for (const auto& c : page->controls())
+        if (c->name() == "Text39" || c->name() == "Label8") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            if (c->name() == "Text39") c->setText("7"); // read by the current edition only
+        }
+    act({"Command1"});
+    const auto old = daimo::test::pageAfter("Form2", {"Command1"});
+    EXPECT_EQ(text("Text33"), textOf(*old, "Text33"));
+}
+
 } // namespace

@@ -83,4 +83,61 @@ TEST_F(Form3CurrentTest, WithoutSurchargeTheFactorIsAllThatChanges) {
     EXPECT_NEAR(now, old * 1.3 / 1.35, 0.01);
 }
 
+// ψq of the surcharge, typed next to it, in the quasi-permanent pressures (q − q1) + ψq·q1
+// (GB 50009-2012 3.2.10-1). ψq 0 leaves the earth and water alone: qD″ 4.5, qC″ 55.5,
+// qB″ 109.75, qA″ 159.35; Mqb = 103.96, Mqa = 122.36 are the permanent moments of the wartime
+// case, Mqc = 55.63 follows from the defaults' Mc = 1.3·P + 1.5·S = 82.82 and
+// Mqc = P + 0.5·S = 59.13 (the distribution is linear in the pressures). σsq = 166.2, 178.3,
+// 155.5 N/mm² (ho 300, 400, 450; As 1282.8, 1675.5, 2010.6), ρte 0.01,
+// ψ = 1.1 − 0.65·2.01/(0.01·σsq) = 0.3137, 0.3672, 0.2595,
+// ω = 1.9·ψ·σsq/2e5·(95 + 0.08·d/0.01) = 0.10, 0.14, 0.09 mm.
+TEST_F(Form3CurrentTest, SurchargeQuasiPermanentFactor) {
+    act({"Text42=0", "Command1"});
+    EXPECT_NE(line(57).find("ψq=0(参照GB 55001-2021表4.2.2)：qD''=4.50，qC''=55.50，"
+                            "qB''=109.75，qA''=159.35"),
+              std::string::npos)
+        << line(57);
+    EXPECT_NE(line(58).find("Mqc=55.63kN.m    Mqb=103.96kN.m    Mqa=122.36kN.m"), std::string::npos)
+        << line(58);
+    EXPECT_NE(line(41).find("Mb=141.51kN.m"), std::string::npos) << "the design case has no ψq";
+    EXPECT_NE(line(77).find("=0.3137"), std::string::npos) << line(77);
+    EXPECT_NE(line(78).find("=0.3672"), std::string::npos) << line(78);
+    EXPECT_NE(line(79).find("=0.2595"), std::string::npos) << line(79);
+    EXPECT_EQ(text("Text28"), "0.10");
+    EXPECT_EQ(text("Text34"), "0.14");
+    EXPECT_EQ(text("Text31"), "0.09");
+}
+
+// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
+TEST_F(Form3CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
+    act({"Command1"});
+    for (const char* typed : {"Text42=1.01", "Text42=-0.1"}) {
+        SCOPED_TRACE(typed);
+        act({typed});
+        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
+                                     "准永久值系数输入有误");
+    }
+}
+
+// The field and its caption are on the current page only; the 2002 page neither has nor
+// reads them.
+TEST_F(Form3CurrentTest, PsiQIsOnTheCurrentPageOnly) {
+    ASSERT_NE(page->find("Text42"), nullptr);
+    EXPECT_TRUE(page->find("Text42")->visible());
+    EXPECT_EQ(page->find("Label27")->caption(), "地面堆载准永久值系数ψq=");
+    EXPECT_EQ(text("Text42"), "0.5");
+    page->setEdition(daimo::Edition::Code2002);
+    EXPECT_EQ(page->find("Text42"), nullptr);
+    EXPECT_EQ(page->find("Label27"), nullptr);
+    EXPECT_NE(daimo::runAction(*page, "Text42=0.4"), std::nullopt);
+    for (const auto& c : page->controls())
+        if (c->name() == "Text42" || c->name() == "Label27") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            if (c->name() == "Text42") c->setText("7"); // read by the current edition only
+        }
+    act({"Command1"});
+    const auto old = daimo::test::pageAfter("Form3", {"Command1"});
+    EXPECT_EQ(text("Text33"), textOf(*old, "Text33"));
+}
+
 } // namespace
