@@ -287,19 +287,33 @@ bool MainWindow::openProject(const QString& path) {
         }
         return false;
     };
-    auto read = project::readProject(path.toStdString());
-    if (const auto* error = std::get_if<std::string>(&read)) return refuse(*error);
-    const project::Project& file = std::get<project::Project>(read);
+    project::Project file;
+    project::RestoredPages pages;
     // Every page is restored apart from the open ones first: a refusal changes nothing.
-    auto restored =
-        project::restorePages(file, [this](std::string_view form) { return makePage_(form); });
-    if (const auto* error = std::get_if<std::string>(&restored)) return refuse(*error);
+    auto load = [&]() -> std::optional<std::string> {
+        auto read = project::readProject(path.toStdString());
+        if (const auto* error = std::get_if<std::string>(&read)) return *error;
+        file = std::move(std::get<project::Project>(read));
+        auto restored =
+            project::restorePages(file, [this](std::string_view form) { return makePage_(form); });
+        if (const auto* error = std::get_if<std::string>(&restored)) return *error;
+        pages = std::move(std::get<project::RestoredPages>(restored));
+        return std::nullopt;
+    };
+    if (std::optional<std::string> error = load()) return refuse(*error);
+    const bool sameFile = !projectPath_.isEmpty() && QFileInfo(projectPath_).canonicalFilePath() ==
+                                                         QFileInfo(path).canonicalFilePath();
+    updateModified();
+    const bool wasModified = modified_;
     if (!maySetProjectAside()) return false;
+    // Saved just now over the file to open: what opens is what was saved.
+    if (sameFile && wasModified && !modified_)
+        if (std::optional<std::string> error = load()) return refuse(*error);
 
     dropPages();
     header_ = file.header;
     setEdition(file.edition);
-    for (auto& [form, model] : std::get<project::RestoredPages>(restored)) {
+    for (auto& [form, model] : pages) {
         const PageInfo* info = pageInfo(form);
         if (!info) continue;
         if (!defaults_.count(form))

@@ -297,6 +297,23 @@ private slots:
         QVERIFY(!window->projectModified());
     }
 
+    // Opening the project that is open, with its changes saved first: what opens is what was
+    // just saved.
+    void reopeningAfterSavingKeepsTheSavedInputs() {
+        const QString file = path("again.daimo");
+        type(field("Form1", "Text1"), "19");
+        QVERIFY(window->saveProjectAs(file));
+        type(field("Form1", "Text1"), "24");
+        answers->answerQuestionsWith(QMessageBox::Save);
+        QVERIFY(window->openProject(file));
+        QCOMPARE(answers->titles, QStringList{"岱墨"});
+        QCOMPARE(field("Form1", "Text1")->text(), QString("24"));
+        QVERIFY(!window->projectModified());
+        auto read = project::readProject(file.toStdString());
+        QCOMPARE(std::get<project::Project>(read).pages.at("Form1").at("Text1"),
+                 project::InputValue(std::string("24")));
+    }
+
     void aFailedSaveSaysWhyAndKeepsTheMark() {
         type(field("Form1", "Text1"), "23");
         QTRY_VERIFY(window->projectModified());
