@@ -19,11 +19,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace daimo::gui {
 
@@ -31,9 +34,13 @@ namespace {
 
 constexpr int defaultFieldWidth = 70;
 constexpr int longLabelChars = 24; // longer captions wrap
-constexpr int longLabelWidth = 360;
+constexpr int noteWidth = 560;     // a note is laid out on one line up to this width
+constexpr int noteMinimumWidth = 160;
 constexpr int reportMinimumWidth = 240;
-constexpr int reportMinimumHeight = 160;
+constexpr int reportMinimumHeight = 56; // about three lines: the report's first lines show
+constexpr int reportBesideWidth = 480;  // the least width that puts the report beside the inputs
+// A line edit keeps any text the model may hold (Qt cuts at 32767 characters by default).
+constexpr int fieldMaxLength = std::numeric_limits<int>::max();
 constexpr int spacing = 4;
 
 QString qs(const std::string& s) {
@@ -55,6 +62,35 @@ bool expands(const Node& n) {
         if (expands(c)) return true;
     return false;
 }
+
+// The node that goes to the report pane: the report box, or a stack holding it.
+bool isReportNode(const Node& n) {
+    if (n.type == Node::Item) return isReport(n.control);
+    if (n.type != Node::Stack) return false;
+    return std::any_of(n.children.begin(), n.children.end(),
+                       [](const Node& c) { return c.type == Node::Item && isReport(c.control); });
+}
+
+// A long note: laid out on one line up to noteWidth, wrapping to the width its row gives it.
+class NoteLabel : public QLabel {
+public:
+    explicit NoteLabel(QWidget* parent) : QLabel(parent) {
+        setWordWrap(true);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int line = fontMetrics().horizontalAdvance(text()) + 2 + m.left() + m.right();
+        const int w = std::clamp(line, minimumSizeHint().width(), noteWidth);
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override {
+        const int w = std::max(minimumWidth(), noteMinimumWidth);
+        return {w, heightForWidth(w)};
+    }
+};
 
 // An editable drop-down list whose text is what was typed: Qt's default inline completion would
 // turn a typed "h" into "hRB335", and the pages compare list texts exactly. Making it so also
@@ -139,12 +175,42 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     setObjectName(qs(page.name()) + "View");
     bindings_.reserve(page.controls().size());
 
-    Built root = build(page.layout(), this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(spacing);
-    if (root.layout) outer->addLayout(root.layout);
-    if (root.widget) outer->addWidget(root.widget);
+    inputs_ = this;
+    if (expands(page.layout())) {
+        // Made before the controls, so the focus chain follows the declaration.
+        split_ = new QSplitter(Qt::Vertical, this);
+        split_->setObjectName("reportSplitter");
+        split_->setChildrenCollapsible(false);
+        inputs_ = new QWidget(split_);
+        inputs_->setObjectName("inputs");
+        auto* pane = new QWidget(split_);
+        pane->setObjectName("reportPane");
+        pane_ = new QVBoxLayout(pane);
+        pane_->setContentsMargins(0, 0, 0, 0);
+        split_->addWidget(inputs_);
+        split_->addWidget(pane);
+        split_->setStretchFactor(0, 0);
+        split_->setStretchFactor(1, 1);
+        outer->addWidget(split_);
+    }
+    QBoxLayout* in = outer;
+    if (split_) {
+        in = new QVBoxLayout(inputs_);
+        in->setContentsMargins(0, 0, 0, 0);
+        in->setSpacing(spacing);
+    }
+
+    // The inputs keep their own width; a wider page gives the room to the report.
+    auto* across = new QHBoxLayout;
+    across->setContentsMargins(0, 0, 0, 0);
+    Built root = build(page.layout(), inputs_);
+    if (root.layout) across->addLayout(root.layout);
+    if (root.widget) across->addWidget(root.widget);
+    across->addStretch();
+    in->addLayout(across);
 
     // A control the layout leaves out still gets its widget, at the foot of the page.
     QHBoxLayout* rest = nullptr;
@@ -152,14 +218,14 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
         if (byControl_.count(c.get())) continue;
         if (!rest) {
             rest = new QHBoxLayout;
-            outer->addLayout(rest);
+            in->addLayout(rest);
         }
-        QWidget* w = createWidget(*c, this);
+        QWidget* w = createWidget(*c, inputs_);
         rest->addWidget(w);
         if (c->kind() == Kind::Frame) w->setLayout(new QVBoxLayout);
     }
     if (rest) rest->addStretch();
-    if (!expands(page.layout())) outer->addStretch();
+    in->addStretch();
 
     for (Binding& b : bindings_) push(b);
 
@@ -224,6 +290,7 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
             if (b.widget) grid->addWidget(b.widget, 0, 0);
             if (b.layout) grid->addLayout(b.layout, 0, 0);
         }
+        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return {nullptr, grid};
     }
     case Node::Row: {
@@ -231,7 +298,7 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(spacing);
         for (const Node& child : node.children) addTo(box, child, parent);
-        if (!expands(node) && !hasStretch(node)) box->addStretch();
+        if ((split_ || !expands(node)) && !hasStretch(node)) box->addStretch();
         return {nullptr, box};
     }
     case Node::Column: {
@@ -249,7 +316,7 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
             box->setContentsMargins(0, 0, 0, 0);
         }
         for (const Node& child : node.children) addTo(box, child, parent);
-        if (!expands(node) && !hasStretch(node)) box->addStretch();
+        if ((split_ || !expands(node)) && !hasStretch(node)) box->addStretch();
         if (group) return {group, nullptr};
         return {nullptr, box};
     }
@@ -263,9 +330,30 @@ void PageView::addTo(QLayout* layout, const Node& child, QWidget* parent) {
         box->addStretch();
         return;
     }
+    if (split_ && !reportPlaced_ && isReportNode(child)) {
+        // To the report pane, made here so that the focus chain keeps the declared order.
+        reportPlaced_ = true;
+        Built b = build(child, split_->widget(1));
+        if (b.widget) pane_->addWidget(b.widget);
+        if (b.layout) static_cast<QBoxLayout*>(pane_)->addLayout(b.layout);
+        return;
+    }
     Built b = build(child, parent);
     if (b.widget) box->addWidget(b.widget);
     if (b.layout) box->addLayout(b.layout);
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeReport();
+}
+
+void PageView::placeReport() {
+    if (!split_) return;
+    const int need = inputs_->sizeHint().width() + split_->handleWidth() + reportBesideWidth +
+                     contentsMargins().left() + contentsMargins().right();
+    const Qt::Orientation want = width() >= need ? Qt::Horizontal : Qt::Vertical;
+    if (split_->orientation() != want) split_->setOrientation(want);
 }
 
 QWidget* PageView::createWidget(Control& control, QWidget* parent) {
@@ -282,26 +370,24 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->setTabChangesFocus(true);
             edit->setMinimumSize(box.width() > 0 ? box.width() : reportMinimumWidth,
-                                 box.height() > 0 ? box.height() : reportMinimumHeight);
+                                 reportMinimumHeight);
             edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             w = edit;
         } else {
             auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(fieldMaxLength);
             edit->setFixedWidth(box.width() > 0 ? box.width() : defaultFieldWidth);
             w = edit;
         }
         break;
     }
     case Kind::Label: {
-        auto* label = new QLabel(parent);
+        // A long note wraps instead of widening the page past the window.
+        const bool note = qs(control.caption()).size() > longLabelChars;
+        QLabel* label = note ? new NoteLabel(parent) : new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         if (control.width() > 0) label->setMinimumWidth(control.width());
         if (control.height() > 0) label->setMinimumHeight(control.height());
-        // A long note wraps instead of widening the page past the window.
-        if (qs(control.caption()).size() > longLabelChars) {
-            label->setWordWrap(true);
-            if (control.width() <= 0) label->setMaximumWidth(longLabelWidth);
-        }
         w = label;
         break;
     }
@@ -346,6 +432,9 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
     }
     }
     w->setObjectName(qs(control.name()));
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
     bind(control, w);
     return w;
 }

@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
 
@@ -25,9 +27,14 @@ void settle(int ms) {
 
 } // namespace
 
-int saveScreenshots(MainWindow& window, const QString& dir) {
+int saveScreenshots(MainWindow& window, const QString& dir, QSize size) {
     QTextStream err(stderr);
+    QTextStream out(stdout);
     QDir().mkpath(dir);
+    if (size.isValid()) {
+        window.resize(size);
+        settle(50);
+    }
 
     // Message boxes are answered at once, and named on stderr.
     QString current;
@@ -56,6 +63,14 @@ int saveScreenshots(MainWindow& window, const QString& dir) {
                 button->click();
                 settle(50);
             }
+        const QScrollArea* scroll = page->scrollArea();
+        const QSize least = page->view().minimumSizeHint();
+        const QSize area = scroll->viewport()->size();
+        const bool scrolls = scroll->horizontalScrollBar()->maximum() > 0 ||
+                             scroll->verticalScrollBar()->maximum() > 0;
+        out << current << ": page " << least.width() << "x" << least.height() << " in "
+            << area.width() << "x" << area.height() << (scrolls ? " (scrolls)" : "") << "\n";
+        out.flush();
         const QString file = QDir(dir).filePath(current + ".png");
         if (!window.grab().save(file)) {
             err << "cannot write " << file << "\n";
