@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace daimo::gui {
@@ -142,6 +143,34 @@ void setFore(QPalette& p, QPalette::ColorRole role, Rgb c) {
 
 void setBack(QPalette& p, QPalette::ColorRole role, Rgb c) {
     p.setColor(QPalette::All, role, qcolor(c));
+}
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF() * 255) + 0.7152 * channel(c.greenF() * 255) +
+           0.0722 * channel(c.blueF() * 255);
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a disabled field: paler than its fore colour, yet readable on its back colour
+// (4.5:1), where the style's grey on a light green or a grey field could not be read.
+QColor disabledText(Rgb fore, Rgb back) {
+    const QColor f = qcolor(fore), b = qcolor(back);
+    for (int part = 5; part < 10; ++part) {
+        const double t = part / 10.0;
+        const QColor mixed = QColor::fromRgbF(float(f.redF() * t + b.redF() * (1 - t)),
+                                              float(f.greenF() * t + b.greenF() * (1 - t)),
+                                              float(f.blueF() * t + b.blueF() * (1 - t)));
+        if (contrast(mixed, b) >= 4.5) return mixed;
+    }
+    return contrast(f, b) >= 4.5 || luminance(b) < 0.18 ? f : QColor(Qt::black);
 }
 
 } // namespace
@@ -551,6 +580,7 @@ void PageView::push(Binding& b) {
         case Kind::Text:
         case Kind::List:
             setFore(p, QPalette::Text, s.fore);
+            p.setColor(QPalette::Disabled, QPalette::Text, disabledText(s.fore, s.back));
             setBack(p, QPalette::Base, s.back);
             break;
         case Kind::Label:
