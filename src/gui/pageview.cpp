@@ -120,6 +120,13 @@ private:
     bool popupReady_ = false;
 };
 
+// A label holding only a superscript sign (², ³).
+bool isSign(const Node& n) {
+    if (n.type != Node::Item || n.control->kind() != Kind::Label) return false;
+    const QString caption = qs(n.control->caption()).trimmed();
+    return caption.size() == 1 && caption[0].unicode() >= 0xE010 && caption[0].unicode() <= 0xE01F;
+}
+
 bool hasStretch(const Node& n) {
     for (const Node& c : n.children)
         if (c.type == Node::Stretch) return true;
@@ -326,7 +333,19 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
         auto* box = new QHBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(spacing);
-        for (const Node& child : node.children) addTo(box, child, parent);
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            // A unit's sign in a label of its own stays against the unit before it.
+            if (i + 1 < node.children.size() && isSign(node.children[i + 1])) {
+                auto* unit = new QHBoxLayout;
+                unit->setContentsMargins(0, 0, 0, 0);
+                unit->setSpacing(0);
+                addTo(unit, node.children[i], parent);
+                addTo(unit, node.children[++i], parent);
+                box->addLayout(unit);
+                continue;
+            }
+            addTo(box, node.children[i], parent);
+        }
         if ((split_ || !expands(node)) && !hasStretch(node)) box->addStretch();
         return {nullptr, box};
     }
