@@ -19,7 +19,7 @@ Form2::Form2() : Page("Form2") {
     drawingSecond.setVisible(false);
     calc.setBackColor(colors::buttonGreen);
     calc.setFontSize(18);
-    calc.size(72, 48);
+    calc.size(72, 40);
     chooseAirDefence();
 
     for (TextBox* box : {&gamma,        &gammaBuoyant, &earthKo,      &levelH1,     &depthH2,

@@ -22,6 +22,8 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,11 +40,13 @@ constexpr int longLabelChars = 24; // longer captions wrap
 constexpr int noteWidth = 560;     // a note is laid out on one line up to this width
 constexpr int noteMinimumWidth = 160;
 constexpr int reportMinimumWidth = 240;
-constexpr int reportMinimumHeight = 56; // about three lines: the report's first lines show
-constexpr int reportBesideWidth = 480;  // the least width that puts the report beside the inputs
+constexpr int reportLeastLines = 2; // the report's first lines show whatever the room
+constexpr int reportMargin = 2;
+constexpr int reportBesideWidth = 480; // the least width that puts the report beside the inputs
 // A line edit keeps any text the model may hold (Qt cuts at 32767 characters by default).
 constexpr int fieldMaxLength = std::numeric_limits<int>::max();
-constexpr int spacing = 4;
+constexpr int spacing = 3;
+constexpr int rowSpacing = 2; // between the rows of a column
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -84,7 +88,8 @@ public:
     QSize sizeHint() const override {
         const QMargins m = contentsMargins();
         const int line = fontMetrics().horizontalAdvance(text()) + 2 + m.left() + m.right();
-        const int w = std::clamp(line, minimumSizeHint().width(), noteWidth);
+        const int w = minimumWidth() > 0 ? minimumWidth()
+                                         : std::clamp(line, minimumSizeHint().width(), noteWidth);
         return {w, heightForWidth(w)};
     }
     QSize minimumSizeHint() const override {
@@ -212,7 +217,7 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     bindings_.reserve(page.controls().size());
 
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(spacing);
     inputs_ = this;
     if (expands(page.layout())) {
@@ -220,6 +225,7 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
         split_ = new QSplitter(Qt::Vertical, this);
         split_->setObjectName("reportSplitter");
         split_->setChildrenCollapsible(false);
+        split_->setHandleWidth(5);
         inputs_ = new QWidget(split_);
         inputs_->setObjectName("inputs");
         auto* pane = new QWidget(split_);
@@ -356,9 +362,9 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
             parent = group;
         }
         auto* box = new QVBoxLayout;
-        box->setSpacing(spacing);
+        box->setSpacing(rowSpacing);
         if (group) {
-            box->setContentsMargins(6, 4, 6, 6);
+            box->setContentsMargins(6, 2, 6, 4);
             group->setLayout(box);
         } else {
             box->setContentsMargins(0, 0, 0, 0);
@@ -417,8 +423,13 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
                                                            : Qt::ScrollBarAlwaysOn);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->setTabChangesFocus(true);
+            // At least its first two lines show, under the horizontal scroll bar when it has one.
+            edit->document()->setDocumentMargin(reportMargin);
+            const int bar =
+                box.wraps() ? 0 : edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const int lines = QFontMetrics(reportFont()).lineSpacing() * reportLeastLines;
             edit->setMinimumSize(box.width() > 0 ? box.width() : reportMinimumWidth,
-                                 reportMinimumHeight);
+                                 lines + 2 * reportMargin + 2 * edit->frameWidth() + bar + 1);
             edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             w = edit;
         } else {

@@ -121,6 +121,20 @@ class FitTest : public QObject {
                                         .arg(it.value().width())
                                         .arg(it.value().height())));
 
+        // The report shows at least its first lines.
+        for (auto it = places.begin(); it != places.end(); ++it) {
+            const Control* c = it.key();
+            if (c->kind() != Kind::Text || !static_cast<const TextBox*>(c)->multiLine()) continue;
+            auto* edit = qobject_cast<QAbstractScrollArea*>(page.view().widgetOf(c));
+            QVERIFY(edit);
+            const QRect text(edit->viewport()->mapTo(window.get(), QPoint(0, 0)),
+                             edit->viewport()->size());
+            const int lines = edit->fontMetrics().lineSpacing() * 2;
+            QVERIFY2(shown.intersected(text).height() >= lines,
+                     qPrintable(QString("%1 %2: the report %3 shows less than two lines")
+                                    .arg(form, when, QString::fromStdString(c->name()))));
+        }
+
         std::vector<std::set<const Control*>> stacks;
         collectStacks(page.page().layout(), stacks);
         for (auto a = places.begin(); a != places.end(); ++a)
