@@ -23,6 +23,8 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,6 +133,24 @@ bool isSign(const Node& n) {
     const QString caption = qs(n.control->caption()).trimmed();
     return caption.size() == 1 && caption[0].unicode() >= 0xE010 && caption[0].unicode() <= 0xE01F;
 }
+
+// A frame whose title takes the box's Text colour (the frame's caption colour), where the style
+// would take WindowText, which the captions inside inherit.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QColor title = option.palette.color(QPalette::Text);
+        option.palette.setColor(QPalette::WindowText, title);
+        option.textColor = title;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
 
 bool hasStretch(const Node& n) {
     for (const Node& c : n.children)
@@ -475,7 +495,7 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
         break;
     }
     case Kind::Frame:
-        w = new QGroupBox(parent);
+        w = new FrameBox(parent);
         break;
     case Kind::Picture: {
         auto& picture = static_cast<Picture&>(control);

@@ -331,16 +331,6 @@ void PictureStyle::drawComplexControl(ComplexControl control, const QStyleOption
         });
         return;
     }
-    const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control == CC_GroupBox && group) {
-        // The title in the box's Text colour (the frame's caption colour); its WindowText
-        // stays the one the captions inside inherit.
-        QStyleOptionGroupBox titled = *group;
-        titled.palette.setColor(QPalette::WindowText, group->palette.color(QPalette::Text));
-        titled.textColor = group->palette.color(QPalette::Text);
-        QProxyStyle::drawComplexControl(control, &titled, painter, widget);
-        return;
-    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
