@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSplitter>
@@ -151,6 +152,23 @@ protected:
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }
 };
+
+// A caption with a symbol's index, "γ1=", as rich text with the index as a subscript (γ₁=);
+// empty when it has none. What the model holds stays the plain caption.
+QString withSubscripts(const QString& caption) {
+    static const QRegularExpression index(
+        QStringLiteral("([\\x{3b1}-\\x{3c9}\\x{391}-\\x{3a9}])(\\d)(?==)"));
+    if (!caption.contains(index)) return {};
+    QString rich = caption.toHtmlEscaped();
+    rich.replace(index, QStringLiteral("\\1<sub>\\2</sub>"));
+    return rich;
+}
+
+void setCaption(QLabel& label, const QString& caption) {
+    const QString rich = withSubscripts(caption);
+    label.setTextFormat(rich.isEmpty() ? Qt::PlainText : Qt::RichText);
+    label.setText(rich.isEmpty() ? caption : rich);
+}
 
 bool hasStretch(const Node& n) {
     for (const Node& c : n.children)
@@ -336,8 +354,8 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
         return {w, nullptr};
     }
     case Node::Literal: {
-        auto* label = new QLabel(qs(node.literal), parent);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new QLabel(parent);
+        setCaption(*label, qs(node.literal));
         return {label, nullptr};
     }
     case Node::Stretch:
@@ -587,7 +605,7 @@ void PageView::push(Binding& b) {
         }
         break;
     case Kind::Label:
-        if (textChanged) static_cast<QLabel*>(w)->setText(qs(s.text));
+        if (textChanged) setCaption(*static_cast<QLabel*>(w), qs(s.text));
         break;
     case Kind::Option:
     case Kind::Check:

@@ -32,7 +32,9 @@ int saveScreenshots(MainWindow& window, const QString& dir, QSize size) {
     QTextStream out(stdout);
     QDir().mkpath(dir);
     if (size.isValid()) {
-        window.resize(size);
+        // An outer size, as the window's first size is: without the frame, once it is on.
+        settle(50);
+        window.resize(size - (window.frameGeometry().size() - window.geometry().size()));
         settle(50);
     }
 

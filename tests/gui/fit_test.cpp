@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -108,6 +109,13 @@ class FitTest : public QObject {
         QScrollArea* scroll = page.scrollArea();
         QCOMPARE(scroll->verticalScrollBar()->value(), 0);
         QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+        // The whole page fits: nothing is cut at the window's edge.
+        QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0 &&
+                     scroll->verticalScrollBar()->maximum() == 0,
+                 qPrintable(QString("%1 %2: the page scrolls (%3 x %4 beyond the area)")
+                                .arg(form, when)
+                                .arg(scroll->horizontalScrollBar()->maximum())
+                                .arg(scroll->verticalScrollBar()->maximum())));
         QWidget* viewport = scroll->viewport();
         const QRect shown(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
         const QHash<const Control*, QRect> places = placesOf(page, *window);
@@ -223,6 +231,22 @@ private slots:
                                     .arg(form, QString::fromStdString(c->name()))
                                     .arg(disabled, 0, 'f', 2)));
         }
+    }
+
+    // A symbol's index is drawn as a subscript; the page keeps its caption as it is.
+    void indicesDrawnAsSubscripts() {
+        PageWindow* page = open("Form17");
+        QVERIFY(page);
+        auto* label = qobject_cast<QLabel*>(page->view().widgetOf("Label6"));
+        QVERIFY(label);
+        QCOMPARE(page->page().find("Label6")->caption(), std::string("浮容重γ1="));
+        QCOMPARE(label->textFormat(), Qt::RichText);
+        QCOMPARE(label->text(), QString("浮容重γ<sub>1</sub>="));
+        // A caption without an index stays plain text.
+        auto* plain = qobject_cast<QLabel*>(page->view().widgetOf("Label7"));
+        QVERIFY(plain);
+        QCOMPARE(plain->textFormat(), Qt::PlainText);
+        QCOMPARE(plain->text(), QString("计算水位"));
     }
 
     // A frame caption in a colour of the page's own is drawn in that colour.
