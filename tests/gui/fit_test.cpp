@@ -5,8 +5,10 @@
 #include "support.h"
 
 #include <QAbstractScrollArea>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -231,6 +233,21 @@ private slots:
                                     .arg(form, QString::fromStdString(c->name()))
                                     .arg(disabled, 0, 'f', 2)));
         }
+    }
+
+    // A pasted text longer than a line edit's default limit (32,767) reaches the page whole, so
+    // the program computes with the text daimo-cli would be given.
+    void longPasteKeptWhole() {
+        PageWindow* page = open("Form6");
+        QVERIFY(page);
+        auto* line = qobject_cast<QLineEdit*>(page->view().widgetOf("Text1"));
+        QVERIFY(line);
+        const QString text = "0.75" + QString(40000, QChar('0'));
+        QApplication::clipboard()->setText(text);
+        line->selectAll();
+        line->paste();
+        QCOMPARE(line->text().size(), text.size());
+        QCOMPARE(page->page().find("Text1")->text(), text.toStdString());
     }
 
     // A symbol's index is drawn as a subscript; the page keeps its caption as it is.
