@@ -153,21 +153,17 @@ protected:
     }
 };
 
-// A caption with a symbol's index, "γ1=", as rich text with the index as a subscript (γ₁=);
-// empty when it has none. What the model holds stays the plain caption.
-QString withSubscripts(const QString& caption) {
+// A caption as shown: a symbol's index after a Greek letter ("γ1=") in a subscript digit (γ₁=).
+// Plain text still, so the style's kept text layouts serve it; the model keeps its caption.
+QString shownCaption(const QString& caption) {
     static const QRegularExpression index(
-        QStringLiteral("([\\x{3b1}-\\x{3c9}\\x{391}-\\x{3a9}])(\\d)(?==)"));
-    if (!caption.contains(index)) return {};
-    QString rich = caption.toHtmlEscaped();
-    rich.replace(index, QStringLiteral("\\1<sub>\\2</sub>"));
-    return rich;
-}
-
-void setCaption(QLabel& label, const QString& caption) {
-    const QString rich = withSubscripts(caption);
-    label.setTextFormat(rich.isEmpty() ? Qt::PlainText : Qt::RichText);
-    label.setText(rich.isEmpty() ? caption : rich);
+        QStringLiteral("[\\x{3b1}-\\x{3c9}\\x{391}-\\x{3a9}]\\d(?==)"));
+    QString shown = caption;
+    for (auto it = index.globalMatch(caption); it.hasNext();) {
+        const qsizetype at = it.next().capturedEnd() - 1;
+        shown[at] = QChar(0x2080 + shown[at].digitValue());
+    }
+    return shown;
 }
 
 bool hasStretch(const Node& n) {
@@ -354,8 +350,8 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
         return {w, nullptr};
     }
     case Node::Literal: {
-        auto* label = new QLabel(parent);
-        setCaption(*label, qs(node.literal));
+        auto* label = new QLabel(shownCaption(qs(node.literal)), parent);
+        label->setTextFormat(Qt::PlainText);
         return {label, nullptr};
     }
     case Node::Stretch:
@@ -605,7 +601,7 @@ void PageView::push(Binding& b) {
         }
         break;
     case Kind::Label:
-        if (textChanged) setCaption(*static_cast<QLabel*>(w), qs(s.text));
+        if (textChanged) static_cast<QLabel*>(w)->setText(shownCaption(qs(s.text)));
         break;
     case Kind::Option:
     case Kind::Check:

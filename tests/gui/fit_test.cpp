@@ -257,13 +257,20 @@ private slots:
         auto* label = qobject_cast<QLabel*>(page->view().widgetOf("Label6"));
         QVERIFY(label);
         QCOMPARE(page->page().find("Label6")->caption(), std::string("浮容重γ1="));
-        QCOMPARE(label->textFormat(), Qt::RichText);
-        QCOMPARE(label->text(), QString("浮容重γ<sub>1</sub>="));
-        // A caption without an index stays plain text.
-        auto* plain = qobject_cast<QLabel*>(page->view().widgetOf("Label7"));
-        QVERIFY(plain);
-        QCOMPARE(plain->textFormat(), Qt::PlainText);
-        QCOMPARE(plain->text(), QString("计算水位"));
+        QCOMPARE(label->text(), QString("浮容重γ\u2081="));
+        // Digits that are no index stay as they are.
+        auto* grade = qobject_cast<QLabel*>(page->view().widgetOf("Label7"));
+        QVERIFY(grade);
+        QCOMPARE(grade->text(), QString("计算水位"));
+        PageWindow* walls = open("Form3");
+        QVERIFY(walls);
+        const QStringList captions = [&] {
+            QStringList out;
+            for (const QLabel* l : walls->view().findChildren<QLabel*>()) out << l->text();
+            return out;
+        }();
+        QVERIFY(captions.contains("配筋率ρ\u2083="));
+        QVERIFY(captions.contains("L3="));
     }
 
     // A frame caption in a colour of the page's own is drawn in that colour.
