@@ -251,7 +251,7 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     bindings_.reserve(page.controls().size());
 
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setContentsMargins(3, 3, 3, 3);
     outer->setSpacing(spacing);
     inputs_ = this;
     if (expands(page.layout())) {
@@ -259,7 +259,7 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
         split_ = new QSplitter(Qt::Vertical, this);
         split_->setObjectName("reportSplitter");
         split_->setChildrenCollapsible(false);
-        split_->setHandleWidth(5);
+        split_->setHandleWidth(3);
         inputs_ = new QWidget(split_);
         inputs_->setObjectName("inputs");
         auto* pane = new QWidget(split_);

@@ -199,6 +199,18 @@ private slots:
         checkFit(*page, "after a calculation");
     }
 
+    // With the current codes chosen, a page that computes by 2002 says so above itself; it
+    // still fits.
+    void fitsWithTheEditionNotice_data() { forms(); }
+    void fitsWithTheEditionNotice() {
+        QFETCH(QString, form);
+        window->setEdition(Edition::Current);
+        PageWindow* page = open(form);
+        QVERIFY(page);
+        checkFit(*page, "under the edition notice");
+        window->setEdition(Edition::Code2002);
+    }
+
     // The alternatives a page shows and hides; the rest stays where it is.
     void alternativesMoveNothingElse() {
         auto click = [](const char* name) { return [name](Page& p) { p.click(*p.find(name)); }; };
