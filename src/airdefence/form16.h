@@ -24,7 +24,7 @@ private:
     Picture& drawingLongHinged = picture("OLE2", "form16_long_simple.svg", 360, 300);
     Picture& drawingShortHinged = picture("OLE3", "form16_short_simple.svg", 360, 300);
     Picture& drawingAdjacentHinged = picture("OLE4", "form16_adjacent_simple.svg", 360, 300);
-    TextBox& report = memo("Text9");
+    TextBox& report = memo("Text9").wrapped(); // vertical scroll bar only: lines wrap
 
     Frame& conditions = frame("Frame2", "条件：");
     OptionButton& airDefence = option("Option1", "人防板", true).onClick(&Form16::chooseSlab);

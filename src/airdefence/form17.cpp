@@ -71,11 +71,13 @@ Form17::Form17() : Page("Form17") {
                     row({"实配钢筋：φ", barDiameter, "@", barSpacing}),
                     row({"配筋率ρ=", ratio, "%"}),
                     row({"裂缝宽度ω=", crack, "mm"}),
+                }),
+                column({
                     row({resultTitle}),
                     row({"裂缝：", crackVerdict}),
                     row({"强度：", strengthVerdict}),
-                    stretch(),
                 }),
+                stretch(),
             }),
         })}));
 }

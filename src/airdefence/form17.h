@@ -19,12 +19,12 @@ private:
 
     Frame& pageFrame = frame("Frame1", "");
     // One drawing per roof joint and water case, all in one place.
-    Picture& drawingFixedA = picture("OLE1", "form17_fixed_a.svg", 640, 320);
-    Picture& drawingFixedB = picture("OLE2", "form17_fixed_b.svg", 640, 320);
-    Picture& drawingFixedC = picture("OLE3", "form17_fixed_c.svg", 640, 320);
-    Picture& drawingHingedA = picture("OLE4", "form17_hinged_a.svg", 640, 320);
-    Picture& drawingHingedB = picture("OLE5", "form17_hinged_b.svg", 640, 320);
-    Picture& drawingHingedC = picture("OLE6", "form17_hinged_c.svg", 640, 320);
+    Picture& drawingFixedA = picture("OLE1", "form17_fixed_a.svg", 450, 225);
+    Picture& drawingFixedB = picture("OLE2", "form17_fixed_b.svg", 450, 225);
+    Picture& drawingFixedC = picture("OLE3", "form17_fixed_c.svg", 450, 225);
+    Picture& drawingHingedA = picture("OLE4", "form17_hinged_a.svg", 450, 225);
+    Picture& drawingHingedB = picture("OLE5", "form17_hinged_b.svg", 450, 225);
+    Picture& drawingHingedC = picture("OLE6", "form17_hinged_c.svg", 450, 225);
 
     TextBox& earthCover = text("Text1", "500", keys::integer); // earth cover Lo above the roof, mm
     TextBox& height = text("Text2", "5000", keys::integer);    // storey height L, the span, mm

@@ -24,36 +24,36 @@ Form1::Form1() : Page("Form1") {
     providedAs.size(80);
 
     setLayout(column({
-        framed(pageFrame,
-               {row({
-                   stack({drawingBelow, drawingAbove}),
-                   column({
-                       row({"设防水位：", waterAbove, waterBelow}),
-                       framed(conditions,
-                              {
-                                  row({"土参数：容重γ=", gamma,
-                                       "kN/m" + sup3 + "，浮容重γ =", gammaBuoyant, "kN/m" + sup3}),
-                                  row({"静止土压力系数K=", earthK}),
-                                  row({"墙参数：H1=", levelH1, "m；H2=-", depthH2, "m；"}),
-                                  row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
-                                  row({"d=", thickness, "mm；保护层厚", cover, "mm；"}),
-                                  row({"堆载q=", surcharge, "kN/m" + sup2}),
-                                  row({psiQCaption, psiQ}),
-                                  row({"其它参数：混凝土强度等级为Ｃ", grade}),
-                                  row({"钢筋强度fy=", steelFy, "N/mm" + sup2}),
-                                  row({"弯矩调幅系数=", redistribution}),
-                                  row({"人防参数：", ordinary, airDefence}),
-                                  row({airLoadLabel, airLoad, airLoadUnit}),
-                              }),
-                       framed(strengthOut, {row({"计算配筋面积As=", requiredAs, "mm" + sup2})}),
-                       framed(crackOut, {row({"实配钢筋为φ", barDiameter, "@", barSpacing}),
-                                         row({"，配筋面积As=", providedAs, "mm" + sup2}),
-                                         row({"配筋率ρ=", ratio, "%"}),
-                                         row({"裂缝宽度ω=", crack, "mm", verdict})}),
-                       row({calc}),
-                       stretch(),
-                   }),
-               })}),
+        framed(
+            pageFrame,
+            {row({
+                stack({drawingBelow, drawingAbove}),
+                column({
+                    row({"设防水位：", waterAbove, waterBelow}),
+                    framed(conditions,
+                           {
+                               row({"土参数：容重γ=", gamma,
+                                    "kN/m" + sup3 + "，浮容重γ =", gammaBuoyant, "kN/m" + sup3}),
+                               row({"静止土压力系数K=", earthK}),
+                               row({"墙参数：H1=", levelH1, "m；H2=-", depthH2, "m；"}),
+                               row({"H3=-", depthH3, "m；H4=-", depthH4, "m", "d=", thickness,
+                                    "mm；"}),
+                               row({"保护层厚", cover, "mm；", "堆载q=", surcharge, "kN/m" + sup2}),
+                               row({"其它参数：混凝土强度等级为Ｃ", grade, "钢筋强度fy=", steelFy,
+                                    "N/mm" + sup2}),
+                               row({"弯矩调幅系数=", redistribution, "人防参数：", ordinary,
+                                    airDefence}),
+                               row({airLoadLabel, airLoad, airLoadUnit, psiQCaption, psiQ}),
+                           }),
+                    row({framed(strengthOut, {row({"计算配筋面积As=", requiredAs, "mm" + sup2})}),
+                         calc}),
+                    framed(crackOut,
+                           {row({"实配钢筋为φ", barDiameter, "@", barSpacing,
+                                 "，配筋面积As=", providedAs, "mm" + sup2}),
+                            row({"配筋率ρ=", ratio, "%", "裂缝宽度ω=", crack, "mm", verdict})}),
+                    stretch(),
+                }),
+            })}),
         stack({report, reportCover}),
     }));
     // Read only by the current edition: not on the 2002 page.

@@ -18,8 +18,8 @@ private:
     void calculate();
 
     Frame& pageFrame = frame("Frame1", "单层地下室计算");
-    Picture& drawingBelow = picture("Picture1", "form1_below.svg", 336, 367);
-    Picture& drawingAbove = picture("Picture3", "form1_above.svg", 369, 354);
+    Picture& drawingBelow = picture("Picture1", "form1_below.svg", 252, 275);
+    Picture& drawingAbove = picture("Picture3", "form1_above.svg", 277, 266);
     OptionButton& waterAbove =
         option("Option4", "高于顶板", true).onClick(&Form1::chooseWaterLevel);
     OptionButton& waterBelow = option("Option3", "低于顶板").onClick(&Form1::chooseWaterLevel);

@@ -19,7 +19,7 @@ Form2::Form2() : Page("Form2") {
     drawingSecond.setVisible(false);
     calc.setBackColor(colors::buttonGreen);
     calc.setFontSize(18);
-    calc.size(72, 220);
+    calc.size(72, 40);
     chooseAirDefence();
 
     for (TextBox* box : {&gamma,        &gammaBuoyant, &earthKo,      &levelH1,     &depthH2,
@@ -44,11 +44,9 @@ Form2::Form2() : Page("Form2") {
                            row({airDefence, ordinary}),
                            row({airStoreyLabel, airStorey, airStoreyText}),
                            row({airLoadLabel, airLoad, airLoadUnit}),
-                           row({airSteelLabel, airSteel, airRatioLabel, airRatio, airRatioUnit}),
+                           row({airSteelLabel, airSteel}),
+                           row({airRatioLabel, airRatio, airRatioUnit}),
                        }),
-                stretch(),
-            }),
-            column({
                 framed(waterFrame, {row({"设防水位：", waterStorey})}),
                 framed(soilFrame,
                        {
@@ -56,6 +54,9 @@ Form2::Form2() : Page("Form2") {
                                 "kN/m" + sup3 + "；"}),
                            row({"土侧压力系数Ko=", earthKo}),
                        }),
+                stretch(),
+            }),
+            column({
                 framed(
                     wallFrame,
                     {
@@ -78,19 +79,18 @@ Form2::Form2() : Page("Form2") {
                        }),
                 framed(barsFrame,
                        {
-                           row({"一层" + bar, barDiameter1, "@", barSpacing1}),
-                           row({"钢筋面积As1=", providedAs1, "mm" + sup2 + "；"}),
-                           row({"配筋率ρ1=", ratio1, "%"}),
-                           row({"裂缝宽度ω1=", crack1, "mm；", verdict1}),
-                           row({"二层" + bar, barDiameter2, "@", barSpacing2}),
-                           row({"钢筋面积As2=", providedAs2, "mm" + sup2 + "；"}),
-                           row({"配筋率ρ2=", ratio2, "%"}),
-                           row({"裂缝宽度ω2=", crack2, "mm；", verdict2}),
+                           row({"一层" + bar, barDiameter1, "@", barSpacing1,
+                                "钢筋面积As1=", providedAs1, "mm" + sup2 + "；"}),
+                           row({"配筋率ρ1=", ratio1, "%", "裂缝宽度ω1=", crack1, "mm；", verdict1}),
+                           row({"二层" + bar, barDiameter2, "@", barSpacing2,
+                                "钢筋面积As2=", providedAs2, "mm" + sup2 + "；"}),
+                           row({"配筋率ρ2=", ratio2, "%", "裂缝宽度ω2=", crack2, "mm；", verdict2}),
                        }),
+                row({calc}),
                 stretch(),
             }),
         }),
-        row({stack({report, reportCover}), calc}),
+        stack({report, reportCover}),
     }));
     // Read only by the current edition: not on the 2002 page.
     psiQ.size(52);

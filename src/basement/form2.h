@@ -19,8 +19,8 @@ private:
     void calculate();
 
     // Drawings of the two water-level cases, one shown at a time.
-    Picture& drawingFirst = picture("Picture1", "form2_first.svg", 380, 460);
-    Picture& drawingSecond = picture("Picture3", "form2_second.svg", 380, 460);
+    Picture& drawingFirst = picture("Picture1", "form2_first.svg", 190, 230);
+    Picture& drawingSecond = picture("Picture3", "form2_second.svg", 190, 230);
 
     Frame& airFrame = frame("Frame1", "人防部分");
     OptionButton& airDefence = option("Option1", "人防地下室").onClick(&Form2::chooseAirDefence);

@@ -15,7 +15,7 @@ Form3::Form3() : Page("Form3") {
     report.setText("计算书");
     calc.setBackColor(colors::buttonGreen);
     calc.setFontSize(18);
-    calc.size(72, 220);
+    calc.size(72, 40);
     chooseAirDefence();
 
     for (TextBox* box :
@@ -28,6 +28,10 @@ Form3::Form3() : Page("Form3") {
           &airRatioTop,    &airSteelBottom, &airRatioBottom})
         box->size(52);
     airStorey.size(32);
+    airStoreyText.size(180);
+    for (TextBox* box :
+         {&barDiameter1, &barSpacing1, &barDiameter2, &barSpacing2, &barDiameter3, &barSpacing3})
+        box->size(44);
     grade.size(32); // two digits of the grade
     for (TextBox* box : {&providedAs1, &providedAs2, &providedAs3}) box->size(120);
     for (TextBox* box : {&verdict1, &verdict2, &verdict3}) box->size(88);
@@ -35,10 +39,10 @@ Form3::Form3() : Page("Form3") {
     auto bars = [](const char* storey, TextBox& dia, TextBox& spacing, TextBox& area,
                    TextBox& ratio, const char* n, TextBox& crack, TextBox& verdict) {
         return column({
-            row({std::string(storey) + bar, dia, "@", spacing}),
-            row({std::string("钢筋面积As") + n + "=", area, "mm" + sup2 + "；"}),
-            row({std::string("配筋率ρ") + n + "=", ratio, "%"}),
-            row({"裂缝宽度=", crack, "mm；", verdict}),
+            row({std::string(storey) + bar, dia, "@", spacing, std::string("钢筋面积As") + n + "=",
+                 area, "mm" + sup2 + "；"}),
+            row({std::string("配筋率ρ") + n + "=", ratio, "%", "裂缝宽度=", crack, "mm；",
+                 verdict}),
         });
     };
 
@@ -46,17 +50,17 @@ Form3::Form3() : Page("Form3") {
         row({
             column({
                 drawing,
-                framed(
-                    airFrame,
-                    {
-                        row({airDefence, ordinary}),
-                        row({airStoreyLabel, airStorey, airStoreyText}),
-                        row({airLoadLabel, airLoad, airLoadUnit}),
-                        row({airTopLabel, airSteelTop, airTopRatioLabel, airRatioTop, airTopUnit}),
-                        row({airBottomLabel, airSteelBottom, airBottomRatioLabel, airRatioBottom,
-                             airBottomUnit}),
-                        row({minimumRatio}),
-                    }),
+                framed(airFrame,
+                       {
+                           row({airDefence, ordinary}),
+                           row({airStoreyLabel, airStorey, airStoreyText}),
+                           row({airLoadLabel, airLoad, airLoadUnit}),
+                           row({airTopLabel, airSteelTop}),
+                           row({airTopRatioLabel, airRatioTop, airTopUnit}),
+                           row({airBottomLabel, airSteelBottom}),
+                           row({airBottomRatioLabel, airRatioBottom, airBottomUnit}),
+                           row({minimumRatio}),
+                       }),
                 stretch(),
             }),
             framed(inputFrame,
@@ -69,13 +73,19 @@ Form3::Form3() : Page("Form3") {
                               }),
                        framed(wallFrame,
                               {
-                                  row({"Lo=", soilCover, "mm；L1=", storey1, "mm；"}),
-                                  row({"L2=", storey2, "mm；L3=", storey3, "mm；"}),
-                                  row({"d1=", thickness1, "mm；d2=", thickness2,
-                                       "mm；d3=", thickness3, "mm；"}),
-                                  row({"H1=", waterDepth, "mm；H2=", waterHead, "mm；"}),
-                                  row({"地面堆载p=", surcharge, "kN/m" + sup2}),
-                                  row({psiQCaption, psiQ}),
+                                  row({
+                                      column({row({"Lo=", soilCover, "mm；"}),
+                                              row({"L1=", storey1, "mm；"}),
+                                              row({"L2=", storey2, "mm；"}),
+                                              row({"L3=", storey3, "mm；"})}),
+                                      column({row({"d1=", thickness1, "mm；"}),
+                                              row({"d2=", thickness2, "mm；"}),
+                                              row({"d3=", thickness3, "mm；"})}),
+                                      column({row({"H1=", waterDepth, "mm；"}),
+                                              row({"H2=", waterHead, "mm；"}),
+                                              row({"地面堆载p=", surcharge, "kN/m" + sup2}),
+                                              row({psiQCaption, psiQ})}),
+                                  }),
                               }),
                        framed(materialFrame,
                               {
@@ -94,8 +104,9 @@ Form3::Form3() : Page("Form3") {
                               }),
                        stretch(),
                    }),
+            calc,
         }),
-        row({report, calc}),
+        report,
     }));
     // Read only by the current edition: not on the 2002 page.
     psiQ.size(52);

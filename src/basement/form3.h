@@ -17,7 +17,7 @@ private:
     Form3Inputs readInputs() const;
     void calculate();
 
-    Picture& drawing = picture("Picture1", "form3_wall.svg", 348, 257);
+    Picture& drawing = picture("Picture1", "form3_wall.svg", 232, 171);
 
     Frame& airFrame = frame("Frame1", "人防部分");
     OptionButton& airDefence = option("Option1", "人防地下室").onClick(&Form3::chooseAirDefence);

@@ -1,4 +1,5 @@
-// daimo: the desktop program. `daimo --screenshots DIR` saves a picture of every page instead;
+// daimo: the desktop program. `daimo --screenshots DIR [--size WxH]` saves a picture of every
+// page instead, with the main window at that size;
 // `--exit-after-first-paint[=FORM]` is the start-up timing hook (gui/firstpaint.h).
 #include "gui/application.h"
 #include "gui/firstpaint.h"
@@ -44,11 +45,19 @@ int main(int argc, char** argv) {
 
     const qsizetype shots = args.indexOf("--screenshots");
     if (shots >= 0) {
-        if (shots + 1 >= args.size()) {
-            QTextStream(stderr) << "usage: daimo --screenshots DIR\n";
+        QSize size;
+        const qsizetype sized = args.indexOf("--size");
+        if (sized >= 0 && sized + 1 < args.size()) {
+            const QStringList wh = args.at(sized + 1).split('x');
+            bool okW = false, okH = false;
+            if (wh.size() == 2) size = QSize(wh[0].toInt(&okW), wh[1].toInt(&okH));
+            if (!okW || !okH || size.width() <= 0 || size.height() <= 0) size = QSize();
+        }
+        if (shots + 1 >= args.size() || (sized >= 0 && !size.isValid())) {
+            QTextStream(stderr) << "usage: daimo --screenshots DIR [--size WxH]\n";
             return 2;
         }
-        return daimo::gui::saveScreenshots(window, args.at(shots + 1)) == 0 ? 0 : 1;
+        return daimo::gui::saveScreenshots(window, args.at(shots + 1), size) == 0 ? 0 : 1;
     }
     return QApplication::exec();
 }

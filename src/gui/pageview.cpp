@@ -20,11 +20,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace daimo::gui {
 
@@ -32,10 +41,16 @@ namespace {
 
 constexpr int defaultFieldWidth = 70;
 constexpr int longLabelChars = 24; // longer captions wrap
-constexpr int longLabelWidth = 360;
+constexpr int noteWidth = 560;     // a note is laid out on one line up to this width
+constexpr int noteMinimumWidth = 160;
 constexpr int reportMinimumWidth = 240;
-constexpr int reportMinimumHeight = 160;
-constexpr int spacing = 4;
+constexpr int reportLeastLines = 2; // the report's first lines show whatever the room
+constexpr int reportMargin = 2;
+constexpr int reportBesideWidth = 480; // the least width that puts the report beside the inputs
+// A line edit keeps any text the model may hold (Qt cuts at 32767 characters by default).
+constexpr int fieldMaxLength = std::numeric_limits<int>::max();
+constexpr int spacing = 3;
+constexpr int rowSpacing = 2; // between the rows of a column
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -56,6 +71,36 @@ bool expands(const Node& n) {
         if (expands(c)) return true;
     return false;
 }
+
+// The node that goes to the report pane: the report box, or a stack holding it.
+bool isReportNode(const Node& n) {
+    if (n.type == Node::Item) return isReport(n.control);
+    if (n.type != Node::Stack) return false;
+    return std::any_of(n.children.begin(), n.children.end(),
+                       [](const Node& c) { return c.type == Node::Item && isReport(c.control); });
+}
+
+// A long note: laid out on one line up to noteWidth, wrapping to the width its row gives it.
+class NoteLabel : public QLabel {
+public:
+    explicit NoteLabel(QWidget* parent) : QLabel(parent) {
+        setWordWrap(true);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int line = fontMetrics().horizontalAdvance(text()) + 2 + m.left() + m.right();
+        const int w = minimumWidth() > 0 ? minimumWidth()
+                                         : std::clamp(line, minimumSizeHint().width(), noteWidth);
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override {
+        const int w = std::max(minimumWidth(), noteMinimumWidth);
+        return {w, heightForWidth(w)};
+    }
+};
 
 // An editable drop-down list whose text is what was typed: Qt's default inline completion would
 // turn a typed "h" into "hRB335", and the pages compare list texts exactly. Making it so also
@@ -84,6 +129,44 @@ private:
     bool popupReady_ = false;
 };
 
+// A label holding only a superscript sign (², ³).
+bool isSign(const Node& n) {
+    if (n.type != Node::Item || n.control->kind() != Kind::Label) return false;
+    const QString caption = qs(n.control->caption()).trimmed();
+    return caption.size() == 1 && caption[0].unicode() >= 0xE010 && caption[0].unicode() <= 0xE01F;
+}
+
+// A frame whose title takes the box's Text colour (the frame's caption colour), where the style
+// would take WindowText, which the captions inside inherit.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QColor title = option.palette.color(QPalette::Text);
+        option.palette.setColor(QPalette::WindowText, title);
+        option.textColor = title;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
+// A caption as shown: a symbol's index after a Greek letter ("γ1=") in a subscript digit (γ₁=).
+// Plain text still, so the style's kept text layouts serve it; the model keeps its caption.
+QString shownCaption(const QString& caption) {
+    static const QRegularExpression index(
+        QStringLiteral("[\\x{3b1}-\\x{3c9}\\x{391}-\\x{3a9}]\\d(?==)"));
+    QString shown = caption;
+    for (auto it = index.globalMatch(caption); it.hasNext();) {
+        const qsizetype at = it.next().capturedEnd() - 1;
+        shown[at] = QChar(0x2080 + shown[at].digitValue());
+    }
+    return shown;
+}
+
 bool hasStretch(const Node& n) {
     for (const Node& c : n.children)
         if (c.type == Node::Stretch) return true;
@@ -107,6 +190,34 @@ void setFore(QPalette& p, QPalette::ColorRole role, Rgb c) {
 
 void setBack(QPalette& p, QPalette::ColorRole role, Rgb c) {
     p.setColor(QPalette::All, role, qcolor(c));
+}
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF() * 255) + 0.7152 * channel(c.greenF() * 255) +
+           0.0722 * channel(c.blueF() * 255);
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a disabled field: paler than its fore colour, yet readable on its back colour
+// (4.5:1), where the style's grey on a light green or a grey field could not be read.
+QColor disabledText(Rgb fore, Rgb back) {
+    const QColor f = qcolor(fore), b = qcolor(back);
+    for (int part = 5; part < 10; ++part) {
+        const double t = part / 10.0;
+        const QColor mixed = QColor::fromRgbF(float(f.redF() * t + b.redF() * (1 - t)),
+                                              float(f.greenF() * t + b.greenF() * (1 - t)),
+                                              float(f.blueF() * t + b.blueF() * (1 - t)));
+        if (contrast(mixed, b) >= 4.5) return mixed;
+    }
+    return contrast(f, b) >= 4.5 || luminance(b) < 0.18 ? f : QColor(Qt::black);
 }
 
 } // namespace
@@ -140,12 +251,43 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     setObjectName(qs(page.name()) + "View");
     bindings_.reserve(page.controls().size());
 
-    Built root = build(page.layout(), this);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setContentsMargins(3, 3, 3, 3);
     outer->setSpacing(spacing);
-    if (root.layout) outer->addLayout(root.layout);
-    if (root.widget) outer->addWidget(root.widget);
+    inputs_ = this;
+    if (expands(page.layout())) {
+        // Made before the controls, so the focus chain follows the declaration.
+        split_ = new QSplitter(Qt::Vertical, this);
+        split_->setObjectName("reportSplitter");
+        split_->setChildrenCollapsible(false);
+        split_->setHandleWidth(3);
+        inputs_ = new QWidget(split_);
+        inputs_->setObjectName("inputs");
+        auto* pane = new QWidget(split_);
+        pane->setObjectName("reportPane");
+        pane_ = new QVBoxLayout(pane);
+        pane_->setContentsMargins(0, 0, 0, 0);
+        split_->addWidget(inputs_);
+        split_->addWidget(pane);
+        split_->setStretchFactor(0, 0);
+        split_->setStretchFactor(1, 1);
+        outer->addWidget(split_);
+    }
+    QBoxLayout* in = outer;
+    if (split_) {
+        in = new QVBoxLayout(inputs_);
+        in->setContentsMargins(0, 0, 0, 0);
+        in->setSpacing(spacing);
+    }
+
+    // The inputs keep their own width; a wider page gives the room to the report.
+    auto* across = new QHBoxLayout;
+    across->setContentsMargins(0, 0, 0, 0);
+    Built root = build(page.layout(), inputs_);
+    if (root.layout) across->addLayout(root.layout);
+    if (root.widget) across->addWidget(root.widget);
+    across->addStretch();
+    in->addLayout(across);
 
     // A control the layout leaves out still gets its widget, at the foot of the page.
     QHBoxLayout* rest = nullptr;
@@ -153,14 +295,14 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
         if (byControl_.count(c.get())) continue;
         if (!rest) {
             rest = new QHBoxLayout;
-            outer->addLayout(rest);
+            in->addLayout(rest);
         }
-        QWidget* w = createWidget(*c, this);
+        QWidget* w = createWidget(*c, inputs_);
         rest->addWidget(w);
         if (c->kind() == Kind::Frame) w->setLayout(new QVBoxLayout);
     }
     if (rest) rest->addStretch();
-    if (!expands(page.layout())) outer->addStretch();
+    in->addStretch();
 
     for (Binding& b : bindings_) push(b);
 
@@ -209,7 +351,7 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
         return {w, nullptr};
     }
     case Node::Literal: {
-        auto* label = new QLabel(qs(node.literal), parent);
+        auto* label = new QLabel(shownCaption(qs(node.literal)), parent);
         label->setTextFormat(Qt::PlainText);
         return {label, nullptr};
     }
@@ -225,14 +367,27 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
             if (b.widget) grid->addWidget(b.widget, 0, 0);
             if (b.layout) grid->addLayout(b.layout, 0, 0);
         }
+        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return {nullptr, grid};
     }
     case Node::Row: {
         auto* box = new QHBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(spacing);
-        for (const Node& child : node.children) addTo(box, child, parent);
-        if (!expands(node) && !hasStretch(node)) box->addStretch();
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            // A unit's sign in a label of its own stays against the unit before it.
+            if (i + 1 < node.children.size() && isSign(node.children[i + 1])) {
+                auto* unit = new QHBoxLayout;
+                unit->setContentsMargins(0, 0, 0, 0);
+                unit->setSpacing(0);
+                addTo(unit, node.children[i], parent);
+                addTo(unit, node.children[++i], parent);
+                box->addLayout(unit);
+                continue;
+            }
+            addTo(box, node.children[i], parent);
+        }
+        if ((split_ || !expands(node)) && !hasStretch(node)) box->addStretch();
         return {nullptr, box};
     }
     case Node::Column: {
@@ -242,15 +397,15 @@ PageView::Built PageView::build(const Node& node, QWidget* parent) {
             parent = group;
         }
         auto* box = new QVBoxLayout;
-        box->setSpacing(spacing);
+        box->setSpacing(rowSpacing);
         if (group) {
-            box->setContentsMargins(6, 4, 6, 6);
+            box->setContentsMargins(6, 2, 6, 4);
             group->setLayout(box);
         } else {
             box->setContentsMargins(0, 0, 0, 0);
         }
         for (const Node& child : node.children) addTo(box, child, parent);
-        if (!expands(node) && !hasStretch(node)) box->addStretch();
+        if ((split_ || !expands(node)) && !hasStretch(node)) box->addStretch();
         if (group) return {group, nullptr};
         return {nullptr, box};
     }
@@ -264,9 +419,30 @@ void PageView::addTo(QLayout* layout, const Node& child, QWidget* parent) {
         box->addStretch();
         return;
     }
+    if (split_ && !reportPlaced_ && isReportNode(child)) {
+        // To the report pane, made here so that the focus chain keeps the declared order.
+        reportPlaced_ = true;
+        Built b = build(child, split_->widget(1));
+        if (b.widget) pane_->addWidget(b.widget);
+        if (b.layout) static_cast<QBoxLayout*>(pane_)->addLayout(b.layout);
+        return;
+    }
     Built b = build(child, parent);
     if (b.widget) box->addWidget(b.widget);
     if (b.layout) box->addLayout(b.layout);
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeReport();
+}
+
+void PageView::placeReport() {
+    if (!split_) return;
+    const int need = inputs_->sizeHint().width() + split_->handleWidth() + reportBesideWidth +
+                     contentsMargins().left() + contentsMargins().right();
+    const Qt::Orientation want = width() >= need ? Qt::Horizontal : Qt::Vertical;
+    if (split_->orientation() != want) split_->setOrientation(want);
 }
 
 QWidget* PageView::createWidget(Control& control, QWidget* parent) {
@@ -282,27 +458,30 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
                                                            : Qt::ScrollBarAlwaysOn);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->setTabChangesFocus(true);
+            // At least its first two lines show, under the horizontal scroll bar when it has one.
+            edit->document()->setDocumentMargin(reportMargin);
+            const int bar =
+                box.wraps() ? 0 : edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const int lines = QFontMetrics(reportFont()).lineSpacing() * reportLeastLines;
             edit->setMinimumSize(box.width() > 0 ? box.width() : reportMinimumWidth,
-                                 box.height() > 0 ? box.height() : reportMinimumHeight);
+                                 lines + 2 * reportMargin + 2 * edit->frameWidth() + bar + 1);
             edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             w = edit;
         } else {
             auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(fieldMaxLength);
             edit->setFixedWidth(box.width() > 0 ? box.width() : defaultFieldWidth);
             w = edit;
         }
         break;
     }
     case Kind::Label: {
-        auto* label = new QLabel(parent);
+        // A long note wraps instead of widening the page past the window.
+        const bool note = qs(control.caption()).size() > longLabelChars;
+        QLabel* label = note ? new NoteLabel(parent) : new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         if (control.width() > 0) label->setMinimumWidth(control.width());
         if (control.height() > 0) label->setMinimumHeight(control.height());
-        // A long note wraps instead of widening the page past the window.
-        if (qs(control.caption()).size() > longLabelChars) {
-            label->setWordWrap(true);
-            if (control.width() <= 0) label->setMaximumWidth(longLabelWidth);
-        }
         w = label;
         break;
     }
@@ -331,7 +510,7 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
         break;
     }
     case Kind::Frame:
-        w = new QGroupBox(parent);
+        w = new FrameBox(parent);
         break;
     case Kind::Picture: {
         auto& picture = static_cast<Picture&>(control);
@@ -347,6 +526,9 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
     }
     }
     w->setObjectName(qs(control.name()));
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
     bind(control, w);
     return w;
 }
@@ -420,7 +602,7 @@ void PageView::push(Binding& b) {
         }
         break;
     case Kind::Label:
-        if (textChanged) static_cast<QLabel*>(w)->setText(qs(s.text));
+        if (textChanged) static_cast<QLabel*>(w)->setText(shownCaption(qs(s.text)));
         break;
     case Kind::Option:
     case Kind::Check:
@@ -463,6 +645,7 @@ void PageView::push(Binding& b) {
         case Kind::Text:
         case Kind::List:
             setFore(p, QPalette::Text, s.fore);
+            p.setColor(QPalette::Disabled, QPalette::Text, disabledText(s.fore, s.back));
             setBack(p, QPalette::Base, s.back);
             break;
         case Kind::Label:

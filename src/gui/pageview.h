@@ -4,7 +4,11 @@
 // types, clicks and moves the focus). Key rules and leave-field checks run here too.
 //
 // Layout: a column stacks its items, a row lines them up from the left, a framed column is a
-// group box, and a stack puts its items in one place, the later ones on top.
+// group box, and a stack puts its items in one place, the later ones on top, sized to the
+// largest of them. The report box (with a blank panel stacked over it) leaves the inputs for a
+// pane of its own in a splitter: below the inputs, or beside them when the page is wide enough
+// for both; the pane takes whatever room the inputs leave. A control hidden by the page keeps
+// its place, so that showing and hiding alternatives moves nothing else.
 #include "app/page.h"
 
 #include <QHash>
@@ -18,6 +22,7 @@
 
 class QKeyEvent;
 class QLayout;
+class QSplitter;
 
 namespace daimo::gui {
 
@@ -46,8 +51,12 @@ public:
     // Gives the widget focus to the model's focus control.
     void applyFocus(Qt::FocusReason reason = Qt::OtherFocusReason, bool checkLeave = false);
 
+    // The splitter between the inputs and the report pane; null on a page without a report.
+    QSplitter* splitter() const { return split_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Binding {
@@ -73,6 +82,7 @@ private:
     void insertTyped(QWidget* widget, char32_t key);
     void leaveLater(TextBox& box);
     bool runPendingLeaves();
+    void placeReport();
 
     Page& page_;
     std::vector<Binding> bindings_;
@@ -81,6 +91,10 @@ private:
     std::vector<TextBox*> pendingLeaves_;
     QMetaObject::Connection focusTracking_;
     bool programFocus_ = false; // a focus move of ours: no leave-field check
+    QSplitter* split_ = nullptr;
+    QWidget* inputs_ = nullptr; // what holds the inputs: the splitter's first pane, or this
+    QLayout* pane_ = nullptr;   // the report pane's layout
+    bool reportPlaced_ = false;
 };
 
 } // namespace daimo::gui

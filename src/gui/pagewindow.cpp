@@ -52,7 +52,7 @@ void PageWindow::showEditionNotice() {
         auto* label = new QLabel(QString::fromUtf8(noCurrentEditionNotice));
         label->setObjectName("editionNotice");
         label->setWordWrap(true);
-        label->setStyleSheet("QLabel { background: #fff3c4; color: #5a3d00; padding: 4px; }");
+        label->setStyleSheet("QLabel { background: #fff3c4; color: #5a3d00; padding: 1px 4px; }");
         notice_ = label;
         // The notice stands above the page, outside what scrolls.
         auto* holder = new QWidget;

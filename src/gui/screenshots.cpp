@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
 
@@ -25,9 +27,16 @@ void settle(int ms) {
 
 } // namespace
 
-int saveScreenshots(MainWindow& window, const QString& dir) {
+int saveScreenshots(MainWindow& window, const QString& dir, QSize size) {
     QTextStream err(stderr);
+    QTextStream out(stdout);
     QDir().mkpath(dir);
+    if (size.isValid()) {
+        // An outer size, as the window's first size is: without the frame, once it is on.
+        settle(50);
+        window.resize(size - (window.frameGeometry().size() - window.geometry().size()));
+        settle(50);
+    }
 
     // Message boxes are answered at once, and named on stderr.
     QString current;
@@ -56,6 +65,14 @@ int saveScreenshots(MainWindow& window, const QString& dir) {
                 button->click();
                 settle(50);
             }
+        const QScrollArea* scroll = page->scrollArea();
+        const QSize least = page->view().minimumSizeHint();
+        const QSize area = scroll->viewport()->size();
+        const bool scrolls = scroll->horizontalScrollBar()->maximum() > 0 ||
+                             scroll->verticalScrollBar()->maximum() > 0;
+        out << current << ": page " << least.width() << "x" << least.height() << " in "
+            << area.width() << "x" << area.height() << (scrolls ? " (scrolls)" : "") << "\n";
+        out.flush();
         const QString file = QDir(dir).filePath(current + ".png");
         if (!window.grab().save(file)) {
             err << "cannot write " << file << "\n";

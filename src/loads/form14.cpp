@@ -20,32 +20,30 @@ Form14::Form14() : Page("Form14") {
     setLayout(column({
         row({
             column({drawing, stretch()}),
-            framed(checkFrame,
-                   {
-                       framed(inputs,
-                              {
-                                  row({"H1=", groundH1, "m，H2=", roofH2, "m，"}),
-                                  row({"H3=", bottomH3, "m"}),
-                                  row({"d1=", roofD1, "mm，d2=", bottomD2, "mm，"}),
-                                  row({"h=", storeyH, "mm"}),
-                                  row({"A=", lengthA, "mm，B=", widthB, "mm，"}),
-                                  row({"L=", overhangL, "mm"}),
-                                  row({"d3=", wallD3, "mm"}),
-                                  row({"扣板厚后的梁柱总体积V=", volumeV, "m" + sup3}),
-                                  row({"设防水位标高Hw=", waterHw, "m"}),
-                                  row({"覆土容重γ=", soilGamma, "kN/m" + sup3}),
-                                  row({screed}),
-                                  row({screedThicknessLabel, screedD4}),
-                                  row({screedGammaLabel, screedGamma, screedUnitLabel, screedCube}),
-                              }),
-                       framed(outputs,
-                              {
-                                  row({"水浮力=", buoyancy, "kN，"}),
-                                  row({"抗浮力=", resistance, "kN"}),
-                                  row({verdict}),
-                              }),
-                       row({calc}),
-                   }),
+            framed(
+                checkFrame,
+                {
+                    framed(
+                        inputs,
+                        {
+                            row({"H1=", groundH1, "m，H2=", roofH2, "m，", "H3=", bottomH3, "m"}),
+                            row({"d1=", roofD1, "mm，d2=", bottomD2, "mm，", "h=", storeyH, "mm"}),
+                            row({"A=", lengthA, "mm，B=", widthB, "mm，", "L=", overhangL, "mm"}),
+                            row({"d3=", wallD3, "mm"}),
+                            row({"扣板厚后的梁柱总体积V=", volumeV, "m" + sup3}),
+                            row({"设防水位标高Hw=", waterHw, "m"}),
+                            row({"覆土容重γ=", soilGamma, "kN/m" + sup3}),
+                            row({screed}),
+                            row({screedThicknessLabel, screedD4, screedGammaLabel, screedGamma,
+                                 screedUnitLabel, screedCube}),
+                        }),
+                    framed(outputs,
+                           {
+                               row({"水浮力=", buoyancy, "kN，", "抗浮力=", resistance, "kN"}),
+                               row({verdict}),
+                           }),
+                    row({calc}),
+                }),
         }),
         report,
     }));

@@ -16,7 +16,7 @@ private:
     Form14Inputs readInputs() const;
     void calculate();
 
-    Picture& drawing = picture("OLE1", "form14_section.svg", 440, 320);
+    Picture& drawing = picture("OLE1", "form14_section.svg", 330, 240);
 
     Frame& checkFrame = frame("Frame1", "抗浮计算");
     Frame& inputs = frame("Frame2", "输入数据");

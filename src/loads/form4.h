@@ -15,7 +15,7 @@ private:
     void calculate();
 
     Frame& pageFrame = frame("Frame1", "");
-    Picture& drawing = picture("OLE1", "form4_tank.svg", 420, 400);
+    Picture& drawing = picture("OLE1", "form4_tank.svg", 336, 320);
     TextBox& xSupportD = text("Text1", "10", keys::integer); // bottom slab bars, mm
     TextBox& xSupportS = text("Text2", "120", keys::integer);
     TextBox& xSpanD = text("Text3", "8", keys::integer);

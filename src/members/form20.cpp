@@ -13,7 +13,6 @@ Form20::Form20() : Page("Form20") {
         box->size(56);
     report.setBackColor(colors::lightOrange);
     note.setForeColor(colors::red);
-    note.size(190, 150);
 
     setLayout(column({
         row({

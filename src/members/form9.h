@@ -36,7 +36,7 @@ private:
     CommandButton& calcColumn = button("Command4", "计    算").onClick(&Form9::columnBars);
 
     Frame& transverseFrame = frame("Frame1", "附加横向钢筋计算");
-    Picture& transverseDrawing = picture("OLE1", "form9_hanger.svg", 300, 190);
+    Picture& transverseDrawing = picture("OLE1", "form9_hanger.svg", 220, 139);
     Frame& transverseInputs = frame("Frame2", "");
     TextBox& stirrupCount = text("Text1", "3", keys::decimal); // ns on each side
     TextBox& stirrupD = text("Text2", "8", keys::decimal);     // ds, mm
@@ -58,7 +58,7 @@ private:
     CommandButton& calcInterpolation = button("Command2", "计算").onClick(&Form9::interpolate);
 
     Frame& rampFrame = frame("Frame4(0)", "坡道梁标高");
-    Picture& rampDrawing = picture("OLE2", "form9_ramp.svg", 360, 150);
+    Picture& rampDrawing = picture("OLE2", "form9_ramp.svg", 240, 100);
     Frame& rampInputs = frame("Frame5", "输入数据");
     TextBox& rampH1 = text("Text6", "20.000", keys::decimal); // bottom elevation, m
     TextBox& rampH2 = text("Text7", "20.500", keys::decimal); // top elevation, m
