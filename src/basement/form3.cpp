@@ -69,7 +69,7 @@ Form3::Form3() : Page("Form3") {
                               {
                                   row({"容重γ=", gamma, "kN/m" + sup3 + "；浮容重γ`=", gammaBuoyant,
                                        "kN/m" + sup3 + "；"}),
-                                  row({"土侧压力系数Ko=", earthKo}),
+                                  row({"土侧压力系数Ko=", earthKo, psiQCaption, psiQ}),
                               }),
                        framed(wallFrame,
                               {
@@ -83,8 +83,7 @@ Form3::Form3() : Page("Form3") {
                                               row({"d3=", thickness3, "mm；"})}),
                                       column({row({"H1=", waterDepth, "mm；"}),
                                               row({"H2=", waterHead, "mm；"}),
-                                              row({"地面堆载p=", surcharge, "kN/m" + sup2}),
-                                              row({psiQCaption, psiQ})}),
+                                              row({"地面堆载p=", surcharge, "kN/m" + sup2})}),
                                   }),
                               }),
                        framed(materialFrame,
