@@ -1,0 +1,497 @@
+#include "project/project_file.h"
+
+#include "app/menu.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace daimo::project {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// Splits a name into its letters and its trailing number ("Text12" → "Text", 12).
+std::pair<std::string_view, std::string_view> splitNumber(std::string_view s) {
+    std::size_t i = s.size();
+    while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
+    return {s.substr(0, i), s.substr(i)};
+}
+
+std::string pageLabel(const Page& page) {
+    return "页面 " + page.name() + "（" + page.caption() + "）";
+}
+
+// A user's text as a message quotes it, cut after 40 characters.
+std::string quoted(const std::string& text) {
+    std::size_t end = 0;
+    for (int n = 0; end < text.size() && n < 40; ++n) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return "“" + text.substr(0, end) + (end < text.size() ? "…" : "") + "”";
+}
+
+std::string shown(const InputValue& v) {
+    if (const bool* b = std::get_if<bool>(&v)) return *b ? "选中" : "未选中";
+    return quoted(std::get<std::string>(v));
+}
+
+bool takesBool(const Control& c) {
+    return c.kind() == Kind::Option || c.kind() == Kind::Check;
+}
+
+InputValue valueOf(const Control& c) {
+    if (takesBool(c)) return c.state().value;
+    return c.text();
+}
+
+// As for the page's events: the control and every frame around it shown and enabled.
+bool reachable(const Control& control) {
+    for (const Control* c = &control; c; c = c->container())
+        if (!c->visible() || !c->enabled()) return false;
+    return true;
+}
+
+const char* kindText(const Control& c) {
+    switch (c.kind()) {
+    case Kind::Text:
+        return "文本框";
+    case Kind::Option:
+        return "选项按钮";
+    case Kind::Check:
+        return "复选框";
+    case Kind::List:
+        return "列表";
+    default:
+        return "控件";
+    }
+}
+
+struct Saved {
+    Control* control;
+    const InputValue* value;
+    bool matches() const { return valueOf(*control) == *value; }
+};
+
+// A text as a user puts it in: pasted (the field's paste takes any text, as the program's
+// paste and daimo-cli's NAME=TEXT do), then the field is left and its leave check runs.
+bool enterTexts(Page& page, const std::vector<Saved>& saved) {
+    bool acted = false;
+    for (const Saved& s : saved) {
+        if (s.control->kind() != Kind::Text || s.matches()) continue;
+        auto& box = static_cast<TextBox&>(*s.control);
+        if (!reachable(box) || box.locked()) continue;
+        page.setFocus(box);
+        page.paste(box, std::get<std::string>(*s.value));
+        page.leave(box);
+        acted = true;
+    }
+    return acted;
+}
+
+// Options, check boxes and lists in declaration order, as clicks and choices: their handlers run.
+bool makeChoices(Page& page, const std::vector<Saved>& saved) {
+    bool acted = false;
+    for (const Saved& s : saved) {
+        Control& c = *s.control;
+        if (c.kind() == Kind::Text || s.matches() || !reachable(c)) continue;
+        switch (c.kind()) {
+        case Kind::Option:
+            // An option is cleared by choosing another of its group.
+            if (!std::get<bool>(*s.value)) continue;
+            page.click(c);
+            break;
+        case Kind::Check:
+            page.click(c);
+            break;
+        case Kind::List: {
+            auto& list = static_cast<ListBox&>(c);
+            const std::string& text = std::get<std::string>(*s.value);
+            // An item is chosen; any other text is typed into the list's edit field.
+            if (list.hasItem(text)) {
+                page.choose(list, text);
+            } else {
+                page.setFocus(list);
+                page.paste(list, text);
+            }
+            break;
+        }
+        default:
+            continue;
+        }
+        acted = true;
+    }
+    return acted;
+}
+
+// A refusal of the file's content, with the text the user sees.
+struct Refused {
+    std::string text;
+};
+
+const char* const headerKeys[] = {"project", "member", "designer", "checker", "date"};
+
+std::string* headerField(BookHeader& h, std::string_view key) {
+    if (key == "project") return &h.project;
+    if (key == "member") return &h.member;
+    if (key == "designer") return &h.designer;
+    if (key == "checker") return &h.checker;
+    if (key == "date") return &h.date;
+    return nullptr;
+}
+
+// Parses with every object's keys unique and no more nesting than the format has.
+ordered_json parseStrict(std::string_view bytes) {
+    std::vector<std::set<std::string>> keys; // one per open object; arrays hold an empty one
+    auto check = [&keys](int, ordered_json::parse_event_t event, ordered_json& parsed) {
+        using E = ordered_json::parse_event_t;
+        switch (event) {
+        case E::object_start:
+        case E::array_start:
+            keys.emplace_back();
+            if (keys.size() > 3) throw Refused{"项目文件的层次超出了它的格式"};
+            break;
+        case E::object_end:
+        case E::array_end:
+            if (!keys.empty()) keys.pop_back();
+            break;
+        case E::key: {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!keys.empty() && !keys.back().insert(key).second)
+                throw Refused{"项目文件中同一处的“" + key + "”出现了两次"};
+            break;
+        }
+        case E::value:
+            break;
+        }
+        return true;
+    };
+    try {
+        return ordered_json::parse(bytes.begin(), bytes.end(), check);
+    } catch (const ordered_json::parse_error& e) {
+        if (e.byte >= bytes.size())
+            throw Refused{"文件不完整：内容在第 " + std::to_string(bytes.size()) + " 字节处中断"};
+        throw Refused{"文件第 " + std::to_string(e.byte) + " 字节处不是有效的 JSON 或 UTF-8 文字"};
+    }
+}
+
+Project fromJson(const ordered_json& root) {
+    if (!root.is_object() || !root.contains("format") || root["format"] != formatName)
+        throw Refused{"这不是岱墨的项目文件（没有 \"format\": \"daimo-project\"）"};
+    if (!root.contains("version") || !root["version"].is_number_integer())
+        throw Refused{"项目文件没有有效的格式版本（\"version\"）"};
+    Project p;
+    const ordered_json& version = root["version"];
+    if (version.is_number_unsigned() ? version.get<std::uint64_t>() > std::uint64_t(currentVersion)
+                                     : version.get<std::int64_t>() > currentVersion)
+        throw Refused{"项目文件的格式版本为 " + version.dump() + "，本程序只能打开版本 " +
+                      std::to_string(currentVersion) + " 的项目文件，请用新版程序打开"};
+    if (!version.is_number_unsigned() && version.get<std::int64_t>() < 1)
+        throw Refused{"项目文件的格式版本 " + version.dump() + " 无效"};
+    p.formatVersion = version.get<int>();
+
+    for (const auto& [key, value] : root.items()) {
+        if (key == "format" || key == "version") continue;
+        if (key == "header") {
+            if (!value.is_object()) throw Refused{"计算书页眉（\"header\"）应为一组文字"};
+            for (const auto& [field, text] : value.items()) {
+                std::string* target = headerField(p.header, field);
+                if (!target) throw Refused{"计算书页眉中有未知的项“" + field + "”"};
+                if (!text.is_string())
+                    throw Refused{"计算书页眉的“" + field + "”应为文字，而不是 " +
+                                  std::string(text.type_name())};
+                *target = text.get<std::string>();
+            }
+        } else if (key == "edition") {
+            const std::optional<Edition> e =
+                value.is_string() ? parseEdition(value.get<std::string>()) : std::nullopt;
+            if (!e)
+                throw Refused{"规范版本 " + value.dump() + " 无效（应为 \"2002\" 或 \"current\"）"};
+            p.edition = *e;
+        } else if (key == "pages") {
+            if (!value.is_object()) throw Refused{"页面（\"pages\"）应为一组页面"};
+            for (const auto& [form, controls] : value.items()) {
+                if (!pageInfo(form)) throw Refused{"项目文件中有未知的页面“" + form + "”"};
+                if (!controls.is_object())
+                    throw Refused{"页面 " + form + " 的内容应为一组控件及其值"};
+                PageInputs& inputs = p.pages[form];
+                for (const auto& [name, v] : controls.items()) {
+                    if (v.is_string())
+                        inputs.emplace(name, v.get<std::string>());
+                    else if (v.is_boolean())
+                        inputs.emplace(name, v.get<bool>());
+                    else
+                        throw Refused{"页面 " + form + " 的控件 " + name +
+                                      " 的值应为文字或 true/false，而不是 " +
+                                      std::string(v.type_name())};
+                }
+            }
+        } else {
+            throw Refused{"项目文件中有未知的项“" + key + "”"};
+        }
+    }
+    return p;
+}
+
+std::string errnoText(const std::string& what, int error) {
+    return what + "：" + std::strerror(error);
+}
+
+// Writes all of text to fd.
+bool writeAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool NameOrder::operator()(std::string_view a, std::string_view b) const {
+    const auto [aName, aNumber] = splitNumber(a);
+    const auto [bName, bNumber] = splitNumber(b);
+    if (aName != bName) return a < b;
+    // Same letters: the shorter number is the smaller (leading zeros aside, as names have none).
+    if (aNumber.size() != bNumber.size()) return aNumber.size() < bNumber.size();
+    return aNumber < bNumber;
+}
+
+bool isInput(const Control& control) {
+    switch (control.kind()) {
+    case Kind::Text: {
+        const auto& box = static_cast<const TextBox&>(control);
+        return !box.isResult() && !box.multiLine();
+    }
+    case Kind::Option:
+    case Kind::Check:
+    case Kind::List:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PageInputs captureInputs(const Page& page) {
+    PageInputs inputs;
+    for (const auto& c : page.controls())
+        if (isInput(*c)) inputs.emplace(c->name(), valueOf(*c));
+    return inputs;
+}
+
+std::optional<std::string> restoreInputs(Page& page, const PageInputs& inputs) {
+    for (const auto& [name, value] : inputs) {
+        const Control* c = page.find(name);
+        if (!c) return pageLabel(page) + "没有控件 " + name;
+        if (!isInput(*c))
+            return pageLabel(page) + "的 " + name +
+                   " 不是输入控件（计算结果、计算书和按钮不存入项目）";
+        if (takesBool(*c) != std::holds_alternative<bool>(value))
+            return pageLabel(page) + "的 " + name + " 是" + kindText(*c) + "，其值应为" +
+                   (takesBool(*c) ? "true 或 false" : "文字");
+    }
+    std::vector<Saved> saved;
+    for (const auto& c : page.controls()) {
+        auto it = inputs.find(c->name());
+        if (it != inputs.end()) saved.push_back({c.get(), &it->second});
+    }
+    const Page::Snapshot before = page.snapshot();
+    auto allMatch = [&saved] {
+        for (const Saved& s : saved)
+            if (!s.matches()) return false;
+        return true;
+    };
+    // Texts before the choices (a choice may then disable a field), again after them (a choice
+    // may write a field's text); once more while something still differs and could be done.
+    for (int pass = 0; pass < 4 && !allMatch(); ++pass) {
+        bool acted = enterTexts(page, saved);
+        acted = makeChoices(page, saved) || acted;
+        acted = enterTexts(page, saved) || acted;
+        if (!acted) break;
+    }
+    for (const Saved& s : saved) {
+        if (s.matches()) continue;
+        const Control& c = *s.control;
+        std::string why = pageLabel(page) + "的" + kindText(c) + " " + c.name() +
+                          " 无法恢复为保存的" + shown(*s.value) + "（现为" + shown(valueOf(c)) +
+                          "）";
+        if (!reachable(c) || (c.kind() == Kind::Text && static_cast<const TextBox&>(c).locked()))
+            why += "：该控件此时不可输入（隐藏、禁用或锁定）";
+        page.restore(before);
+        return why;
+    }
+    return std::nullopt;
+}
+
+std::variant<Project, std::string> parseProject(std::string_view bytes) {
+    if (bytes.size() > maxFileBytes)
+        return "文件过大（" + std::to_string(bytes.size()) + " 字节），项目文件不超过 16 MiB";
+    if (bytes.empty()) return std::string("文件是空的，不是项目文件");
+    try {
+        return fromJson(parseStrict(bytes));
+    } catch (const Refused& r) {
+        return r.text;
+    } catch (const ordered_json::exception& e) {
+        return std::string("项目文件无法读取：") + e.what();
+    }
+}
+
+std::optional<std::string> serializeProject(const Project& project) {
+    ordered_json root;
+    root["format"] = formatName;
+    root["version"] = project.formatVersion;
+    ordered_json& header = root["header"] = ordered_json::object();
+    BookHeader h = project.header;
+    for (const char* key : headerKeys) header[key] = *headerField(h, key);
+    root["edition"] = editionName(project.edition);
+    ordered_json& pages = root["pages"] = ordered_json::object();
+    for (const auto& [form, inputs] : project.pages) {
+        ordered_json& controls = pages[form] = ordered_json::object();
+        for (const auto& [name, value] : inputs) {
+            if (const bool* b = std::get_if<bool>(&value))
+                controls[name] = *b;
+            else
+                controls[name] = std::get<std::string>(value);
+        }
+    }
+    try {
+        return root.dump(2, ' ', false, ordered_json::error_handler_t::strict) + "\n";
+    } catch (const ordered_json::type_error&) {
+        return std::nullopt;
+    }
+}
+
+std::variant<Project, std::string> readProject(const std::string& path) {
+    // Non-blocking, so a named pipe cannot hold the program up; only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return errnoText("无法打开文件", errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errnoText("无法读取文件", errno);
+    if (!S_ISREG(st.st_mode)) return std::string("这不是一个普通文件，不是项目文件");
+    if (static_cast<std::uint64_t>(st.st_size) > maxFileBytes)
+        return "文件过大（" + std::to_string(st.st_size) + " 字节），项目文件不超过 16 MiB";
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errnoText("无法读取文件", errno);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is cut off at the limit, and refused as too large.
+        if (bytes.size() > maxFileBytes) break;
+    }
+    return parseProject(bytes);
+}
+
+std::optional<std::string> writeProject(const std::string& path, const Project& project) {
+    const std::optional<std::string> text = serializeProject(project);
+    if (!text) return std::string("项目中有文字不是有效的 UTF-8，无法保存");
+    // A link is followed: the file it points to is replaced, the link stays.
+    std::string target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return std::string("无法保存：这是一个文件夹");
+
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = (slash == std::string::npos ? "" : dir) + "." + base + ".tmp" +
+               std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        // The mode before the user's umask, as for any new file of theirs.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return errnoText("无法在保存位置建立临时文件", errno);
+    auto fail = [&](const char* what) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return errnoText(what, error);
+    };
+    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) return fail("无法设置临时文件的权限");
+    if (!writeAll(fd, *text)) return fail("写入临时文件时出错");
+    if (::fsync(fd) != 0) return fail("无法把临时文件写入磁盘");
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return errnoText("写入临时文件时出错", error);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return errnoText("无法用临时文件替换项目文件", error);
+    }
+    // The new name reaches the disk too.
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return std::nullopt;
+}
+
+std::variant<RestoredPages, std::string> restorePages(const Project& project,
+                                                      const PageMaker& make) {
+    RestoredPages pages;
+    for (const auto& [form, inputs] : project.pages) {
+        std::unique_ptr<Page> page = make ? make(form) : createPage(form);
+        if (!page) return "项目中的页面 " + form + " 在本程序中不存在";
+        page->setEdition(project.edition);
+        if (std::optional<std::string> error = restoreInputs(*page, inputs)) return *error;
+        pages.emplace(form, std::move(page));
+    }
+    return pages;
+}
+
+std::optional<PageInputs> freshInputs(std::string_view form) {
+    std::unique_ptr<Page> page = createPage(form);
+    if (!page) return std::nullopt;
+    return captureInputs(*page);
+}
+
+Project captureProject(const std::map<std::string, const Page*, NameOrder>& pages,
+                       const BookHeader& header, Edition edition, const DefaultInputs& defaults) {
+    Project p;
+    p.header = header;
+    p.edition = edition;
+    for (const auto& [form, page] : pages) {
+        if (!page) continue;
+        PageInputs inputs = captureInputs(*page);
+        const std::optional<PageInputs> fresh = defaults ? defaults(form) : freshInputs(form);
+        if (!fresh || inputs != *fresh) p.pages.emplace(form, std::move(inputs));
+    }
+    return p;
+}
+
+} // namespace daimo::project
