@@ -2,6 +2,7 @@
 
 #include "gui/application.h"
 #include "gui/drawing.h"
+#include "gui/report_edit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -274,7 +275,7 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
     case Kind::Text: {
         auto& box = static_cast<TextBox&>(control);
         if (box.multiLine()) {
-            auto* edit = new QPlainTextEdit(parent);
+            auto* edit = new ReportEdit(parent); // copies with standard signs
             edit->setLineWrapMode(box.wraps() ? QPlainTextEdit::WidgetWidth
                                               : QPlainTextEdit::NoWrap);
             edit->setHorizontalScrollBarPolicy(box.wraps() ? Qt::ScrollBarAlwaysOff

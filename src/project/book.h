@@ -4,8 +4,11 @@
 #include "app/edition.h"
 #include "app/page.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace daimo::project {
 
@@ -20,6 +23,33 @@ struct BookHeader {
                checker == o.checker && date == o.date;
     }
 };
+
+// The book of a page as plain data, built once and rendered in every format. Texts keep the
+// program's private-use signs; each renderer maps them (project/standard_signs.h) or draws them.
+struct Book {
+    BookHeader header;
+    std::string program;               // "岱墨 第四版 4.0"
+    std::string edition;               // the codes the page computes by
+    std::string caption;               // the page's caption, the book's title
+    std::vector<std::string> drawings; // resource names under resources/drawings, in page order
+    std::vector<std::string> lines;    // the report, or "NAME: text" per result field
+};
+
+Book makeBook(const Page& page, const BookHeader& header);
+
+// The labelled fields of the header block, in print order ({"工程名称", project} ...).
+std::vector<std::pair<std::string, std::string>> headerFields(const Book& book);
+
+// Plain UTF-8 text, lines ending with CR LF as the report boxes' do.
+std::string bookText(const Book& book);
+
+// The report lines alone, as copied from the program: plain text and an HTML fragment.
+std::string linesText(const std::vector<std::string>& lines);
+std::string linesHtml(const std::vector<std::string>& lines);
+
+// A whole HTML page; svgOf gives a drawing's SVG text (empty leaves the drawing out).
+std::string bookHtml(const Book& book,
+                     const std::function<std::string(const std::string&)>& svgOf = {});
 
 // Writes the page's calculation book to path; the format follows the extension (.pdf, .odt,
 // .html, .txt). The error text when it could not be written (nothing is left half-written).

@@ -1,0 +1,127 @@
+#include "gui/book.h"
+
+#include "gui/book_document.h"
+#include "gui/report_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace daimo::gui {
+
+namespace {
+
+const char* const exportTitle = "导出计算书";
+
+void setUpPrinter(QPrinter& printer, const project::Book& book) {
+    printer.setPageLayout(bookPageLayout());
+    printer.setDocName(QString::fromStdString(book.caption));
+    printer.setCreator(QString::fromStdString(book.program));
+}
+
+} // namespace
+
+void exportBookDialog(QWidget* parent, const Page& page, const project::BookHeader& header) {
+    const struct {
+        const char* filter;
+        const char* suffix;
+    } formats[] = {{"PDF 文件 (*.pdf)", "pdf"},
+                   {"ODF 文本 (*.odt)", "odt"},
+                   {"网页 (*.html *.htm)", "html"},
+                   {"文本文件 (*.txt)", "txt"}};
+    QStringList filters;
+    for (const auto& f : formats) filters << QString::fromUtf8(f.filter);
+    QString chosen = filters.front();
+    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(exportTitle),
+                                                QString::fromStdString(page.caption()) +
+                                                    QStringLiteral(".pdf"),
+                                                filters.join(";;"), &chosen);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The format is the extension's: a bare name takes the chosen filter's.
+        for (const auto& f : formats)
+            if (chosen == QString::fromUtf8(f.filter)) path += QStringLiteral(".") + f.suffix;
+    }
+    if (const auto error = project::exportBook(page, header, path.toStdString()))
+        QMessageBox::critical(parent, QString::fromUtf8(exportTitle),
+                              QString::fromStdString(*error));
+}
+
+void printBook(QWidget* parent, const Page& page, const project::BookHeader& header) {
+    const project::Book book = project::makeBook(page, header);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, book);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    bookDocument(book, BookSigns::Drawn)->print(&printer);
+}
+
+void previewBook(QWidget* parent, const Page& page, const project::BookHeader& header) {
+    const project::Book book = project::makeBook(page, header);
+    const auto doc = bookDocument(book, BookSigns::Drawn);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, book);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName("bookPreview");
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&doc](QPrinter* p) { doc->print(p); });
+    dialog.exec();
+}
+
+void copyBook(const Page& page) {
+    const project::Book book = project::makeBook(page, {});
+    QStringList lines;
+    for (const std::string& line : book.lines) lines << QString::fromStdString(line);
+    QApplication::clipboard()->setMimeData(reportMimeData(lines.join('\n')));
+}
+
+bool editBookHeader(QWidget* parent, project::BookHeader& header) {
+    QDialog dialog(parent);
+    dialog.setObjectName("bookHeader");
+    dialog.setWindowTitle(QStringLiteral("计算书页眉"));
+    auto* form = new QFormLayout;
+    const struct {
+        const char* name;
+        const char* label;
+        std::string* field;
+    } fields[] = {{"project", "工程名称：", &header.project},
+                  {"member", "构件：", &header.member},
+                  {"designer", "设计：", &header.designer},
+                  {"checker", "校对：", &header.checker},
+                  {"date", "日期：", &header.date}};
+    std::vector<QLineEdit*> edits;
+    for (const auto& f : fields) {
+        auto* edit = new QLineEdit(QString::fromStdString(*f.field), &dialog);
+        edit->setObjectName(f.name);
+        edit->setMinimumWidth(280);
+        form->addRow(QString::fromUtf8(f.label), edit);
+        edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        *fields[i].field = edits[i]->text().toStdString();
+    return true;
+}
+
+} // namespace daimo::gui

@@ -1,0 +1,26 @@
+#pragma once
+// The calculation book in the Qt layer: export, print, preview, copy and the header dialog.
+#include "app/page.h"
+#include "project/book.h"
+
+class QWidget;
+
+namespace daimo::gui {
+
+// Asks for a file (PDF, ODT, HTML, text) and writes the page's book; says why on failure.
+void exportBookDialog(QWidget* parent, const Page& page, const project::BookHeader& header);
+
+// The print dialog, then the book on the chosen printer (the same document as the PDF).
+void printBook(QWidget* parent, const Page& page, const project::BookHeader& header);
+
+// The print preview of the book.
+void previewBook(QWidget* parent, const Page& page, const project::BookHeader& header);
+
+// The book on the clipboard: plain text with standard characters and HTML with superscripts.
+void copyBook(const Page& page);
+
+// The 计算书页眉 dialog on header; true when the user accepted it (header then holds the new
+// fields), false when cancelled (header unchanged).
+bool editBookHeader(QWidget* parent, project::BookHeader& header);
+
+} // namespace daimo::gui

@@ -1,0 +1,13 @@
+#include "project/document.h"
+
+namespace daimo::project {
+
+std::optional<std::string> writeDocument(const Book&, DocumentFormat, const std::string&) {
+    return "此程序构建时未带Qt，不能写PDF和ODT文件（可写 .html、.txt）";
+}
+
+std::string drawingSvg(const std::string&) {
+    return {};
+}
+
+} // namespace daimo::project

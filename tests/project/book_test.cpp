@@ -1,0 +1,216 @@
+// The calculation book outside the program: the private-use signs as standard characters, and
+// the book of a real page as text and HTML.
+#include "app/driver.h"
+#include "app/menu.h"
+#include "app/report.h"
+#include "app/signs.h"
+#include "project/book.h"
+#include "project/standard_signs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace daimo::project {
+namespace {
+
+// Whether UTF-8 text holds a code point of U+E000 … U+F8FF (EE xx xx, or EF 80…A3 xx).
+bool hasPrivateUse(const std::string& s) {
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const auto next = static_cast<unsigned char>(s[i + 1]);
+        if ((c & 0xC0) == 0x80) continue;
+        if (c == 0xEE || (c == 0xEF && next <= 0xA3)) return true;
+    }
+    return false;
+}
+
+// What each sign is drawn as (resources/fonts/make_symbol_font.py), in report contexts.
+struct SignCase {
+    std::string text, plain, html;
+};
+
+TEST(StandardSigns, EverySignInItsPlace) {
+    const SignCase cases[] = {
+        {"As=1,256mm" + sup2, "As=1,256mm²", "As=1,256mm<sup>2</sup>"},
+        {"γ=18kN/m" + sup3, "γ=18kN/m³", "γ=18kN/m<sup>3</sup>"},
+        {"实配钢筋为：" + bar + "12@150", "实配钢筋为：Φ12@150", "实配钢筋为：Φ12@150"},
+        {"×10" + supMinus3 + "=", "×10⁻³=", "×10<sup>−3</sup>="},
+        {"-50>×10" + supMinus5 + ")]}", "-50>×10⁻⁵)]}", "-50&gt;×10<sup>−5</sup>)]}"},
+        {"M=12×10" + sup6, "M=12×10⁶", "M=12×10<sup>6</sup>"},
+        {"σsk=1×10" + sup6Stress, "σsk=1×10⁶", "σsk=1×10<sup>6</sup>"},
+        {"i=2.5 " + sup6Stiffness, "i=2.5 ⁶", "i=2.5 <sup>6</sup>"},
+        {"i=(I/A)" + halfPower, "i=(I/A)^0.5", "i=(I/A)<sup>1/2</sup>"},
+        {"N =α" + sub1 + "fc b χ", "N =α₁fc b χ", "N =α<sub>1</sub>fc b χ"},
+        // Text without signs, other private-use code points and broken bytes pass unchanged.
+        {"", "", ""},
+        {"\uE002\xEE\x80", "\uE002\xEE\x80", "\uE002\xEE\x80"},
+        {"a<b & \"c\"", "a<b & \"c\"", "a&lt;b &amp; &quot;c&quot;"},
+    };
+    for (const SignCase& c : cases) {
+        EXPECT_EQ(plainSigns(c.text), c.plain) << c.text;
+        EXPECT_EQ(htmlSigns(c.text), c.html) << c.text;
+    }
+}
+
+TEST(StandardSigns, TheTableHoldsTheTenSignsAndNoPrivateUseOutput) {
+    const std::string signs[] = {sup2, sup3,       bar,           supMinus3, supMinus5,
+                                 sup6, sup6Stress, sup6Stiffness, halfPower, sub1};
+    EXPECT_EQ(signTable().size(), std::size(signs));
+    for (const std::string& s : signs) {
+        const std::string plain = plainSigns(s);
+        EXPECT_NE(plain, s);
+        EXPECT_FALSE(hasPrivateUse(plain + htmlSigns(s))) << s;
+    }
+}
+
+TEST(StandardSigns, RichRunsRaiseAndLowerTheSigns) {
+    const auto runs = richRuns("mm" + sup2 + " α" + sub1 + "fc " + bar + "12");
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, "mm");
+    EXPECT_EQ(runs[1].text, "2");
+    EXPECT_EQ(runs[1].script, Script::Super);
+    EXPECT_EQ(runs[2].text, " α");
+    EXPECT_EQ(runs[3].text, "1");
+    EXPECT_EQ(runs[3].script, Script::Sub);
+    EXPECT_EQ(runs[4].text, "fc Φ12"); // the bar's stand-in is a normal run
+    EXPECT_EQ(runs[4].script, Script::Normal);
+}
+
+const BookHeader header{"某住宅楼地下室", "外墙WQ1", "张工", "李工", "2026-12-26"};
+
+std::unique_ptr<Page> calculated(const char* form) {
+    auto page = createPage(form);
+    EXPECT_FALSE(runAction(*page, "Command1"));
+    return page;
+}
+
+TEST(Book, AReportPageGivesItsReportLinesDrawingAndHeader) {
+    const auto page = calculated("Form1");
+    const Book book = makeBook(*page, header);
+    EXPECT_EQ(book.caption, page->caption());
+    EXPECT_EQ(book.program, "岱墨 第四版 4.0");
+    EXPECT_NE(book.edition.find("2002"), std::string::npos);
+    // The drawings the page shows (Picture2, hidden, is a blank panel).
+    EXPECT_EQ(book.drawings, (std::vector<std::string>{"form1_below.svg", "form1_above.svg"}));
+    std::vector<std::string> lines = reportLines(page->find("Text20")->text());
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(book.lines, lines);
+}
+
+TEST(Book, APageWithoutReportGivesItsResultFields) {
+    const auto page = calculated("Form19");
+    const Book book = makeBook(*page, header);
+    ASSERT_FALSE(book.lines.empty());
+    EXPECT_EQ(book.lines.front(), "Text11: " + page->find("Text11")->text());
+    EXPECT_TRUE(book.drawings.empty());
+}
+
+TEST(Book, TheEditionIsTheOneThePageComputesBy) {
+    auto page = createPage("Form1");
+    page->setEdition(Edition::Current);
+    // A page without a current edition computes, and is booked, by 2002.
+    const std::string expected = page->hasCurrentEdition() ? "现行" : "2002";
+    EXPECT_NE(makeBook(*page, header).edition.find(expected), std::string::npos);
+}
+
+TEST(Book, TextAndHtmlCarryHeaderAndMappedReport) {
+    const auto page = calculated("Form1");
+    const Book book = makeBook(*page, header);
+    const std::string text = bookText(book);
+    const std::string html = bookHtml(book, [](const std::string& name) {
+        return name == "form1_above.svg" ? std::string("<svg/>") : std::string();
+    });
+    for (const std::string& field : {header.project, header.member, header.designer, header.checker,
+                                     header.date, book.program}) {
+        EXPECT_NE(text.find(field), std::string::npos) << field;
+        EXPECT_NE(html.find(field), std::string::npos) << field;
+    }
+    for (const std::string& line : book.lines) {
+        EXPECT_NE(text.find(plainSigns(line) + "\r\n"), std::string::npos) << line;
+        EXPECT_NE(html.find(htmlSigns(line)), std::string::npos) << line;
+    }
+    EXPECT_TRUE(hasPrivateUse(page->find("Text20")->text()));
+    EXPECT_FALSE(hasPrivateUse(text + html));
+    EXPECT_NE(html.find("<sup>3</sup>"), std::string::npos); // kN/m³ of the soil
+    // The drawing is inline: "<svg/>" in base64.
+    EXPECT_NE(html.find("data:image/svg+xml;base64,PHN2Zy8+"), std::string::npos);
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ExportTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("daimo-book-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(ExportTest, TextAndHtmlByExtension) {
+    const auto page = calculated("Form1");
+    const Book book = makeBook(*page, header);
+    for (const char* name : {"book.txt", "book.HTML"}) {
+        EXPECT_FALSE(exportBook(*page, header, (dir / name).string())) << name;
+    }
+    EXPECT_EQ(readFile(dir / "book.txt"), bookText(book));
+    EXPECT_EQ(readFile(dir / "book.HTML").rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"book.HTML", "book.txt"})); // no leftovers
+}
+
+TEST_F(ExportTest, RefusalsSayWhyAndLeaveNothingBehind) {
+    const auto page = calculated("Form1");
+    std::ofstream(dir / "kept.txt") << "earlier";
+    const struct {
+        std::filesystem::path path;
+        const char* says;
+    } cases[] = {
+        {dir / "book.doc", ".doc"},
+        {dir / "book", "（可用"},
+        {dir / "missing" / "book.txt", "不能写入文件"},
+        {dir, "不支持"}, // a folder has no extension
+    };
+    for (const auto& c : cases) {
+        const auto error = exportBook(*page, header, c.path.string());
+        ASSERT_TRUE(error) << c.path;
+        EXPECT_NE(error->find(c.says), std::string::npos) << *error;
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(readFile(dir / "kept.txt"), "earlier");
+}
+
+// As daimo-cli does it: no application object yet, so the writer makes its own offscreen one.
+TEST_F(ExportTest, PdfAndOdtWithoutAnApplication) {
+    const auto page = calculated("Form1");
+    for (const char* name : {"book.pdf", "book.odt"}) {
+        const auto error = exportBook(*page, header, (dir / name).string());
+#if DAIMO_WITH_QT
+        EXPECT_FALSE(error) << *error;
+        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u) << name;
+#else
+        ASSERT_TRUE(error) << name;
+        EXPECT_NE(error->find("未带Qt"), std::string::npos) << *error;
+#endif
+    }
+}
+
+} // namespace
+} // namespace daimo::project
