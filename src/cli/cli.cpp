@@ -3,6 +3,8 @@
 #include "app/driver.h"
 #include "app/menu.h"
 #include "cli/batch.h"
+#include "project/book.h"
+#include "project/project_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 
@@ -22,8 +25,9 @@ nlohmann::json rgb(Rgb c) {
 }
 
 const char* usage =
-    "usage: daimo-cli [--json] [--edition 2002|current] PAGE [ACTION ...] | daimo-cli --batch "
-    "CASES.csv|- [--output FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
+    "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
+    "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
 
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
@@ -286,8 +290,8 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return 0;
     }
     bool json = false;
-    Edition edition = Edition::Code2002;
-    std::optional<std::string> batch, output;
+    std::optional<Edition> edition;
+    std::optional<std::string> batch, output, projectFile, saveFile, exportFile;
     // An option with a file takes the next argument, whatever it reads.
     const auto fileOption = [&](std::optional<std::string>& into) {
         const std::string& option = args[i];
@@ -318,6 +322,12 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             }
             edition = *e;
             ++i;
+        } else if (args[i] == "--project") {
+            if (!fileOption(projectFile)) return 2;
+        } else if (args[i] == "--save") {
+            if (!fileOption(saveFile)) return 2;
+        } else if (args[i] == "--export") {
+            if (!fileOption(exportFile)) return 2;
         } else if (args[i] == "--batch") {
             if (!fileOption(batch)) return 2;
         } else if (args[i] == "--output") {
@@ -345,6 +355,10 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "--batch writes CSV or a spreadsheet, not JSON\n";
         return 2;
     }
+    if (batch && (projectFile || saveFile || exportFile)) {
+        err << "--batch takes no --project, --save or --export\n";
+        return 2;
+    }
     if (batch && i + 1 < args.size()) {
         err << "--batch takes the page alone; the actions come from the CSV\n";
         return 2;
@@ -354,8 +368,45 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "unknown page '" << oneLine(args[i]) << "' (daimo-cli --list shows the pages)\n";
         return 2;
     }
-    if (batch) return runBatchCommand(args[i], edition, *batch, output, in, out, err);
-    page->setEdition(edition);
+    if (batch)
+        return runBatchCommand(args[i], edition.value_or(Edition::Code2002), *batch, output, in,
+                               out, err);
+    // The project the run starts from, and the one it saves into (the first when the file to
+    // save into does not exist yet).
+    std::optional<project::Project> loaded, target;
+    if (projectFile) {
+        auto read = project::readProject(*projectFile);
+        if (auto* why = std::get_if<std::string>(&read)) {
+            err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
+            return 2;
+        }
+        loaded = std::get<project::Project>(std::move(read));
+    }
+    if (saveFile) {
+        struct stat st {};
+        if (stat(saveFile->c_str(), &st) != 0 && errno == ENOENT) {
+            target = loaded.value_or(project::Project{});
+            target->edition = edition.value_or(loaded ? loaded->edition : Edition::Code2002);
+        } else {
+            auto read = project::readProject(*saveFile);
+            if (auto* why = std::get_if<std::string>(&read)) {
+                err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
+                return 2;
+            }
+            target = std::get<project::Project>(std::move(read));
+            if (edition) target->edition = *edition;
+        }
+    }
+    page->setEdition(edition.value_or(loaded ? loaded->edition : Edition::Code2002));
+    if (loaded) {
+        const auto saved = loaded->pages.find(page->name());
+        if (saved != loaded->pages.end()) {
+            if (auto why = project::restoreInputs(*page, saved->second)) {
+                err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
+                return 2;
+            }
+        }
+    }
     // The messages of the runs that could not proceed (each restored the page).
     std::vector<Message> failures;
     for (++i; i < args.size(); ++i) {
@@ -370,6 +421,22 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             failures.push_back(page->messages().back());
     }
     const int status = failures.empty() ? 0 : 1;
+    if (target) {
+        target->pages[page->name()] = project::captureInputs(*page);
+        if (auto why = project::writeProject(*saveFile, *target)) {
+            err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
+            return 2;
+        }
+    }
+    if (exportFile) {
+        const project::BookHeader header = target   ? target->header
+                                           : loaded ? loaded->header
+                                                    : project::BookHeader{};
+        if (auto why = project::exportBook(*page, header, *exportFile)) {
+            err << oneLine(*exportFile) << ": " << oneLine(*why) << "\n";
+            return 2;
+        }
+    }
     if (json) {
         // Replace, not throw, should a page ever hold a broken UTF-8 sequence.
         out << pageJson(*page).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
