@@ -608,5 +608,27 @@ TEST(CliExport, WritesTheBookInTheFormatOfItsExtension) {
     EXPECT_NE(stat((dir + "book.doc").c_str(), &st), 0);
 }
 
+// The program itself: a run with --export goes on in the book writer beside it.
+TEST(CliExport, TheProgramWritesEveryFormat) {
+    const std::string dir = freshDir();
+    std::vector<std::string> formats = {"txt", "html"};
+#if DAIMO_WITH_QT
+    formats.push_back("pdf");
+    formats.push_back("odt");
+#endif
+    for (const std::string& ext : formats) {
+        SCOPED_TRACE(ext);
+        const std::string path = dir + "book." + ext;
+        const int raw = std::system(
+            ("\"" DAIMO_CLI "\" --export '" + path + "' Form3 Command1 >/dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 0);
+        std::string text = slurp(path);
+        if (ext == "pdf") text = shell("pdftotext -enc UTF-8 '" + path + "' -");
+        if (ext == "odt") text = shell("unzip -p '" + path + "' content.xml");
+        EXPECT_NE(text.find(createPage("Form3")->caption()), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace daimo
