@@ -219,8 +219,14 @@ void Page::setLayout(Node root) {
 
 Control* Page::find(std::string_view name) const {
     for (const auto& c : controls_)
-        if (c->name() == name) return c.get();
+        if (c->name() == name) return onPage(*c) ? c.get() : nullptr;
     return nullptr;
+}
+
+void Page::setEdition(Edition edition) {
+    edition_ = edition;
+    for (const auto& c : controls_)
+        if (c->currentEditionOnly()) c->setVisible(onPage(*c));
 }
 
 std::vector<Control*> Page::tabOrder() const {

@@ -126,6 +126,11 @@ public:
     const ControlState& state() const { return state_; }
     ControlState& state() { return state_; }
 
+    // An input only the current edition reads: with the 2002 codes it is not on the page at
+    // all (not found by name, not shown, not in daimo-cli's output), so the page is as it was.
+    bool currentEditionOnly() const { return currentOnly_; }
+    void setCurrentEditionOnly() { currentOnly_ = true; }
+
     // The click reaction (a list's runs when an item is chosen).
     std::function<void()> handler;
 
@@ -143,6 +148,7 @@ protected:
     Control* container_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool currentOnly_ = false;
 };
 
 // What a field's leave check does after a failed reading.
@@ -316,8 +322,13 @@ public:
     // The code edition chosen for the page. A page that has no current edition computes as in
     // 2002 whatever is chosen, and says so (the notice opens its report).
     Edition edition() const { return edition_; }
-    void setEdition(Edition edition) { edition_ = edition; }
+    // Shows the current edition's own inputs only in that edition.
+    void setEdition(Edition edition);
     virtual bool hasCurrentEdition() const { return false; }
+    // Whether a control is on the page in the chosen edition.
+    bool onPage(const Control& control) const {
+        return !control.currentEditionOnly() || effectiveEdition() == Edition::Current;
+    }
     // The edition the page's calculation follows.
     Edition effectiveEdition() const { return hasCurrentEdition() ? edition_ : Edition::Code2002; }
     // The current codes are chosen but the page computes by 2002.

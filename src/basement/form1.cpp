@@ -38,6 +38,7 @@ Form1::Form1() : Page("Form1") {
                                   row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
                                   row({"d=", thickness, "mm；保护层厚", cover, "mm；"}),
                                   row({"堆载q=", surcharge, "kN/m" + sup2}),
+                                  row({psiQCaption, psiQ}),
                                   row({"其它参数：混凝土强度等级为Ｃ", grade}),
                                   row({"钢筋强度fy=", steelFy, "N/mm" + sup2}),
                                   row({"弯矩调幅系数=", redistribution}),
@@ -55,6 +56,12 @@ Form1::Form1() : Page("Form1") {
                })}),
         stack({report, reportCover}),
     }));
+    // Read only by the current edition: not on the 2002 page.
+    psiQ.size(50);
+    for (Control* c : {static_cast<Control*>(&psiQCaption), static_cast<Control*>(&psiQ)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form1::chooseWaterLevel() {
@@ -83,6 +90,7 @@ Form1Inputs Form1::readInputs() const {
     in.d = valOf(thickness.text());
     in.c = valOf(cover.text());
     in.q = valOf(surcharge.text());
+    in.psiQ = valOf(psiQ.text());
     in.n = single(valOf(grade.text()));
     in.fy = valOf(steelFy.text());
     in.mu = single(valOf(redistribution.text()));
@@ -92,6 +100,7 @@ Form1Inputs Form1::readInputs() const {
     in.barDiameterText = barDiameter.text();
     in.barSpacingText = barSpacing.text();
     in.airLoadText = airLoad.text();
+    in.edition = effectiveEdition();
     return in;
 }
 

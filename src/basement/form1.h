@@ -9,6 +9,7 @@ namespace daimo {
 class Form1 : public Page {
 public:
     Form1();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseWaterLevel();
@@ -57,6 +58,11 @@ private:
     CommandButton& calc = button("Command1", "计算").onClick(&Form1::calculate);
     TextBox& report = memo("Text20");
     Picture& reportCover = panel("Picture2"); // blank panel over the report
+
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination, laid out
+    // below the surcharge; declared last so that the other controls keep their order.
+    Label& psiQCaption = label("Label15", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text23", "0.5", keys::decimal);
 };
 
 } // namespace daimo

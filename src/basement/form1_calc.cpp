@@ -4,12 +4,18 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
+#include "basement/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
+#include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2010/crack.h"
+#include "design/gb50010_2010/materials.h"
 #include "design/gb50038/basement_wall.h"
 #include "design/gb50038/dynamic.h"
+#include "design/gb55001_2021/combination.h"
+#include "design/gb55008_2021/wall_reinforcement.h"
 #include "design/handbook/fixed_end_moments.h"
 #include "design/handbook/wall_moments.h"
 
@@ -17,10 +23,78 @@
 
 namespace daimo {
 
+namespace {
+
+// The current codes from the moments on: the basic combination of GB 55001-2021, the section of
+// GB 50010-2010 6.2.10, the minimum steel of GB 55008-2021 4.4.6, the crack width of 7.1.2 under
+// the quasi-permanent combination and the wartime combination of GB 50038-2005 4.10.2.
+void currentStrengthAndCrack(const Form1Inputs& in, double grade, Form1Results& r, Notices& said) {
+    namespace rc = gb50010_2010;
+    namespace hb = handbook;
+    const auto concrete = rc::concreteTable(grade);
+    if (!concrete) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
+    r.ft = concrete->ft;
+    r.mG = r.m2 + r.m3 + r.m4;
+    r.mQ = r.m1;
+    r.m = in.mu * gb55001_2021::basicCombination(r.mG, r.mQ);
+
+    r.beta1 = concrete->beta1;
+    r.es = rc::modulusOfFy(in.fy);
+    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, r.es, in.n);
+    r.xibHo = r.xib * r.ho;
+    if (auto flex =
+            gb50010_2002::rectFlexure(r.m, r.ho, r.fc, r.alpha1, gb50010_2002::stripWidth, in.fy)) {
+        r.x = flex->x;
+    } else {
+        said.say("请加大墙厚", "侧墙厚度不够");
+        r.thin = true;
+    }
+    r.overReinforced = r.x > r.xibHo;
+    r.as = std::max(0.0, checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0"));
+
+    r.deq = valOf(in.barDiameterText);
+    r.asp = gb50010_2002::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
+    r.ratio = gb50010_2002::reinforcementRatio(r.asp, r.ho);
+    r.rhoMin = gb55008_2021::flexuralMinimumRatio(r.ft, in.fy);
+    r.asMin = r.rhoMin / 100 * gb50010_2002::stripWidth * in.d;
+    r.minimumOk = r.asp >= r.asMin;
+
+    r.mk = r.mG + r.mQ;
+    r.mq = gb50009_2012::quasiPermanentCombination(r.mG, r.mQ, in.psiQ);
+    r.nu = rc::bondOfFy(in.fy);
+    r.crackNow = rc::crackWidth({r.mq, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, r.es});
+    r.omega = single(r.crackNow.omega);
+    r.crackOk =
+        static_cast<float>(r.omega) <= static_cast<float>(rc::crackWidthLimit(rc::Exposure::TwoA));
+
+    if (in.air) {
+        r.qe = valOf(in.airLoadText);
+        const auto gammaC = gb50038::concreteGammaD(grade);
+        if (!gammaC) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
+        r.gammaC = *gammaC;
+        r.fcr = gb50038::dynamicStrength(r.gammaC, r.fc);
+        const auto factor = gb50038::steelAdjustment(in.fy);
+        if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
+        r.factor = *factor;
+        r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
+        r.mr = hb::uniformPropped(1, r.qe, r.L);
+        // The wartime static actions are the earth and the water; the surcharge is not combined.
+        r.mt = gb50038::wartimeEffect(r.mG, r.mr);
+        const double q = 1000000 * (form1::airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
+        const auto xr = gb50010_2002::compressionDepth(r.ho, q, gb50010_2002::RootRule::Checked);
+        if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
+        r.xr = *xr;
+        r.asr = std::max(0.0, r.xr * 1000 * r.fcr / r.fyr);
+    }
+}
+
+} // namespace
+
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     namespace rc = gb50010_2002;
     namespace hb = handbook;
     Form1Results r;
+    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
     r.h1 = (in.h2Depth - in.h1Level) * 1000;
     r.h2 = (in.h3Depth - in.h2Depth) * 1000;
     r.h3 = (in.h4Depth - in.h3Depth) * 1000;
@@ -72,6 +146,10 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.m2 = hb::trianglePropped(1, r.q2, r.L);
         r.m3 = hb::trianglePropped(1, r.q3, r.L);
         r.m4 = hb::trianglePropped(1, r.q4, r.L);
+    }
+    if (in.edition == Edition::Current) {
+        currentStrengthAndCrack(in, *gradeNumber, r, said);
+        return r;
     }
     r.m = in.mu * gb50009_2001::gammaGPermanent * (r.m1 + r.m2 + r.m3 + r.m4);
 

@@ -2,7 +2,9 @@
 // Single-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
 #include "app/page.h"
+#include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2010/crack.h"
 
 #include <string>
 
@@ -21,6 +23,9 @@ struct Form1Inputs {
     double n = 0, fy = 0, mu = 0; // grade as a single, fy (N/mm²), redistribution factor
     bool above = true;            // water level above the roof slab
     bool air = false;             // air-defence basement
+    Edition edition = Edition::Code2002;
+    // Current codes: quasi-permanent factor of the surcharge, 0 to 1.
+    double psiQ = gb50009_2012::surchargePsiQ;
     // Read during the calculation, after its first message, as the page always did.
     std::string gradeText, barDiameterText, barSpacingText, airLoadText;
 };
@@ -41,9 +46,16 @@ struct Form1Results {
     gb50010_2002::CrackResult crack{};
     // Air-defence check.
     double qe = 0, gammaC = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
+    // Current codes: the permanent (earth, water) and variable (surcharge) moments, the
+    // quasi-permanent moment, Es of the bars, the minimum steel and the crack width of 7.1.2.
+    double mG = 0, mQ = 0, mq = 0, es = 0, ft = 0, rhoMin = 0, asMin = 0;
+    bool overReinforced = false; // x > ξb·h0
+    bool minimumOk = false;      // the bars provided reach the minimum ratio
+    gb50010_2010::CrackResult crackNow{};
 };
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said);
 std::string form1Report(const Form1Inputs& in, const Form1Results& out);
+std::string form1ReportCurrent(const Form1Inputs& in, const Form1Results& out);
 
 } // namespace daimo

@@ -11,6 +11,7 @@
 namespace daimo {
 
 std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
+    if (in.edition == Edition::Current) return form1ReportCurrent(in, v);
     using namespace gb50010_2002;
     const gb50010_2002::CrackResult& cr = v.crack;
     const double g = in.g, gb = in.gb, k = in.k, c = in.c, d = in.d, fy = in.fy;

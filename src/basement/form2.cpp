@@ -63,6 +63,7 @@ Form2::Form2() : Page("Form2") {
                         row({"H3=-", depthH3, "m；H4=-", depthH4, "m"}),
                         row({"H5=-", depthH5, "m；d1=", thickness1, "mm；d2=", thickness2, "mm；"}),
                         row({"保护层厚度C=", cover, "mm；；地面堆载p=", surcharge, "kN/m" + sup2}),
+                        row({psiQCaption, psiQ}),
                     }),
                 framed(materialFrame,
                        {
@@ -91,6 +92,12 @@ Form2::Form2() : Page("Form2") {
         }),
         row({stack({report, reportCover}), calc}),
     }));
+    // Read only by the current edition: not on the 2002 page.
+    psiQ.size(52);
+    for (Control* c : {static_cast<Control*>(&psiQCaption), static_cast<Control*>(&psiQ)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form2::chooseWaterLevel() {
@@ -126,6 +133,7 @@ Form2Inputs Form2::readInputs() const {
     in.d2 = valOf(thickness2.text());
     in.c = valOf(cover.text());
     in.p = valOf(surcharge.text());
+    in.psiQ = valOf(psiQ.text());
     in.n = valOf(grade.text());
     in.fy = valOf(steelFy.text());
     in.mu = single(valOf(redistribution.text()));
@@ -139,6 +147,7 @@ Form2Inputs Form2::readInputs() const {
     in.airStoreyText = airStorey.text();
     in.depthH3Text = depthH3.text();
     in.depthH4Text = depthH4.text();
+    in.edition = effectiveEdition();
     return in;
 }
 
@@ -152,8 +161,8 @@ void Form2::calculate() {
     providedAs2.setText(singleText(out.asp2));
     ratio1.setText(formatNumber(out.ratio1, 2));
     ratio2.setText(formatNumber(out.ratio2, 2));
-    crack1.setText(formatNumber(out.cr1.omega, 2));
-    crack2.setText(formatNumber(out.cr2.omega, 2));
+    crack1.setText(formatNumber(out.omega1, 2));
+    crack2.setText(formatNumber(out.omega2, 2));
     showVerdict(verdict1, out.ok1, verdictLook);
     showVerdict(verdict2, out.ok2, verdictLook);
     if (in.air) {

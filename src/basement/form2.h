@@ -10,6 +10,7 @@ namespace daimo {
 class Form2 : public Page {
 public:
     Form2();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseWaterLevel();
@@ -83,6 +84,11 @@ private:
     TextBox& report = memo("Text33");
     Picture& reportCover = panel("Picture2"); // blank panel over the report
     CommandButton& calc = button("Command1", "验     算").onClick(&Form2::calculate);
+
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination, laid out
+    // below the surcharge; declared last so that the other controls keep their order.
+    Label& psiQCaption = label("Label8", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text39", "0.5", keys::decimal);
 };
 
 } // namespace daimo

@@ -2,7 +2,9 @@
 // Two-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
 #include "app/page.h"
+#include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2010/crack.h"
 
 #include <string>
 
@@ -26,6 +28,16 @@ struct Form2Inputs {
     std::string barDiameter1Text, barSpacing1Text, barDiameter2Text, barSpacing2Text;
     std::string airLoadText, airStoreyText;
     std::string depthH3Text, depthH4Text; // the levels as typed, for the report
+    Edition edition = Edition::Code2002;
+    // Current codes: quasi-permanent factor of the surcharge, 0 to 1.
+    double psiQ = gb50009_2012::surchargePsiQ;
+};
+
+// Current codes: the moments of one load case on the wall (pressures at C, B and A), the
+// fixed-end moments and one cycle of distribution at B, kN·m.
+struct Form2Moments {
+    double qC = 0, qB = 0, qA = 0; // kN/m²
+    double mbc = 0, mba = 0, mab = 0, distBC = 0, distBA = 0, carryA = 0, MB = 0, MA = 0;
 };
 
 struct Form2Results {
@@ -46,11 +58,19 @@ struct Form2Results {
     // Air-defence check.
     double gammaD = 0, fcr = 0, factor = 0, fyr = 0; // gammaD: γd of the concrete, by grade
     double qe = 0, storey = 0, ho = 0, mr = 0, mr1 = 0, mr2 = 0, x = 0, asr = 0, airRatio = 0;
-    bool airThin = false;   // the section cannot carry Mr2: the report is covered
-    bool badLevels = false; // a level out of order: the report is withdrawn
+    bool airThin = false;          // the section cannot carry Mr2: the report is covered
+    bool badLevels = false;        // a level out of order: the report is withdrawn
+    double omega1 = 0, omega2 = 0; // the crack widths shown
+    // Current codes: the design (1.3 on the earth and water, 1.5 on the surcharge), the
+    // quasi-permanent and the permanent-only cases; the crack widths of 7.1.2; the minimum steel.
+    Form2Moments design, quasi, permanent;
+    double es = 0, ft = 0, rhoMin = 0, asMin1 = 0, asMin2 = 0;
+    bool over1 = false, over2 = false, airOver = false; // x > ξb·h0
+    gb50010_2010::CrackResult crNow1{}, crNow2{};
 };
 
 Form2Results form2Calculate(const Form2Inputs& in, Notices& said);
 std::string form2Report(const Form2Inputs& in, const Form2Results& out);
+std::string form2ReportCurrent(const Form2Inputs& in, const Form2Results& out);
 
 } // namespace daimo

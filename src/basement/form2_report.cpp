@@ -12,6 +12,7 @@
 namespace daimo {
 
 std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
+    if (in.edition == Edition::Current) return form2ReportCurrent(in, v);
     using namespace gb50010_2002;
     const double g = in.g, gb = in.gb, ko = in.ko, p = in.p, d1 = in.d1, d2 = in.d2, c = in.c;
     const double n = in.n, fy = in.fy, mu = in.mu;

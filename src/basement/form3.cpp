@@ -75,6 +75,7 @@ Form3::Form3() : Page("Form3") {
                                        "mm；d3=", thickness3, "mm；"}),
                                   row({"H1=", waterDepth, "mm；H2=", waterHead, "mm；"}),
                                   row({"地面堆载p=", surcharge, "kN/m" + sup2}),
+                                  row({psiQCaption, psiQ}),
                               }),
                        framed(materialFrame,
                               {
@@ -96,6 +97,12 @@ Form3::Form3() : Page("Form3") {
         }),
         row({report, calc}),
     }));
+    // Read only by the current edition: not on the 2002 page.
+    psiQ.size(52);
+    for (Control* c : {static_cast<Control*>(&psiQCaption), static_cast<Control*>(&psiQ)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form3::chooseAirDefence() {
@@ -119,6 +126,7 @@ Form3Inputs Form3::readInputs() const {
     in.l3 = valOf(storey3.text());
     in.h1 = valOf(waterDepth.text());
     in.p = valOf(surcharge.text());
+    in.psiQ = valOf(psiQ.text());
     in.fy = valOf(steelFy.text());
     in.mu = single(valOf(redistribution.text()));
     in.air = airDefence.checked();
@@ -128,6 +136,7 @@ Form3Inputs Form3::readInputs() const {
     in.barSpacingText = {barSpacing1.text(), barSpacing2.text(), barSpacing3.text()};
     in.airLoadText = airLoad.text();
     in.airStoreyText = airStorey.text();
+    in.edition = effectiveEdition();
     return in;
 }
 
@@ -136,7 +145,7 @@ void Form3::calculate() {
     Notices said;
     const Form3Results out = runCalculation(said, [&] { return form3Calculate(in, said); });
     waterHead.setText(numText(out.h2));
-    if (out.minimumRatio) minimumRatio.setCaption(out.minimumRatio);
+    if (!out.minimumRatio.empty()) minimumRatio.setCaption(out.minimumRatio);
     TextBox* const areas[] = {&providedAs1, &providedAs2, &providedAs3};
     TextBox* const ratios[] = {&ratio1, &ratio2, &ratio3};
     TextBox* const cracks[] = {&crack1, &crack2, &crack3};
@@ -145,7 +154,7 @@ void Form3::calculate() {
         const Form3Storey& st = out.storeys[k];
         areas[k]->setText(numText(st.asp));
         ratios[k]->setText(formatNumber(st.ratio, 2));
-        cracks[k]->setText(formatNumber(st.crack.omega, 2));
+        cracks[k]->setText(formatNumber(st.omega, 2));
         showVerdict(*verdicts[k], st.crackOk, VerdictLook());
     }
     if (in.air) {

@@ -10,6 +10,7 @@ namespace daimo {
 class Form3 : public Page {
 public:
     Form3();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseAirDefence();
@@ -86,6 +87,11 @@ private:
 
     TextBox& report = memo("Text33");
     CommandButton& calc = button("Command1", "验     算").onClick(&Form3::calculate);
+
+    // Current codes only: ψq of the surcharge in the quasi-permanent combination, laid out
+    // below the surcharge; declared last so that the other controls keep their order.
+    Label& psiQCaption = label("Label27", "地面堆载准永久值系数ψq=");
+    TextBox& psiQ = text("Text42", "0.5", keys::decimal);
 };
 
 } // namespace daimo

@@ -10,7 +10,11 @@
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2010/crack.h"
+#include "design/gb50010_2010/materials.h"
 #include "design/gb50038/basement_wall.h"
+#include "design/gb55001_2021/combination.h"
+#include "design/gb55008_2021/wall_reinforcement.h"
 #include "design/handbook/fixed_end_moments.h"
 
 #include <algorithm>
@@ -26,6 +30,156 @@ double airZone(double ho, double m, double fcr) {
     return *x;
 }
 
+// The fixed-end moments of one load case, γ·q·L²/k with the spans in m: each span below D
+// carries its top pressure uniformly and the rest as a triangle rising downwards, /30 at the top
+// end, /20 at the bottom; then three cycles of distribution and carry-over, as the report's table
+// writes them, with the distribution factors of v.
+Form3Moments form3Moments(const Form3Results& v, double gamma, double qD, double qC, double qB,
+                          double qA, double s1, double s2, double s3) {
+    namespace hb = handbook;
+    Form3Moments m;
+    m.qD = qD, m.qC = qC, m.qB = qB, m.qA = qA;
+    m.mcd = hb::trapezoidPropped(gamma, qD, qC, s1);
+    m.mcb = hb::uniformFixed(gamma, qC, s2) + hb::triangleFixedLow(gamma, qB - qC, s2);
+    m.mbc = hb::uniformFixed(gamma, qC, s2) + hb::triangleFixedHigh(gamma, qB - qC, s2);
+    m.mba = hb::uniformFixed(gamma, qB, s3) + hb::triangleFixedLow(gamma, qA - qB, s3);
+    m.mab = hb::uniformFixed(gamma, qB, s3) + hb::triangleFixedHigh(gamma, qA - qB, s3);
+
+    const double muCD = v.muCD, muCB = v.muCB, muBC = v.muBC, muBA = v.muBA;
+    const double dC = m.mcb - m.mcd, dB = m.mba - m.mbc;
+    auto& dist = m.distributed;
+    auto& carry = m.carried;
+    dist[0] = {muCD * dC, muCB * dC, muBC * dB, muBA * dB};
+    carry[0] = {muBC * dB / 2, muCB * dC / 2, muBA * dB / 2};
+    dist[1] = {muCD * carry[0][0], muCB * carry[0][0], muBC * muCB * dC / 2, muBA * muCB * dC / 2};
+    carry[1] = {muBC * muCB * dC / 4, muCB * muBC * dB / 4, muBA * muCB * dC / 4};
+    dist[2] = {muCD * carry[1][0], muCB * carry[1][0], muBC * carry[1][1], muBA * carry[1][1]};
+    carry[2] = {muBC * muCB * muBC * dB / 8, muCB * muBC * muCB * dC / 8,
+                muBA * muCB * muBC * dB / 8};
+    m.endCD = -m.mcd - dist[0][0] + dist[1][0] - dist[2][0];
+    m.endCB =
+        m.mcb - dist[0][1] - carry[0][0] + dist[1][1] + carry[1][0] - dist[2][1] - carry[2][0];
+    m.endBC =
+        -m.mbc - dist[0][2] - carry[0][1] + dist[1][2] + carry[1][1] - dist[2][2] - carry[2][1];
+    m.endBA = m.mba - dist[0][3] + dist[1][3] - dist[2][3];
+    m.endAB = -m.mab - carry[0][2] + carry[1][2] - carry[2][2];
+    m.mc = m.endCB;
+    m.mb = m.endBA;
+    m.ma = -m.endAB;
+    return m;
+}
+
+// The current codes from the pressures and the distribution factors on: GB 55001-2021 3.1.13,
+// GB 50009-2012 3.2.10, GB 50010-2010 6.2.6, 6.2.7, 6.2.10, 7.1.2, GB 55008-2021 4.4.6,
+// GB 50038-2005 4.2.3, 4.10.2.
+void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, double s3) {
+    namespace rc = gb50010_2010;
+    const auto concrete = rc::concreteTable(v.grade);
+    if (!concrete) cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
+    v.ft = concrete->ft;
+    v.alpha1 = concrete->alpha1;
+    v.beta1 = concrete->beta1;
+    auto factored = [&](double q, double gG, double gQ) { return gG * (q - v.q1) + gQ * v.q1; };
+    auto loadCase = [&](double gG, double gQ) {
+        return form3Moments(v, 1, factored(v.qD, gG, gQ), factored(v.qC, gG, gQ),
+                            factored(v.qB, gG, gQ), factored(v.qA, gG, gQ), s1, s2, s3);
+    };
+    v.design = loadCase(gb55001_2021::gammaG, gb55001_2021::gammaQ * gb55001_2021::gammaL);
+    v.quasi = loadCase(1, in.psiQ);
+    v.permanent = loadCase(1, 0);
+    const Form3Moments& m = v.design;
+    v.mcd = m.mcd, v.mcb = m.mcb, v.mbc = m.mbc, v.mba = m.mba, v.mab = m.mab;
+    v.distributed = m.distributed;
+    v.carried = m.carried;
+    v.endCD = m.endCD, v.endCB = m.endCB, v.endBC = m.endBC, v.endBA = m.endBA;
+    v.endAB = m.endAB;
+    v.mc = m.mc, v.mb = m.mb, v.ma = m.ma;
+
+    Form3Storey& st1 = v.storeys[0];
+    Form3Storey& st2 = v.storeys[1];
+    Form3Storey& st3 = v.storeys[2];
+    st1.m = in.mu * v.mc;
+    st2.m = in.mu * v.mb;
+    st3.m = in.mu * v.ma;
+    v.es = rc::modulusOfFy(in.fy);
+    v.xib = rc::limitCompressionRatio(v.beta1, in.fy, v.es, v.grade);
+    const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
+                          "负三层侧墙厚度不够，请加大墙厚d3"};
+    for (int k = 0; k < 3; ++k) {
+        Form3Storey& st = v.storeys[static_cast<std::size_t>(k)];
+        st.ho = st.d - 50;
+        auto flex =
+            gb50010_2002::rectFlexure(st.m, st.ho, v.fc, v.alpha1, gb50010_2002::stripWidth, in.fy);
+        if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
+        st.x = flex->x;
+        st.over = st.x > v.xib * st.ho;
+        st.as = checkedDiv(v.alpha1 * v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+    }
+
+    v.nu = rc::bondOfFy(in.fy);
+    v.rhoMin = gb55008_2021::flexuralMinimumRatio(v.ft, in.fy);
+    v.minimumRatio = "受弯构件最小配筋率为" + formatNumber(v.rhoMin, 3) + "%";
+    st1.mk = v.quasi.mc;
+    st2.mk = v.quasi.mb;
+    st3.mk = v.quasi.ma;
+    for (std::size_t k = 0; k < 3; ++k) {
+        Form3Storey& st = v.storeys[k];
+        st.deq = valOf(in.barDiameterText[k]);
+        st.asp = gb50010_2002::barAreaPerMetre(st.deq, valOf(in.barSpacingText[k]));
+        st.ratio = gb50010_2002::reinforcementRatio(st.asp, st.ho);
+        st.asMin = v.rhoMin / 100 * gb50010_2002::stripWidth * st.d;
+        st.crackNow = rc::crackWidth(
+            {st.mk, st.asp, st.d, st.ho, gb50010_2002::fixedCover, st.deq, v.nu, v.ftk, v.es});
+        if (st.crackNow.floored) v.rhoteNote = true;
+        st.omega = st.crackNow.omega;
+        st.crackOk = widthWithinLimit(st.omega);
+    }
+
+    if (!in.air) return;
+    v.qe = valOf(in.airLoadText);
+    v.gammaD = gb50038::concreteGammaD(v.grade).value(); // C20 to C60, checked before
+    v.fcr = gb50038::dynamicStrength(v.gammaD, v.fc);
+    const auto factor = gb50038::steelAdjustment(in.fy);
+    if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
+    v.factor = *factor;
+    v.fyr = gb50038::dynamicStrength(v.factor, in.fy);
+    const double storey = valOf(in.airStoreyText);
+    v.airStorey = storey == 1 ? 1 : storey == 2 ? 2 : storey == 3 ? 3 : 0;
+    // 4.10.2-1: 1.2 on the earth and water moments (no surcharge in wartime), 1.0 on Mr.
+    const Form3Moments& g = v.permanent;
+    if (v.airStorey == 3) {
+        v.span = in.l3;
+        v.mr = v.qe * in.l3 * in.l3 * 0.000001 / 12;
+        v.mr1 = gb50038::wartimeEffect(g.mb, v.mr);
+        v.mr2 = gb50038::wartimeEffect(g.ma, v.mr);
+    } else if (v.airStorey == 2) {
+        v.span = in.l2;
+        v.mr = v.qe * in.l2 * in.l2 * 0.000001 / 12;
+        v.mr1 = gb50038::wartimeEffect(g.mc, v.mr);
+        v.mr2 = gb50038::wartimeEffect(g.mb, v.mr);
+    } else if (v.airStorey == 1) {
+        v.span = in.l1;
+        v.mr = v.qe * in.l1 * in.l1 * 0.000001 / 8;
+        v.mr1 = 0;
+        v.mr2 = gb50038::wartimeEffect(g.mc, v.mr);
+    }
+    if (v.airStorey != 0) {
+        v.airHo = v.storeys[static_cast<std::size_t>(v.airStorey - 1)].d - 50;
+        v.x1 = airZone(v.airHo, v.mr1, v.fcr);
+        v.x2 = airZone(v.airHo, v.mr2, v.fcr);
+        v.airOver1 = v.x1 > v.xib * v.airHo;
+        v.airOver2 = v.x2 > v.xib * v.airHo;
+    }
+    v.asr1 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0"));
+    v.asr2 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0"));
+    auto airRatio = [&](double asr) {
+        if (v.airStorey == 0) return 0.0;
+        return checkedDiv(0.1 * asr, v.airHo, "人防计算截面有效高度ho不能为0");
+    };
+    v.ratioTop = airRatio(v.asr1);
+    v.ratioBottom = airRatio(v.asr2);
+}
+
 } // namespace
 
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
@@ -34,6 +188,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     // Earth, water and surcharge with the factor of the combination governed by permanent loads.
     constexpr double gammaG = gb50009_2001::gammaGPermanent;
     Form3Results v;
+    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
     // Lengths in mm; H2 is the depth of water over the base slab.
     const double ko = in.ko, g = in.g, gb = in.gb, lo = in.lo, l1 = in.l1, l2 = in.l2, l3 = in.l3,
                  h1 = in.h1;
@@ -85,15 +240,6 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         v.qB = v.q1 + 0.001 * ko * g * (lo + l1 + l2); // B above the water level
     }
 
-    // Fixed-end moments, factored, spans in m: each span below D carries its top pressure
-    // uniformly and the rest as a triangle rising downwards, /30 at the top end, /20 at the bottom.
-    const double s1 = 0.001 * l1, s2 = 0.001 * l2, s3 = 0.001 * l3;
-    v.mcd = hb::trapezoidPropped(gammaG, v.qD, v.qC, s1);
-    v.mcb = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedLow(gammaG, v.qB - v.qC, s2);
-    v.mbc = hb::uniformFixed(gammaG, v.qC, s2) + hb::triangleFixedHigh(gammaG, v.qB - v.qC, s2);
-    v.mba = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedLow(gammaG, v.qA - v.qB, s3);
-    v.mab = hb::uniformFixed(gammaG, v.qB, s3) + hb::triangleFixedHigh(gammaG, v.qA - v.qB, s3);
-
     // Line stiffnesses (L in mm) and distribution factors at C and B.
     Form3Storey& st1 = v.storeys[0];
     Form3Storey& st2 = v.storeys[1];
@@ -112,30 +258,22 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     v.muBC = required(hb::distributionFactor(v.i2, v.i3), noStiffness);
     v.muBA = single(hb::distributionFactor(v.i3, v.i2).value()); // the sum checked just above
 
-    // Three cycles of distribution and carry-over, as the report's table writes them.
-    const double muCD = v.muCD, muCB = v.muCB, muBC = v.muBC, muBA = v.muBA;
-    const double dC = v.mcb - v.mcd, dB = v.mba - v.mbc;
-    auto& dist = v.distributed;
-    auto& carry = v.carried;
-    dist[0] = {muCD * dC, muCB * dC, muBC * dB, muBA * dB};
-    carry[0] = {muBC * dB / 2, muCB * dC / 2, muBA * dB / 2};
-    dist[1] = {muCD * carry[0][0], muCB * carry[0][0], muBC * muCB * dC / 2, muBA * muCB * dC / 2};
-    carry[1] = {muBC * muCB * dC / 4, muCB * muBC * dB / 4, muBA * muCB * dC / 4};
-    dist[2] = {muCD * carry[1][0], muCB * carry[1][0], muBC * carry[1][1], muBA * carry[1][1]};
-    carry[2] = {muBC * muCB * muBC * dB / 8, muCB * muBC * muCB * dC / 8,
-                muBA * muCB * muBC * dB / 8};
-    v.endCD = -v.mcd - dist[0][0] + dist[1][0] - dist[2][0];
-    v.endCB =
-        v.mcb - dist[0][1] - carry[0][0] + dist[1][1] + carry[1][0] - dist[2][1] - carry[2][0];
-    v.endBC =
-        -v.mbc - dist[0][2] - carry[0][1] + dist[1][2] + carry[1][1] - dist[2][2] - carry[2][1];
-    v.endBA = v.mba - dist[0][3] + dist[1][3] - dist[2][3];
-    v.endAB = -v.mab - carry[0][2] + carry[1][2] - carry[2][2];
+    const double s1 = 0.001 * l1, s2 = 0.001 * l2, s3 = 0.001 * l3;
+    if (in.edition == Edition::Current) {
+        form3Current(in, v, s1, s2, s3);
+        return v;
+    }
+    const Form3Moments m = form3Moments(v, gammaG, v.qD, v.qC, v.qB, v.qA, s1, s2, s3);
+    v.mcd = m.mcd, v.mcb = m.mcb, v.mbc = m.mbc, v.mba = m.mba, v.mab = m.mab;
+    v.distributed = m.distributed;
+    v.carried = m.carried;
+    v.endCD = m.endCD, v.endCB = m.endCB, v.endBC = m.endBC, v.endBA = m.endBA;
+    v.endAB = m.endAB;
 
     // Support moments, redistributed, and the steel at each storey's bottom support.
-    v.mc = v.endCB;
-    v.mb = v.endBA;
-    v.ma = -v.endAB;
+    v.mc = m.mc;
+    v.mb = m.mb;
+    v.ma = m.ma;
     st1.m = in.mu * v.mc;
     st2.m = in.mu * v.mb;
     st3.m = in.mu * v.ma;
@@ -171,7 +309,10 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         if (st.crack.rhote == rc::rhoteFloor) v.rhoteNote = true;
     }
     st3.crack.omega = single(st3.crack.omega);
-    for (Form3Storey& st : v.storeys) st.crackOk = widthWithinLimit(st.crack.omega);
+    for (Form3Storey& st : v.storeys) {
+        st.crackOk = widthWithinLimit(st.crack.omega);
+        st.omega = st.crack.omega;
+    }
 
     // Air-defence check of one storey (grade-6 basement), top and bottom of its span.
     if (in.air) {

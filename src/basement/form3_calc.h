@@ -2,7 +2,9 @@
 // Three-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
 #include "app/page.h"
+#include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/crack.h"
+#include "design/gb50010_2010/crack.h"
 
 #include <array>
 #include <string>
@@ -23,6 +25,21 @@ struct Form3Inputs {
     std::string gradeText;
     std::array<std::string, 3> thicknessText, barDiameterText, barSpacingText;
     std::string airLoadText, airStoreyText;
+    Edition edition = Edition::Code2002;
+    // Current codes: quasi-permanent factor of the surcharge, 0 to 1.
+    double psiQ = gb50009_2012::surchargePsiQ;
+};
+
+// One load case on the wall: pressures at D, C, B and A (kN/m²), the fixed-end moments with the
+// load factor γ, three cycles of distribution and the support moments (kN·m).
+struct Form3Moments {
+    double qD = 0, qC = 0, qB = 0, qA = 0;
+    double mcd = 0, mcb = 0, mbc = 0, mba = 0, mab = 0;
+    // Distribution rows: at C (CD, CB) and B (BC, BA); carry-overs to C, B and A.
+    std::array<std::array<double, 4>, 3> distributed{};
+    std::array<std::array<double, 3>, 3> carried{};
+    double endCD = 0, endCB = 0, endBC = 0, endBA = 0, endAB = 0;
+    double mc = 0, mb = 0, ma = 0;
 };
 
 // One storey's section: the design at its bottom support and the crack check.
@@ -34,13 +51,18 @@ struct Form3Storey {
     double ratio = 0;        // ρ of the steel provided, %
     gb50010_2002::CrackResult crack{};
     bool crackOk = false; // the width as shown is within the limit
+    // Current codes.
+    gb50010_2010::CrackResult crackNow{};
+    double omega = 0;  // the width shown
+    bool over = false; // x > ξb·h0
+    double asMin = 0;  // minimum steel of GB 55008-2021 4.4.6, mm²
 };
 
 // Every value of one calculation that the page and the report show.
 struct Form3Results {
-    int waterCase = 1;                  // storey holding the design water level
-    double h2 = 0;                      // depth of water over the base, mm
-    const char* minimumRatio = nullptr; // the caption of the minimum ratio, when the grade sets it
+    int waterCase = 1;        // storey holding the design water level
+    double h2 = 0;            // depth of water over the base, mm
+    std::string minimumRatio; // the caption of the minimum ratio, when the grade sets it
     double fc = 0, ftk = 0, grade = 0, xib = 0;
     double nu = 0; // relative bond of the bars, by fy
     double q1 = 0, q2 = 0, q3 = 0, q4 = 0, qD = 0, qC = 0, qB = 0, qA = 0;
@@ -58,9 +80,15 @@ struct Form3Results {
     double qe = 0, gammaD = 0, fcr = 0, factor = 0, fyr = 0, span = 0; // gammaD of the concrete
     double mr = 0, mr1 = 0, mr2 = 0, airHo = 0, x1 = 0, x2 = 0, asr1 = 0, asr2 = 0;
     double ratioTop = 0, ratioBottom = 0;
+    // Current codes: the design (1.3 on earth and water, 1.5 on the surcharge), quasi-permanent
+    // and permanent-only cases, α1 and β1 of the grade, Es, ft and ρmin.
+    Form3Moments design, quasi, permanent;
+    double alpha1 = 1, beta1 = form3::beta1, es = 0, ft = 0, rhoMin = 0;
+    bool airOver1 = false, airOver2 = false;
 };
 
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said);
 std::string form3Report(const Form3Inputs& in, const Form3Results& out);
+std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& out);
 
 } // namespace daimo

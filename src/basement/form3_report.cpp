@@ -12,6 +12,7 @@
 namespace daimo {
 
 std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
+    if (in.edition == Edition::Current) return form3ReportCurrent(in, v);
     using namespace gb50010_2002;
     constexpr double gammaG = gb50009_2001::gammaGPermanent;
     const Form3Storey& st1 = v.storeys[0];

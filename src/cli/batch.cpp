@@ -137,11 +137,14 @@ Table runBatch(const std::string& form, Edition edition, const Table& cases) {
     out.header = cases.header;
     const auto probe = createPage(form);
     if (!probe) return out;
+    // The edition decides which controls are on the page.
+    probe->setEdition(edition);
     std::vector<Column> columns;
     for (const std::string& name : cases.header) columns.push_back(columnOf(*probe, name));
     std::vector<std::string> results;
     for (const auto& c : probe->controls())
-        if (c->kind() == Kind::Text && static_cast<const TextBox&>(*c).isResult())
+        if (probe->onPage(*c) && c->kind() == Kind::Text &&
+            static_cast<const TextBox&>(*c).isResult())
             results.push_back(c->name());
     out.header.insert(out.header.end(), results.begin(), results.end());
     out.header.push_back("messages");

@@ -230,6 +230,7 @@ nlohmann::json pageJson(const Page& page) {
     using nlohmann::json;
     json controls = json::object();
     for (const auto& c : page.controls()) {
+        if (!page.onPage(*c)) continue;
         const ControlState& s = c->state();
         json j;
         j["kind"] = kindName(c->kind());
@@ -386,7 +387,6 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         struct stat st {};
         if (stat(saveFile->c_str(), &st) != 0 && errno == ENOENT) {
             target = loaded.value_or(project::Project{});
-            target->edition = edition.value_or(loaded ? loaded->edition : Edition::Code2002);
         } else {
             auto read = project::readProject(*saveFile);
             if (auto* why = std::get_if<std::string>(&read)) {
@@ -394,14 +394,23 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 return 2;
             }
             target = std::get<project::Project>(std::move(read));
-            if (edition) target->edition = *edition;
         }
     }
-    page->setEdition(edition.value_or(loaded ? loaded->edition : Edition::Code2002));
+    // The edition: as given, else the project's the run starts from or saves into. The file
+    // saved into takes it, so the inputs it holds are those of a page of its edition.
+    const Edition runEdition = edition.value_or(loaded   ? loaded->edition
+                                                : target ? target->edition
+                                                         : Edition::Code2002);
+    if (target) target->edition = runEdition;
+    page->setEdition(runEdition);
     if (loaded) {
         const auto saved = loaded->pages.find(page->name());
         if (saved != loaded->pages.end()) {
-            if (auto why = project::restoreInputs(*page, saved->second)) {
+            // A field of the other edition is not on this page: it is left out.
+            project::PageInputs inputs = saved->second;
+            for (const auto& c : page->controls())
+                if (!page->onPage(*c)) inputs.erase(c->name());
+            if (auto why = project::restoreInputs(*page, inputs)) {
                 err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
                 return 2;
             }
@@ -447,7 +456,8 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     for (const auto& c : page->controls())
         if (isReportBox(*c)) out << c->text();
     for (const auto& c : page->controls())
-        if (c->kind() == Kind::Text && static_cast<const TextBox&>(*c).isResult())
+        if (page->onPage(*c) && c->kind() == Kind::Text &&
+            static_cast<const TextBox&>(*c).isResult())
             out << c->name() << ": " << c->text() << "\n";
     for (const Message& m : page->messages()) err << m.title << ": " << m.text << "\n";
     return status;

@@ -25,7 +25,11 @@ namespace {
 const char* const exportTitle = "导出计算书";
 
 void setUpPrinter(QPrinter& printer, const project::Book& book) {
-    printer.setPageLayout(bookPageLayout());
+    // A4 as the PDF; the whole sheet, so the document's own 2 cm margins count from its edge
+    // (a printer's unprintable border is inside them).
+    printer.setFullPage(true);
+    printer.setPageSize(bookPageLayout().pageSize());
+    printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QString::fromStdString(book.caption));
     printer.setCreator(QString::fromStdString(book.program));
 }
@@ -76,6 +80,7 @@ void previewBook(QWidget* parent, const Page& page, const project::BookHeader& h
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName("bookPreview");
     dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.resize(860, 960); // a page at a readable scale
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&doc](QPrinter* p) { doc->print(p); });
     dialog.exec();

@@ -60,14 +60,24 @@ QString drawingPath(const std::string& resource) {
     return QStringLiteral(":/drawings/") + q(resource);
 }
 
-QFont bookFont(bool mono, int points) {
-    QFont font;
-    font.setFamilies(
-        {mono ? QStringLiteral("Noto Sans Mono CJK SC") : QStringLiteral("Noto Sans CJK SC"),
-         QString(symbolFamily)});
+// The book's faces: the program's CJK faces with the symbol font behind them; in an ODF file
+// (read in Word or WPS, where those are seldom installed) the fixed-pitch 新宋体 first, so the
+// report's columns stay in line.
+QFont bookFont(bool mono, int points, BookSigns signs = BookSigns::Drawn) {
+    QStringList families;
+    if (signs == BookSigns::Mapped) families << (mono ? "NSimSun" : "SimHei");
+    families << (mono ? "Noto Sans Mono CJK SC" : "Noto Sans CJK SC") << symbolFamily;
+    QFont font(families.front());
+    font.setFamilies(families);
     if (mono) font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(points);
     return font;
+}
+
+void setBookFont(QTextCharFormat& format, const QFont& font) {
+    format.setFont(font);
+    // Qt 6.4's ODF writer names the face from the single-family property only.
+    format.setProperty(QTextFormat::OldFontFamily, font.families().value(0));
 }
 
 // Inserts text at the cursor in format; mapped, each sign becomes its run.
@@ -125,16 +135,16 @@ qreal reportPointSize(const std::vector<std::string>& lines, BookSigns signs) {
     return std::clamp(std::floor(fits * 2) / 2, minimumReportPoints, qreal(reportPoints));
 }
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    // daimo-cli: a PDF or ODF book needs fonts, so a GUI application, on no screen.
+// daimo-cli: a PDF or ODF book needs fonts, so a GUI application, on no screen, for the time
+// of the writing; null when the program has its own.
+std::unique_ptr<QGuiApplication> applicationForWriting() {
+    if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     static int argc = 1;
     static char name[] = "daimo-cli";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
@@ -147,18 +157,16 @@ void ensureBookResources() {
 }
 
 void prepareBookFonts() {
-    static std::once_flag loaded;
-    std::call_once(loaded, [] {
-        ensureBookResources();
-        if (!QFontDatabase::families().contains(symbolFamily))
-            QFontDatabase::addApplicationFont(symbolFontResource);
-    });
+    ensureBookResources();
+    // Checked each time: an application made for one writing takes its fonts along.
+    if (!QFontDatabase::families().contains(symbolFamily))
+        QFontDatabase::addApplicationFont(symbolFontResource);
 }
 
 std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns signs) {
     prepareBookFonts();
     auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(bookFont(true, headerPoints));
+    doc->setDefaultFont(bookFont(true, headerPoints, signs));
     doc->setDocumentMargin(0);
     QTextCursor cursor(doc.get());
 
@@ -166,7 +174,7 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
     centred.setAlignment(Qt::AlignHCenter);
     centred.setBottomMargin(8);
     QTextCharFormat title;
-    title.setFont(bookFont(false, titlePoints));
+    setBookFont(title, bookFont(false, titlePoints, signs));
     title.setFontWeight(QFont::Bold);
     cursor.setBlockFormat(centred);
     insertText(cursor, book.caption, title, signs);
@@ -177,14 +185,16 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
     tableFormat.setBorder(0.5);
     tableFormat.setCellPadding(3);
     tableFormat.setCellSpacing(0);
-    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 18),
-                                           QTextLength(QTextLength::PercentageLength, 82)});
+    // Fixed widths (the ODF writer cannot write percentages), which it writes as points.
+    const qreal width = signs == BookSigns::Mapped ? textWidth * 0.75 : textWidth;
+    tableFormat.setWidth(QTextLength(QTextLength::FixedLength, width));
+    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, width * 0.18),
+                                           QTextLength(QTextLength::FixedLength, width * 0.82)});
     QTextTable* table = cursor.insertTable(int(fields.size()), 2, tableFormat);
     // The header in the report's face too: the proportional CJK face shapes digits beside
     // Latin letters into glyphs the PDF's text map cannot name ("WQ1" would read as "WQ").
     QTextCharFormat plain;
-    plain.setFont(bookFont(true, headerPoints));
+    setBookFont(plain, bookFont(true, headerPoints, signs));
     QTextCharFormat bold = plain;
     bold.setFontWeight(QFont::Bold);
     for (int r = 0; r < int(fields.size()); ++r) {
@@ -221,7 +231,7 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
     // columns); a still wider line wraps rather than being cut off.
     QTextBlockFormat reportBlock;
     QTextCharFormat report;
-    report.setFont(bookFont(true, reportPoints));
+    setBookFont(report, bookFont(true, reportPoints, signs));
     report.setFontPointSize(reportPointSize(book.lines, signs));
     QTextBlockFormat first = reportBlock;
     first.setTopMargin(10);
@@ -238,7 +248,7 @@ namespace daimo::project {
 
 std::optional<std::string> writeDocument(const Book& book, DocumentFormat format,
                                          const std::string& path) {
-    gui::ensureGuiApplication();
+    const std::unique_ptr<QGuiApplication> own = gui::applicationForWriting();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::string("PDF和ODT文件需要图形界面程序");
     const QString file = QString::fromStdString(path);

@@ -21,7 +21,7 @@ QPageLayout bookPageLayout();
 // Registers the program's resources when nobody has yet (daimo-cli).
 void ensureBookResources();
 
-// Loads the symbol font once, for a document outside the program's start-up (daimo-cli).
+// Loads the symbol font unless the application has it (daimo-cli, outside the start-up).
 void prepareBookFonts();
 
 std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns signs);

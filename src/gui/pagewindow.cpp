@@ -38,6 +38,8 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QMdiArea* area) : page_(std::
 
 void PageWindow::setEdition(Edition edition) {
     page_->setEdition(edition);
+    // A page may show inputs that only one edition reads.
+    if (view_) view_->sync();
     showEditionNotice();
 }
 

@@ -8,8 +8,8 @@ namespace daimo {
 
 Form6::Form6() : Page("Form6") {
     for (TextBox* r : {&heightFactor, &vibrationFactor, &windLoad}) r->size(72);
-    for (TextBox* box :
-         {&basicPressure, &shapeFactor, &totalHeight, &totalWidth, &pointHeight, &terrain})
+    for (TextBox* box : {&basicPressure, &shapeFactor, &totalHeight, &totalWidth, &pointHeight,
+                         &terrain, &damping})
         box->size(64);
     report.setText(" ");
 
@@ -24,6 +24,7 @@ Form6::Form6() : Page("Form6") {
                        row({"计算点高度z=", pointHeight, "m"}),
                        row({"地面粗糙度为", terrain}),
                        row({frameStructure, shearWall}),
+                       row({dampingCaption, damping}),
                    }),
             column({
                 framed(outputs,
@@ -38,6 +39,11 @@ Form6::Form6() : Page("Form6") {
         }),
         report,
     }));
+    // Read only by the current edition: not on the 2002 page.
+    for (Control* c : {static_cast<Control*>(&dampingCaption), static_cast<Control*>(&damping)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 Form6Inputs Form6::readInputs() const {
@@ -49,12 +55,23 @@ Form6Inputs Form6::readInputs() const {
     in.z = valOf(pointHeight.text());
     in.terrain = terrain.text();
     in.frameStructure = frameStructure.checked();
+    in.zeta1 = valOf(damping.text());
     return in;
 }
 
 void Form6::calculate() {
     const Form6Inputs in = readInputs();
     Notices said;
+    if (effectiveEdition() == Edition::Current) {
+        const Form6CurrentResults out =
+            runCalculation(said, [&] { return form6CalculateCurrent(in, said); });
+        show(said);
+        heightFactor.setText(formatNumber(out.muz, 2));
+        vibrationFactor.setText(formatNumber(out.betaz, 2));
+        windLoad.setText(formatNumber(out.wk, 2));
+        report.setText(form6ReportCurrent(in, out));
+        return;
+    }
     const Form6Results out = runCalculation(said, [&] { return form6Calculate(in, said); });
     // The warning comes before the fields, whose texts may still refuse a value that is no number.
     show(said);

@@ -10,6 +10,8 @@ class Form6 : public Page {
 public:
     Form6();
 
+    bool hasCurrentEdition() const override { return true; }
+
 private:
     Form6Inputs readInputs() const;
     void calculate();
@@ -23,6 +25,10 @@ private:
     TextBox& terrain = text("Text6", "A", keys::terrainLetter);    // roughness class A..D
     OptionButton& frameStructure = option("Option1", "框架、框--剪结构", true);
     OptionButton& shearWall = option("Option2", "剪力墙结构");
+    // The damping ratio ζ1 of 8.4.4 (0.05 for reinforced concrete): read by the current edition
+    // only, and shown only there.
+    Label& dampingCaption = label("Label10", "阻尼比ζ1=");
+    TextBox& damping = text("Text11", "0.05", keys::decimal);
 
     Frame& outputs = frame("Frame2", "输出结果");
     TextBox& heightFactor = text("Text7", "").result();     // μz

@@ -11,6 +11,7 @@ namespace daimo {
 class Form18 : public Page {
 public:
     Form18();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseSection();

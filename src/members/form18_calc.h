@@ -59,10 +59,22 @@ struct Form18Results {
     bool limited = false, detailingOnly = false;
     double n = 0; // kN, held at 0.3·fc·b·h0 where it exceeds it
     double tNmm = 0, tNeglected = 0, vNeglected = 0;
+    // The current edition only.
+    double es = 0;        // Es of the bars by their fy, N/mm²
+    double fyvTaken = 0;  // fyv as the shear formulas take it (4.2.3), N/mm²
+    double rhoMin = 0;    // 8.5.1 minimum ratio, % of b·h
+    double asMin = 0;     // its area, mm²
+    double vc = 0;        // αcv·ft·b·h0, N
+    double rhoSvMin = 0;  // 9.2.9 minimum stirrup ratio, fraction
+    double axialArea = 0; // A of 6.4.2, mm²
 };
 
 Form18Results form18Calculate(const Form18Inputs& in, Notices& said);
 std::string form18Report(const Form18Inputs& in, const Form18Results& out);
+
+// The same beam by GB 50010-2010 (2015 edition) and GB 55008-2021.
+Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said);
+std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out);
 
 constexpr double form18Es = 200000; // Es of the bars, N/mm²
 

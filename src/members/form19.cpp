@@ -113,15 +113,15 @@ void Form19::convert(Form19Results (*conversion)(const Form19Inputs&, Notices&))
 }
 
 void Form19::convertRectangle() {
-    convert(form19Rectangle);
+    convert(effectiveEdition() == Edition::Current ? form19RectangleCurrent : form19Rectangle);
 }
 
 void Form19::convertTee() {
-    convert(form19Tee);
+    convert(effectiveEdition() == Edition::Current ? form19TeeCurrent : form19Tee);
 }
 
 void Form19::convertDoubly() {
-    convert(form19Doubly);
+    convert(effectiveEdition() == Edition::Current ? form19DoublyCurrent : form19Doubly);
 }
 
 DAIMO_REGISTER_PAGE(Form19)

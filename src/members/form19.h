@@ -10,6 +10,7 @@ namespace daimo {
 class Form19 : public Page {
 public:
     Form19();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     Form19Inputs readInputs() const;

@@ -37,4 +37,10 @@ Form19Results form19Rectangle(const Form19Inputs& in, Notices& said);
 Form19Results form19Tee(const Form19Inputs& in, Notices& said);
 Form19Results form19Doubly(const Form19Inputs& in, Notices& said);
 
+// The same conversions by GB 50010-2010 (2015 edition): the grades of its table 4.2.3-1 by the
+// list texts, ξb of 6.2.7-1, fy′ of the compression bars, 6.2.14 below 2as′.
+Form19Results form19RectangleCurrent(const Form19Inputs& in, Notices& said);
+Form19Results form19TeeCurrent(const Form19Inputs& in, Notices& said);
+Form19Results form19DoublyCurrent(const Form19Inputs& in, Notices& said);
+
 } // namespace daimo

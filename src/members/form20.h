@@ -9,6 +9,7 @@ namespace daimo {
 class Form20 : public Page {
 public:
     Form20();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     Form20Inputs readInputs() const;

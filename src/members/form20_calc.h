@@ -31,6 +31,10 @@ struct Form20Results {
     bool caseA = false; // x < 2αs′, taken as 2αs′
     bool caseB = false; // 2αs′ ≤ x ≤ ξb·h0
     Form20Check check = Form20Check::Passed;
+    // The current edition only.
+    double fyc = 0;               // fy′ of the compression bars, N/mm²
+    double es = 0;                // Es of the bars, N/mm²
+    double rhoMin = 0, asMin = 0; // 8.5.1 minimum, % of b·h and mm²
 };
 
 constexpr double form20RatioLimit = 2.5; // %
@@ -38,5 +42,9 @@ constexpr double form20Es = 200000;      // Es of the bars, N/mm²
 
 Form20Results form20Calculate(const Form20Inputs& in, Notices& said);
 std::string form20Report(const Form20Inputs& in, const Form20Results& out);
+
+// The same section by GB 50010-2010 (2015 edition) and GB 55008-2021.
+Form20Results form20CalculateCurrent(const Form20Inputs& in, Notices& said);
+std::string form20ReportCurrent(const Form20Inputs& in, const Form20Results& out);
 
 } // namespace daimo

@@ -9,8 +9,8 @@ namespace daimo {
 Form7::Form7() : Page("Form7") {
     report.setBackColor(colors::lightOrange);
     report.setText("计算书\r\n");
-    for (TextBox* box : {&moment, &axial, &shear, &width, &depth, &length, &grade, &barFy,
-                         &stirrupFy, &spacing, &cover})
+    for (TextBox* box : {&moment, &momentRatio, &axial, &shear, &width, &depth, &length, &grade,
+                         &barFy, &stirrupFy, &spacing, &cover})
         box->size(64);
     barArea.size(96);
     stirrupArea.size(96);
@@ -20,6 +20,7 @@ Form7::Form7() : Page("Form7") {
             framed(conditions,
                    {
                        row({"弯距 M=", moment, "kN.m"}),
+                       row({momentRatioCaption, momentRatio}),
                        row({"轴力 N=", axial, "kN"}),
                        row({"剪力 V=", shear, "kN"}),
                        row({"柱宽 b=", width, "mm"}),
@@ -41,11 +42,24 @@ Form7::Form7() : Page("Form7") {
         }),
         report,
     }));
+    // Read only by the current edition: not on the 2002 page.
+    for (Control* c :
+         {static_cast<Control*>(&momentRatioCaption), static_cast<Control*>(&momentRatio)}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form7::calculate() {
     report.setText("");
     const Form7Inputs in = readInputs();
+    if (effectiveEdition() == Edition::Current) {
+        const Form7CurrentResults out = form7CalculateCurrent(in);
+        barArea.setText(numText(roundTowardZero(out.as)));
+        stirrupArea.setText(out.asv <= 0 ? "按构造配置" : numText(roundTowardZero(out.asv)));
+        report.setText(form7ReportCurrent(in, out));
+        return;
+    }
     const Form7Results out = form7Calculate(in);
     // No steel or stirrups needed by the section is the detailing case, zero included.
     barArea.setText(out.as <= 0 ? "按构造配置" : numText(roundTowardZero(out.as)));
@@ -61,6 +75,7 @@ Form7Inputs Form7::readInputs() const {
     in.s = valOf(spacing.text()), in.grade = valOf(grade.text());
     in.fy = valOf(barFy.text()), in.fyv = valOf(stirrupFy.text());
     in.cover = valOf(cover.text());
+    in.m1Ratio = valOf(momentRatio.text());
     in.gradeText = grade.text(), in.widthText = width.text(), in.depthText = depth.text();
     return in;
 }

@@ -9,13 +9,18 @@ namespace daimo {
 class Form7 : public Page {
 public:
     Form7();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void calculate();
     Form7Inputs readInputs() const;
 
     Frame& conditions = frame("Frame1", "条件");
-    TextBox& moment = text("Text1", "200", keys::decimal);     // M, kN.m
+    TextBox& moment = text("Text1", "200", keys::decimal); // M, kN.m
+    // M1/M2 of the end moments, positive in single curvature: read by the current edition only,
+    // and shown only there.
+    Label& momentRatioCaption = label("Label1", "M1/M2=");
+    TextBox& momentRatio = text("Text14", "1", keys::signedDecimal);
     TextBox& axial = text("Text2", "3000", keys::decimal);     // N, kN
     TextBox& shear = text("Text10", "100", keys::decimal);     // V, kN (single)
     TextBox& width = text("Text4", "600", keys::decimal);      // b, mm

@@ -51,7 +51,7 @@ std::string base64(const std::string& bytes) {
 }
 
 const char* const reportStyle =
-    "font-family: 'Noto Sans Mono CJK SC', 'SimSun', monospace; font-size: 9pt";
+    "font-family: 'Noto Sans Mono CJK SC', 'NSimSun', monospace; font-size: 9pt";
 
 } // namespace
 
@@ -115,10 +115,12 @@ std::string bookText(const Book& book) {
 std::string bookHtml(const Book& book,
                      const std::function<std::string(const std::string&)>& svgOf) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-    out += "<title>" + htmlSigns(book.caption) + "</title>\n</head>\n<body>\n";
+    out += "<title>" + htmlSigns(book.caption) + "</title>\n";
+    out += "<style>table { border-collapse: collapse } th, td { border: 1px solid #888; "
+           "padding: 2px 8px; text-align: left }</style>\n</head>\n<body>\n";
     out += "<h1>" + htmlSigns(book.caption) + "</h1>\n<table>\n";
     for (const auto& [label, value] : headerFields(book))
-        out += "<tr><th align=\"left\">" + label + "</th><td>" + htmlSigns(value) + "</td></tr>\n";
+        out += "<tr><th>" + label + "</th><td>" + htmlSigns(value) + "</td></tr>\n";
     out += "</table>\n";
     if (svgOf) {
         for (const std::string& name : book.drawings) {

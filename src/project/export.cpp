@@ -23,7 +23,7 @@ std::optional<std::string> reserveTemporary(const std::string& path, std::string
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08x.part", static_cast<unsigned>(random()));
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
         const std::string tmp = path + suffix;
         if (std::FILE* f = std::fopen(tmp.c_str(), "wbx")) {
             std::fclose(f);

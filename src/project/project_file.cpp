@@ -289,8 +289,9 @@ bool isInput(const Control& control) {
 
 PageInputs captureInputs(const Page& page) {
     PageInputs inputs;
+    // A field of the other edition is not on the page: it could not be given back.
     for (const auto& c : page.controls())
-        if (isInput(*c)) inputs.emplace(c->name(), valueOf(*c));
+        if (page.onPage(*c) && isInput(*c)) inputs.emplace(c->name(), valueOf(*c));
     return inputs;
 }
 

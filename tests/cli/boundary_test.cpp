@@ -155,13 +155,15 @@ TEST(CliBoundary, OddTextsRunOnEveryPage) {
         std::vector<std::string> args;
         std::size_t k = 0;
         for (const auto& c : page->controls()) {
+            if (!page->onPage(*c)) continue;
             if (c->kind() == Kind::Text || c->kind() == Kind::List)
                 args.push_back(c->name() + "=" + texts[k++ % texts.size()]);
             if (c->kind() == Kind::Text) args.push_back("type:" + c->name() + "=" + "1\\b.中\\r");
             if (c->kind() == Kind::Text) args.push_back("leave:" + c->name());
         }
         for (const auto& c : page->controls())
-            if (c->kind() == Kind::Button || c->kind() == Kind::Option || c->kind() == Kind::Check)
+            if (page->onPage(*c) && (c->kind() == Kind::Button || c->kind() == Kind::Option ||
+                                     c->kind() == Kind::Check))
                 args.push_back(c->name());
         const Session session = reachableOnly(p.form, args);
         const Outcome r = cli(session.args);
@@ -182,6 +184,7 @@ TEST(CliBoundary, ThousandsOfActionsOnEveryPageRunInTime) {
         auto page = createPage(p.form);
         std::vector<std::string> clicks, texts;
         for (const auto& c : page->controls()) {
+            if (!page->onPage(*c)) continue;
             if (c->kind() == Kind::Button || c->kind() == Kind::Option || c->kind() == Kind::Check)
                 clicks.push_back(c->name());
             if (c->kind() == Kind::Text) texts.push_back(c->name());

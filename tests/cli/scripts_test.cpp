@@ -174,10 +174,12 @@ std::string join(const std::vector<std::string>& parts, const std::string& glue)
 
 // The row a single daimo-cli run of the case gives: its inputs, the result fields, the
 // messages joined (or the one error line, and no results).
-std::vector<std::string> singleRun(const std::string& form, const std::vector<std::string>& header,
+std::vector<std::string> singleRun(const std::string& form, Edition edition,
+                                   const std::vector<std::string>& header,
                                    const std::vector<std::string>& cells) {
     auto page = createPage(form);
-    std::vector<std::string> args = {"--json", form};
+    page->setEdition(edition);
+    std::vector<std::string> args = {"--json", "--edition", editionName(edition), form};
     bool clickedButton = false;
     for (std::size_t k = 0; k < header.size(); ++k) {
         const Control* c = page->find(header[k]);
@@ -195,7 +197,8 @@ std::vector<std::string> singleRun(const std::string& form, const std::vector<st
     std::vector<std::string> row = cells;
     std::vector<std::string> results;
     for (const auto& c : page->controls())
-        if (c->kind() == Kind::Text && static_cast<const TextBox&>(*c).isResult())
+        if (page->onPage(*c) && c->kind() == Kind::Text &&
+            static_cast<const TextBox&>(*c).isResult())
             results.push_back(c->name());
     if (r.status == 2) {
         row.resize(row.size() + results.size());
@@ -212,17 +215,21 @@ std::vector<std::string> singleRun(const std::string& form, const std::vector<st
 }
 
 // Cases for a page from its own inputs: the defaults, zeros, other numbers, blanks, with and
-// without a click of an option the page does not start with (which may hide a column's field).
-Table casesFor(const std::string& form) {
+// without a click of an option the page does not start with (which may hide a column's field);
+// in the current edition also its own fields.
+Table casesFor(const std::string& form, Edition edition) {
     auto page = createPage(form);
+    page->setEdition(edition);
     Table t;
     std::string option;
     std::vector<std::string> defaults;
     for (const auto& c : page->controls()) {
+        if (!page->onPage(*c)) continue;
         if (c->kind() == Kind::Option && !c->state().value && option.empty() &&
             !unreachableControl(*page, c->name()))
             option = c->name();
-        if (c->kind() == Kind::Text && project::isInput(*c) && defaults.size() < 4 &&
+        if (c->kind() == Kind::Text && project::isInput(*c) &&
+            (defaults.size() < 4 || c->currentEditionOnly()) &&
             !unreachableControl(*page, c->name() + "=1")) {
             t.header.push_back(c->name());
             defaults.push_back(c->text());
@@ -245,22 +252,24 @@ Table casesFor(const std::string& form) {
 }
 
 TEST(CliBatch, EveryRowIsWhatASingleRunOfItsCaseGives) {
-    for (const PageInfo& p : pageTable()) {
-        SCOPED_TRACE(p.form);
-        const Table cases = casesFor(p.form);
-        const Outcome r = cli({"--batch", "-", p.form}, csvText(cases));
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err, "");
-        const auto parsed = parseCsv(r.out);
-        ASSERT_TRUE(std::holds_alternative<Table>(parsed)) << std::get<std::string>(parsed);
-        const Table& out = std::get<Table>(parsed);
-        ASSERT_EQ(out.rows.size(), cases.rows.size());
-        EXPECT_EQ(out.header.back(), "messages");
-        for (std::size_t i = 0; i < cases.rows.size(); ++i) {
-            SCOPED_TRACE("row " + std::to_string(i + 1));
-            EXPECT_EQ(out.rows[i], singleRun(p.form, cases.header, cases.rows[i]));
+    for (const PageInfo& p : pageTable())
+        for (const Edition edition : {Edition::Code2002, Edition::Current}) {
+            SCOPED_TRACE(std::string(p.form) + " " + editionName(edition));
+            const Table cases = casesFor(p.form, edition);
+            const Outcome r =
+                cli({"--batch", "-", "--edition", editionName(edition), p.form}, csvText(cases));
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            const auto parsed = parseCsv(r.out);
+            ASSERT_TRUE(std::holds_alternative<Table>(parsed)) << std::get<std::string>(parsed);
+            const Table& out = std::get<Table>(parsed);
+            ASSERT_EQ(out.rows.size(), cases.rows.size());
+            EXPECT_EQ(out.header.back(), "messages");
+            for (std::size_t i = 0; i < cases.rows.size(); ++i) {
+                SCOPED_TRACE("row " + std::to_string(i + 1));
+                EXPECT_EQ(out.rows[i], singleRun(p.form, edition, cases.header, cases.rows[i]));
+            }
         }
-    }
 }
 
 TEST(CliBatch, HeaderResultsAndMessagesOfTheSamplePage) {
@@ -435,7 +444,7 @@ std::vector<std::string> someInputs(const std::string& form) {
     auto page = createPage(form);
     std::vector<std::string> actions;
     for (const auto& c : page->controls())
-        if (c->kind() == Kind::Option && !c->state().value &&
+        if (page->onPage(*c) && c->kind() == Kind::Option && !c->state().value &&
             !unreachableControl(*page, c->name())) {
             actions.push_back(c->name());
             runAction(*page, c->name());
@@ -443,8 +452,8 @@ std::vector<std::string> someInputs(const std::string& form) {
         }
     for (const auto& c : page->controls()) {
         const std::string paste = c->name() + "=12";
-        if (c->kind() == Kind::Text && project::isInput(*c) && !unreachableControl(*page, paste) &&
-            actions.size() < 3)
+        if (page->onPage(*c) && c->kind() == Kind::Text && project::isInput(*c) &&
+            !unreachableControl(*page, paste) && actions.size() < 3)
             actions.push_back(paste);
     }
     return actions;
@@ -453,8 +462,8 @@ std::vector<std::string> someInputs(const std::string& form) {
 json inputsOf(const json& page) {
     json inputs = json::object();
     auto fresh = createPage(page["page"].get<std::string>());
-    for (const auto& c : fresh->controls())
-        if (project::isInput(*c)) inputs[c->name()] = page["controls"][c->name()];
+    for (const auto& [name, control] : page["controls"].items())
+        if (const Control* c = fresh->find(name); c && project::isInput(*c)) inputs[name] = control;
     return inputs;
 }
 
@@ -499,7 +508,7 @@ TEST(CliProject, SaveKeepsTheOtherPagesAndTheHeader) {
     ASSERT_EQ(cli({"--save", dir + "p.daimo", "Form1", "Text1=350"}).status, 0);
     const auto after = std::get<project::Project>(project::readProject(dir + "p.daimo"));
     EXPECT_EQ(after.header, start.header);
-    EXPECT_EQ(after.edition, Edition::Current); // no --edition given: the file's stays
+    EXPECT_EQ(after.edition, Edition::Current); // no --edition given: the run took the file's
     EXPECT_EQ(after.pages.at("Form3"), start.pages.at("Form3"));
     EXPECT_EQ(std::get<std::string>(after.pages.at("Form1").at("Text1")), "350");
 

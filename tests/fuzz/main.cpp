@@ -2,7 +2,7 @@
 // it and the command that repeats the very run.
 //
 //   daimo-fuzz [--seed S] [--runs N] [--first R] [--actions K] [--action-ms MS]
-//              [--sessions] all | PAGE ...
+//              [--edition 2002|current] [--sessions] all | PAGE ...
 //
 // --sessions prints each run's actions instead of the tallies, one line per run: the page, a
 // tab and the actions as a JSON array (tools/diffrun.sh replays them through daimo-cli).
@@ -39,7 +39,7 @@ extern "C" void onCrash(int sig) {
 
 int usage() {
     std::cerr << "usage: daimo-fuzz [--seed S] [--runs N] [--first R] [--actions K] "
-                 "[--action-ms MS] [--sessions] all | PAGE ...\n";
+                 "[--action-ms MS] [--edition 2002|current] [--sessions] all | PAGE ...\n";
     return 2;
 }
 
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     Limits limits = limitsFromEnvironment();
     std::vector<std::string> forms;
     bool sessions = false;
+    daimo::Edition edition = daimo::Edition::Code2002;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
             limits.maxActions = std::max(1, std::atoi(v));
         } else if (a == "--action-ms" && (v = value())) {
             limits.actionSeconds = std::atof(v) / 1000;
+        } else if (a == "--edition" && (v = value())) {
+            const auto e = daimo::parseEdition(v);
+            if (!e) return usage();
+            edition = *e;
         } else if (a == "--sessions") {
             sessions = true;
         } else if (a == "all") {
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
         Tally tally;
         int pageFaults = 0;
         const auto start = std::chrono::steady_clock::now();
-        const PageMaker make = makerOf(form);
+        const PageMaker make = makerOf(form, edition);
         for (std::uint64_t r = first; r < first + runs; ++r) {
             std::snprintf(current, sizeof current,
                           "%s run %llu: daimo-fuzz --seed %llu --first %llu --runs 1 %s",

@@ -264,8 +264,12 @@ void Tally::add(const Tally& o) {
     messages += o.messages;
 }
 
-PageMaker makerOf(const std::string& form) {
-    return [form] { return createPage(form); };
+PageMaker makerOf(const std::string& form, Edition edition) {
+    return [form, edition] {
+        auto page = createPage(form);
+        if (page) page->setEdition(edition);
+        return page;
+    };
 }
 
 CheckedPage::CheckedPage(PageMaker make, bool strictActions, Limits limits)
@@ -390,6 +394,7 @@ public:
     explicit ActionMaker(const Page& page) {
         for (const auto& c : page.controls()) {
             Control* p = c.get();
+            if (!page.onPage(*p)) continue;
             if (p->kind() == Kind::Text) texts_.push_back(p);
             if (p->kind() == Kind::List) lists_.push_back(p);
             if (p->kind() == Kind::Button) buttons_.push_back(p);

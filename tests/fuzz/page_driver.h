@@ -68,7 +68,7 @@ struct Tally {
 
 // Makes a fresh page (createPage of a form, or a test's own page).
 using PageMaker = std::function<std::unique_ptr<Page>()>;
-PageMaker makerOf(const std::string& form);
+PageMaker makerOf(const std::string& form, Edition edition = Edition::Code2002);
 
 // Drives one page by actions and checks the page after each one.
 class CheckedPage {

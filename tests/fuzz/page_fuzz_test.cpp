@@ -55,6 +55,38 @@ std::vector<std::string> forms() {
 INSTANTIATE_TEST_SUITE_P(Pages, RandomSessions, ::testing::ValuesIn(forms()),
                          [](const auto& info) { return info.param; });
 
+// The same sessions on the pages that have a current edition, with the current codes chosen.
+class CurrentEditionSessions : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CurrentEditionSessions, NothingBreaksThePage) {
+    const std::string form = GetParam();
+    const std::uint64_t runs = envNumber("DAIMO_FUZZ_RUNS", 150);
+    const std::uint64_t seed = envNumber("DAIMO_FUZZ_SEED", 1);
+    const PageMaker make = makerOf(form, Edition::Current);
+    Tally tally;
+    int faults = 0;
+    for (std::uint64_t r = 0; r < runs && faults < 3; ++r) {
+        if (auto f = randomRun(make, runSeed(seed, form, r), limitsFromEnvironment(), &tally)) {
+            ++faults;
+            ADD_FAILURE() << describe(form, *f)
+                          << "\n  repeat: daimo-fuzz --edition current --seed " << seed
+                          << " --first " << r << " --runs 1 " << form;
+        }
+    }
+    EXPECT_EQ(tally.runs, runs);
+    EXPECT_GT(tally.handlerActions, runs);
+}
+
+std::vector<std::string> currentForms() {
+    std::vector<std::string> out;
+    for (const PageInfo& p : pageTable())
+        if (createPage(p.form)->hasCurrentEdition()) out.push_back(p.form);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CurrentEditionSessions, ::testing::ValuesIn(currentForms()),
+                         [](const auto& info) { return info.param; });
+
 TEST(Nonsense, NumericNonsenseInAnyCaseButNotOrdinaryTexts) {
     const struct {
         const char* text;

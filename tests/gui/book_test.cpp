@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -41,6 +42,12 @@ QString q(const std::string& s) {
 // their characters: Qt's PDF names some CJK glyphs by the Kangxi radical they share (工 as ⼯).
 QString simplified(const QString& s) {
     return s.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// DAIMO_KEEP_BOOK=DIR keeps the written books there, to look at.
+void keep(const QString& path) {
+    const QString dir = qEnvironmentVariable("DAIMO_KEEP_BOOK");
+    if (!dir.isEmpty()) QFile::copy(path, QDir(dir).filePath(QFileInfo(path).fileName()));
 }
 
 std::unique_ptr<Page> calculatedForm1() {
@@ -85,8 +92,7 @@ private slots:
         const auto error = project::exportBook(*page, header, path.toStdString());
         QVERIFY2(!error, error ? error->c_str() : "");
 
-        if (qEnvironmentVariableIsSet("DAIMO_KEEP_BOOK"))
-            QFile::copy(path, qgetenv("DAIMO_KEEP_BOOK"));
+        keep(path);
         const QString text = simplified(run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}));
         QVERIFY(!text.isEmpty());
         for (const std::string& field :
@@ -119,6 +125,7 @@ private slots:
         const QString path = dir.filePath("form1.odt");
         const auto error = project::exportBook(*page, header, path.toStdString());
         QVERIFY2(!error, error ? error->c_str() : "");
+        keep(path);
         const QString content = run("unzip", {"-p", path, "content.xml"});
         QVERIFY(content.contains(q(header.project)));
         QVERIFY(content.contains(q(header.checker)));
@@ -173,7 +180,12 @@ private slots:
         // Each dialog shows modally and is closed by the watch; nothing is printed.
         watch->expect(1);
         gui::printBook(nullptr, *page, header);
-        watch->expect(1);
+        watch->expect(1, [] {
+            const QString dir = qEnvironmentVariable("DAIMO_KEEP_BOOK");
+            if (!dir.isEmpty())
+                QApplication::activeModalWidget()->grab().save(QDir(dir).filePath("preview.png"));
+            return QString();
+        });
         gui::previewBook(nullptr, *page, header);
         QCOMPARE(watch->seen().size(), 2);
         QCOMPARE(watch->seen()[1].title, QStringLiteral("打印预览"));

@@ -321,6 +321,25 @@ private slots:
         QVERIFY(!window->pageWindow("Form1")->findChild<QLabel*>("editionNotice"));
         QCOMPARE(QSettings().value("edition").toString(), QString("2002"));
     }
+
+    // An input that only the current edition reads appears and goes with the choice on a page
+    // already shown.
+    void editionOnlyInputFollowsTheChoice() {
+        QSettings().remove("edition");
+        window.reset();
+        window = std::make_unique<MainWindow>([](std::string_view form) {
+            return form == "Form7" ? createPage(form) : makeTestPage(form);
+        });
+        QVERIFY(showActive(*window));
+        window->showPage("Form7");
+        auto* ratio = window->pageWindow("Form7")->findChild<QLineEdit*>("Text14");
+        QVERIFY(ratio);
+        QVERIFY(!ratio->isVisible());
+        findAction(*window, "editionCurrent")->trigger();
+        QVERIFY(ratio->isVisible());
+        findAction(*window, "edition2002")->trigger();
+        QVERIFY(!ratio->isVisible());
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -195,6 +196,27 @@ TEST_F(ExportTest, RefusalsSayWhyAndLeaveNothingBehind) {
     }
     EXPECT_EQ(entries(), std::vector<std::string>{"kept.txt"});
     EXPECT_EQ(readFile(dir / "kept.txt"), "earlier");
+}
+
+// Every page's book, calculated with its defaults, in every format (DAIMO_KEEP_BOOK=DIR keeps
+// them to look at).
+TEST_F(ExportTest, EveryPageInEveryFormat) {
+    const char* keep = std::getenv("DAIMO_KEEP_BOOK");
+    for (const PageInfo& info : pageTable()) {
+        auto page = createPage(info.form);
+        if (page->find("Command1")) runAction(*page, "Command1");
+        for (const char* ext : {".txt", ".html", ".pdf", ".odt"}) {
+#if !DAIMO_WITH_QT
+            if (ext == std::string(".pdf") || ext == std::string(".odt")) continue;
+#endif
+            const std::filesystem::path path = dir / (std::string(info.form) + ext);
+            const auto error = exportBook(*page, header, path.string());
+            EXPECT_FALSE(error) << info.form << ext << ": " << *error;
+            if (keep)
+                std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        }
+    }
 }
 
 // As daimo-cli does it: no application object yet, so the writer makes its own offscreen one.

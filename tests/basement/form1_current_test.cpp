@@ -1,0 +1,219 @@
+// Single-storey basement wall under the current codes, each value worked by hand from the
+// clauses: GB 55001-2021 3.1.13 (1.3 on the earth and water, 1.5 on the surcharge), GB 50009-2012
+// 3.2.10 (Mq with ψq 0.5), GB 50010-2010 6.2.7, 6.2.10, 7.1.2, GB 55008-2021 4.4.6 and
+// GB 50038-2005 4.2.3, 4.10.2.
+#include "app/numbers.h"
+#include "app/report.h"
+#include "support/page_fixture.h"
+
+namespace {
+
+using daimo::test::textOf;
+
+class Form1CurrentTest : public ::testing::Test {
+protected:
+    std::unique_ptr<daimo::Page> page = daimo::createPage("Form1");
+    void SetUp() override { page->setEdition(daimo::Edition::Current); }
+    void act(std::initializer_list<const char*> actions) {
+        for (const char* a : actions) {
+            auto error = daimo::runAction(*page, a);
+            ASSERT_FALSE(error) << *error;
+        }
+    }
+    std::string text(const char* name) const { return textOf(*page, name); }
+    std::string line(int n) const { return daimo::reportLine(text("Text20"), n); }
+};
+
+// Defaults (water above the roof, C30, fy 300, μ 0.8): m2 = 4.5·2.5²/8 = 3.516,
+// m3 = (7·8.25 + 8·22)·2.5²/120 = 12.174, m4 = (7·15 + 8·40)·2.5²/120 = 22.135, m1 = 7.8125;
+// m = 0.8·(1.3·37.826 + 1.5·7.8125) = 48.714; x = 300 − √(300² − 2·48.714e6/14.3/1000) = 11.579,
+// As = 14.3·1000·11.579/300 = 551.91; Mq = 37.826 + 0.5·7.8125 = 41.732, σsq = 79.52,
+// ψ = 1.1 − 0.65·2.01/0.011489/79.52 = −0.330 → 0.2, ω = 1.9·0.2·79.52/2e5·(95 + 111.41) = 0.0312.
+TEST_F(Form1CurrentTest, DefaultsFollowTheCurrentCodes) {
+    act({"Command1"});
+    EXPECT_EQ(text("Text14"), "551.9122");
+    EXPECT_EQ(text("Text17"), "2010.6176");
+    EXPECT_EQ(text("Text18"), "0.67");
+    EXPECT_EQ(text("Text19"), "0.0312");
+    EXPECT_EQ(text("Text21"), "满足要求");
+    EXPECT_EQ(line(2), "按现行规范：GB 50010-2010(2015年版)、GB 50009-2012、GB 55001-2021、"
+                       "GB 55008-2021");
+    EXPECT_NE(line(18).find("=0.80×(1.3×37.83+1.5×7.81)=48.71kN.m"), std::string::npos) << line(18);
+    // 6.2.7-1 with εcu 0.0033: 0.8/(1 + 300/660) = 0.5500.
+    EXPECT_NE(line(19).find("=0.5500"), std::string::npos) << line(19);
+    EXPECT_NE(line(21).find("11.58mm≤ξb×ho=165.00mm"), std::string::npos) << line(21);
+    // 4.4.6: max(0.20, 45·1.43/300) = 0.2145 %, 0.2145 %·1000·350 = 751 mm².
+    EXPECT_NE(line(24).find("=0.215%"), std::string::npos) << line(24);
+    EXPECT_NE(line(25).find("=751mm"), std::string::npos) << line(25);
+    EXPECT_NE(line(25).find("满足最小配筋率要求"), std::string::npos);
+    EXPECT_NE(line(27).find("=41.73kN.m"), std::string::npos) << line(27);
+    EXPECT_NE(line(30).find("αcr ＝ 1.9"), std::string::npos) << line(30);
+    EXPECT_NE(line(35).find(")=80 N/mm"), std::string::npos) << line(35);
+    EXPECT_NE(line(37).find("=-0.3300，ψ<0.2，取ψ=0.2"), std::string::npos) << line(37);
+    EXPECT_NE(line(39).find("=0.0312mm"), std::string::npos) << line(39);
+    EXPECT_EQ(line(42), "") << "no air-defence lines without the option";
+}
+
+// Water below the roof (Lo 4000, triangles /15): mG = (18 + 13.75 + 25)·16/15 = 60.533,
+// m1 = 20; m = 0.8·(1.3·60.533 + 30) = 86.955, x = 21.004, As = 1001.21; Mq = 70.533,
+// σsq = 134.41, ψ = 0.2540, ω = 1.9·0.2540·134.41/2e5·206.41 = 0.0669. Wartime (4.10.2-1,
+// earth and water only): M = 1.2·60.533 + 1.0·55·4²/8 = 182.64; x = 300 − √(300² −
+// 2·0.8·182.64e6/21.45/1000) = 23.64, Asr = 21.45·1000·23.64/405 = 1252 ≤ 2011.
+TEST_F(Form1CurrentTest, WaterBelowTheRoofWithAirDefence) {
+    act({"Option3", "Option2", "Command1"});
+    EXPECT_EQ(text("Text14"), "1,001.2129");
+    EXPECT_EQ(text("Text19"), "0.0669");
+    EXPECT_EQ(text("Text21"), "满足要求");
+    EXPECT_EQ(line(2), "按现行规范：GB 50010-2010(2015年版)、GB 50009-2012、GB 55001-2021、"
+                       "GB 55008-2021、GB 50038-2005");
+    EXPECT_NE(line(18).find("=86.95kN.m"), std::string::npos) << line(18);
+    EXPECT_NE(line(37).find("=0.2540"), std::string::npos) << line(37);
+    EXPECT_NE(line(48).find("M=1.2×60.53+1×110.00=182.64kN.m"), std::string::npos) << line(48);
+    EXPECT_NE(line(50).find("=23.64mm≤"), std::string::npos) << line(50);
+    EXPECT_NE(line(52).find("=1,252mm"), std::string::npos) << line(52);
+    EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
+}
+
+// The bounds of 7.1.2 on cs (20…65 mm) appear in the report and in the width.
+TEST_F(Form1CurrentTest, CoverBoundsOfTheCrackWidth) {
+    const struct {
+        const char* cover;
+        const char* note;
+        const char* cs;
+    } cases[] = {
+        {"Text9=70", "，cs>65mm，取cs=65mm", "(1.9×65+"},
+        {"Text9=15", "，cs<20mm，取cs=20mm", "(1.9×20+"},
+        {"Text9=40", "deq=d/υ     GB 50010-2010 式7.1.2-1", "(1.9×40+"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        act({"Option3", c.cover, "Command1"});
+        EXPECT_NE(line(38).find(c.note), std::string::npos) << line(38);
+        EXPECT_NE(line(39).find(c.cs), std::string::npos) << line(39);
+    }
+}
+
+// A thin wall under a heavy surcharge: d 200 (h0 150), q 60 below the roof gives
+// m = 0.8·(1.3·60.533 + 1.5·60) = 134.95 and x = 150 − √(150² − 2·134.95e6/14300) = 89.8 mm,
+// above ξb·h0 = 0.55·150 = 82.5 mm; thick bars-light wall d 600 with φ10@200 (393 mm²) stays
+// under 0.2145 %·1000·600 = 1287 mm².
+TEST_F(Form1CurrentTest, OverReinforcedAndBelowTheMinimum) {
+    act({"Option3", "Text8=200", "Text10=60", "Command1"});
+    EXPECT_NE(line(21).find("mm>ξb×ho=82.50mm，超筋，请加大墙厚"), std::string::npos) << line(21);
+    act({"Text8=600", "Text10=20", "Text15=10", "Text16=200", "Command1"});
+    EXPECT_NE(line(25).find("=1,287mm"), std::string::npos) << line(25);
+    EXPECT_NE(line(25).find("不满足最小配筋率要求"), std::string::npos) << line(25);
+}
+
+// A refused run in the current edition leaves the page as it was, as in 2002.
+TEST_F(Form1CurrentTest, AirDefenceWithAnotherSteelCannotProceed) {
+    act({"Command1"});
+    const std::string before = text("Text20");
+    act({"Option2", "Text12=435", "Command1"});
+    EXPECT_EQ(text("Text20"), before);
+    EXPECT_EQ(page->messages().back().text, "人防计算时钢筋强度fy应为300或360");
+}
+
+// ψq of the surcharge, typed next to it, in Mq = mG + ψq·m1 (GB 50009-2012 3.2.10-1), water
+// below the roof (mG = 60.533, m1 = 20, As = 2010.62, ρte = 0.011489):
+// ψq 0.4: Mq = 68.533, σsq = 68.533e6/(0.87·300·2010.62) = 130.60,
+//         ψ = 1.1 − 0.65·2.01/(0.011489·130.60) = 0.2293, ω = 1.9·0.2293·130.60/2e5·206.41 =
+//         0.0587;
+// ψq 0:   Mq = 60.533, σsq = 115.35, ψ = −0.130 → 0.2, ω = 1.9·0.2·115.35/2e5·206.41 = 0.0452.
+// The design moment and As (1001.21) do not depend on ψq.
+TEST_F(Form1CurrentTest, SurchargeQuasiPermanentFactor) {
+    const struct {
+        const char* psiQ;
+        const char* mq; // report line 27
+        const char* psi;
+        const char* omega;
+    } cases[] = {
+        {"Text23=0.4", "+0.4×20.00=68.53kN.m，地面堆载准永久值系数ψq=0.4(", "=0.2293", "0.0587"},
+        {"Text23=0", "+0×20.00=60.53kN.m，地面堆载准永久值系数ψq=0(", "取ψ=0.2", "0.0452"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psiQ);
+        act({"Option3", c.psiQ, "Command1"});
+        EXPECT_EQ(text("Text14"), "1,001.2129");
+        EXPECT_NE(line(27).find(c.mq), std::string::npos) << line(27);
+        EXPECT_NE(line(37).find(c.psi), std::string::npos) << line(37);
+        EXPECT_EQ(text("Text19"), c.omega);
+    }
+}
+
+// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
+TEST_F(Form1CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
+    act({"Command1"});
+    for (const char* typed : {"Text23=1.01", "Text23=-0.1", "Text23=5"}) {
+        SCOPED_TRACE(typed);
+        act({typed});
+        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
+                                     "准永久值系数输入有误");
+    }
+}
+
+// The field and its caption are on the current page only; the 2002 page neither has nor
+// reads them.
+TEST_F(Form1CurrentTest, PsiQIsOnTheCurrentPageOnly) {
+    ASSERT_NE(page->find("Text23"), nullptr);
+    EXPECT_TRUE(page->find("Text23")->visible());
+    EXPECT_EQ(page->find("Label15")->caption(), "地面堆载准永久值系数ψq=");
+    EXPECT_EQ(text("Text23"), "0.5");
+    page->setEdition(daimo::Edition::Code2002);
+    EXPECT_EQ(page->find("Text23"), nullptr);
+    EXPECT_EQ(page->find("Label15"), nullptr);
+    EXPECT_NE(daimo::runAction(*page, "Text23=0.4"), std::nullopt);
+    for (const auto& c : page->controls())
+        if (c->name() == "Text23" || c->name() == "Label15") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            if (c->name() == "Text23") c->setText("7"); // read by the current edition only
+        }
+    act({"Command1"});
+    const auto old = daimo::test::pageAfter("Form1", {"Command1"});
+    EXPECT_EQ(text("Text20"), textOf(*old, "Text20"));
+    EXPECT_EQ(text("Text19"), textOf(*old, "Text19"));
+}
+
+} // namespace
+
+namespace {
+
+// Published worked examples, reproduced through the page with the surcharge alone (γ = γ′ = 0,
+// K = 1, the water level at the base slab: Lo = h2 = 2 m, m1 = q·2²/8, m = μ·1.5·m1,
+// Mq = ψq·m1 = 0.25·q).
+class Form1PublishedTest : public Form1CurrentTest {
+protected:
+    void SetUp() override {
+        Form1CurrentTest::SetUp();
+        act({"Option3", "Text1=0", "Text2=0", "Text3=1", "Text4=0", "Text5=0", "Text6=2", "Text7=2",
+             "Text22=1"});
+    }
+};
+
+// The one-way slab of a published course solution (m.qiqiwenku.com/docx/856260: b = 1000,
+// h0 = 60 mm, M = 4.52 kN·m, C30 fc 14.3, fy 210; αs = 0.088, γs = 0.954, As = 376 mm²). The
+// section formula is that of GB 50010-2010 6.2.10; fy 210 is the example's. d = 110 gives the
+// page's h0 = 60, q = 4.52/0.75 the moment. The example rounds γs: ±1 mm².
+TEST_F(Form1PublishedTest, SlabSectionAs376) {
+    act({"Text8=110", "Text10=6.02666666666667", "Text11=30", "Text12=210", "Command1"});
+    EXPECT_NEAR(daimo::valOf(text("Text14")), 376, 1.0) << text("Text14");
+    EXPECT_NE(line(18).find("=4.52kN.m"), std::string::npos) << line(18);
+}
+
+// The slab crack check of a published calculation book by GB 50010-2010 7.1.2
+// (m.qiqiwenku.com/docx/885345: h 120, φ8@200, C25 ftk 1.78, σsq = 39.785 N/mm², ρte 0.0042 → 0.01,
+// ψ = −1.808 → 0.2, c < 20 → 20, deq 8, ωmax = 0.0077 mm). d = 120 (h0 70), cover 15 and
+// Mq = 39.785·0.87·70·251.33e-6 = 0.6089 kN·m (q = 2.4357) reproduce its σsq.
+TEST_F(Form1PublishedTest, SlabCrackWidth0077) {
+    act({"Text8=120", "Text9=15", "Text10=2.4357", "Text11=25", "Text12=300", "Text15=8",
+         "Text16=200", "Command1"});
+    EXPECT_NEAR(daimo::valOf(text("Text19")), 0.0077, 5e-5) << text("Text19");
+    EXPECT_EQ(text("Text21"), "满足要求");
+    EXPECT_NE(line(33).find("取ρte ＝ 0.01"), std::string::npos) << line(33);
+    EXPECT_NE(line(35).find(")=40 N/mm"), std::string::npos) << line(35);
+    EXPECT_NE(line(37).find("=-1.808"), std::string::npos) << line(37);
+    EXPECT_NE(line(37).find("取ψ=0.2"), std::string::npos) << line(37);
+    EXPECT_NE(line(38).find("cs<20mm，取cs=20mm"), std::string::npos) << line(38);
+}
+
+} // namespace

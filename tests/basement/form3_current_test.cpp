@@ -1,0 +1,143 @@
+// Three-storey basement wall under the current codes. The page's three cycles of distribution
+// are linear in the pressures, so the design case (GB 55001-2021 3.1.13: 1.3 on earth and water,
+// 1.5 on the surcharge), the quasi-permanent case (GB 50009-2012 3.2.10, ψq 0.5) and the wartime
+// case (GB 50038-2005 4.10.2-1: 1.2 on earth and water, no surcharge) are each the same
+// distribution of their own pressures; values worked by hand from those pressures.
+#include "app/numbers.h"
+#include "app/report.h"
+#include "support/page_fixture.h"
+
+namespace {
+
+using daimo::test::textOf;
+
+class Form3CurrentTest : public ::testing::Test {
+protected:
+    std::unique_ptr<daimo::Page> page = daimo::createPage("Form3");
+    void SetUp() override { page->setEdition(daimo::Edition::Current); }
+    void act(std::initializer_list<const char*> actions) {
+        for (const char* a : actions) {
+            auto error = daimo::runAction(*page, a);
+            ASSERT_FALSE(error) << *error;
+        }
+    }
+    std::string text(const char* name) const { return textOf(*page, name); }
+    std::string line(int n) const { return daimo::reportLine(text("Text33"), n); }
+};
+
+// Defaults (water in the first storey; qD 9.5, qC 60.5, qB 114.75, qA 164.35 with q1 = 5):
+// design pressures 1.3·(q − 5) + 7.5 = 13.35, 79.65, 150.18, 214.66 give Mc = 82.82,
+// Mb = 141.51, Ma = 165.49; with μ 0.8 As = 756, 968, 1004 mm². Quasi-permanent pressures
+// (q − 5) + 2.5 give Mq = 59.13, 106.08, 124.50; σsq = 176.6, 181.9, 158.2 N/mm², ρte 0.01,
+// ψ = 0.3602, 0.3819, 0.2740, ω = 1.9·ψ·σsq/2e5·(95 + 0.08·d/0.01) = 0.13, 0.15, 0.09 mm.
+TEST_F(Form3CurrentTest, DefaultsFollowTheCurrentCodes) {
+    act({"Command1"});
+    EXPECT_EQ(line(2), "按现行规范：GB 50010-2010(2015年版)、GB 50009-2012、GB 55001-2021、"
+                       "GB 55008-2021");
+    EXPECT_NE(line(19).find("qD'=13.35，qC'=79.65，qB'=150.18，qA'=214.66"), std::string::npos)
+        << line(19);
+    EXPECT_NE(line(41).find("Mc=82.82kN.m"), std::string::npos) << line(41);
+    EXPECT_NE(line(41).find("Mb=141.51kN.m"), std::string::npos) << line(41);
+    EXPECT_NE(line(41).find("Ma=165.49kN.m"), std::string::npos) << line(41);
+    EXPECT_NE(line(49).find("=756mm"), std::string::npos) << line(49);
+    EXPECT_NE(line(50).find("=968mm"), std::string::npos) << line(50);
+    EXPECT_NE(line(51).find("=1,004mm"), std::string::npos) << line(51);
+    EXPECT_NE(line(58).find("Mqc=59.13kN.m    Mqb=106.08kN.m    Mqa=124.50kN.m"), std::string::npos)
+        << line(58);
+    EXPECT_NE(line(77).find("=0.3602"), std::string::npos) << line(77);
+    EXPECT_NE(line(78).find("=0.3819"), std::string::npos) << line(78);
+    EXPECT_NE(line(79).find("=0.2740"), std::string::npos) << line(79);
+    EXPECT_EQ(text("Text28"), "0.13");
+    EXPECT_EQ(text("Text34"), "0.15");
+    EXPECT_EQ(text("Text31"), "0.09");
+    // GB 55008-2021 4.4.6: max(0.20, 45·1.43/300) = 0.2145 %.
+    EXPECT_EQ(page->find("Label26")->caption(), "受弯构件最小配筋率为0.215%");
+}
+
+// Wartime, storey 3 (qe 30, L3 3.2): Mr = 30·3.2²/12 = 25.60; earth and water alone give
+// Mb = 103.96, Ma = 122.36, so Mr1 = 1.2·103.96 + 25.60 = 150.35 and Mr2 = 172.43 kN·m;
+// x2 = 450 − √(450² − 2·0.8·172.43e6/21.45/1000) = 14.53, Asr2 = 21.45·1000·14.53/405 = 769.
+TEST_F(Form3CurrentTest, WartimeCombinationOfTheThirdStorey) {
+    act({"Option1", "Command1"});
+    EXPECT_NE(line(92).find("Mr1=1.2×103.96+1×25.60=150.35kN.m"), std::string::npos) << line(92);
+    EXPECT_NE(line(93).find("Mr2=1.2×122.36+1×25.60=172.43kN.m"), std::string::npos) << line(93);
+    EXPECT_EQ(text("Text39"), "769");
+    EXPECT_NE(line(100).find("满足要求"), std::string::npos) << line(100);
+}
+
+// Without surcharge the design moments are 1.3/1.35 of those of the 2002 edition, and the
+// quasi-permanent moments equal its characteristic ones (both editions distribute the same
+// pressures the same way).
+TEST_F(Form3CurrentTest, WithoutSurchargeTheFactorIsAllThatChanges) {
+    // The first sum of the distribution table, the end moment at D's span end of C.
+    auto firstSum = [&](daimo::Edition edition, int lineNo) {
+        page->setEdition(edition);
+        act({"Text13=0", "Command1"});
+        const std::string row = line(lineNo);
+        const std::string sum = "∑=";
+        return daimo::valOf(row.substr(row.find(sum) + sum.size()));
+    };
+    const double old = firstSum(daimo::Edition::Code2002, 38);
+    const double now = firstSum(daimo::Edition::Current, 40);
+    ASSERT_NE(old, 0.0);
+    EXPECT_NEAR(now, old * 1.3 / 1.35, 0.01);
+}
+
+// ψq of the surcharge, typed next to it, in the quasi-permanent pressures (q − q1) + ψq·q1
+// (GB 50009-2012 3.2.10-1). ψq 0 leaves the earth and water alone: qD″ 4.5, qC″ 55.5,
+// qB″ 109.75, qA″ 159.35; Mqb = 103.96, Mqa = 122.36 are the permanent moments of the wartime
+// case, Mqc = 55.63 follows from the defaults' Mc = 1.3·P + 1.5·S = 82.82 and
+// Mqc = P + 0.5·S = 59.13 (the distribution is linear in the pressures). σsq = 166.2, 178.3,
+// 155.5 N/mm² (ho 300, 400, 450; As 1282.8, 1675.5, 2010.6), ρte 0.01,
+// ψ = 1.1 − 0.65·2.01/(0.01·σsq) = 0.3137, 0.3672, 0.2595,
+// ω = 1.9·ψ·σsq/2e5·(95 + 0.08·d/0.01) = 0.10, 0.14, 0.09 mm.
+TEST_F(Form3CurrentTest, SurchargeQuasiPermanentFactor) {
+    act({"Text42=0", "Command1"});
+    EXPECT_NE(line(57).find("ψq=0(参照GB 55001-2021表4.2.2)：qD''=4.50，qC''=55.50，"
+                            "qB''=109.75，qA''=159.35"),
+              std::string::npos)
+        << line(57);
+    EXPECT_NE(line(58).find("Mqc=55.63kN.m    Mqb=103.96kN.m    Mqa=122.36kN.m"), std::string::npos)
+        << line(58);
+    EXPECT_NE(line(41).find("Mb=141.51kN.m"), std::string::npos) << "the design case has no ψq";
+    EXPECT_NE(line(77).find("=0.3137"), std::string::npos) << line(77);
+    EXPECT_NE(line(78).find("=0.3672"), std::string::npos) << line(78);
+    EXPECT_NE(line(79).find("=0.2595"), std::string::npos) << line(79);
+    EXPECT_EQ(text("Text28"), "0.10");
+    EXPECT_EQ(text("Text34"), "0.14");
+    EXPECT_EQ(text("Text31"), "0.09");
+}
+
+// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
+TEST_F(Form3CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
+    act({"Command1"});
+    for (const char* typed : {"Text42=1.01", "Text42=-0.1"}) {
+        SCOPED_TRACE(typed);
+        act({typed});
+        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
+                                     "准永久值系数输入有误");
+    }
+}
+
+// The field and its caption are on the current page only; the 2002 page neither has nor
+// reads them.
+TEST_F(Form3CurrentTest, PsiQIsOnTheCurrentPageOnly) {
+    ASSERT_NE(page->find("Text42"), nullptr);
+    EXPECT_TRUE(page->find("Text42")->visible());
+    EXPECT_EQ(page->find("Label27")->caption(), "地面堆载准永久值系数ψq=");
+    EXPECT_EQ(text("Text42"), "0.5");
+    page->setEdition(daimo::Edition::Code2002);
+    EXPECT_EQ(page->find("Text42"), nullptr);
+    EXPECT_EQ(page->find("Label27"), nullptr);
+    EXPECT_NE(daimo::runAction(*page, "Text42=0.4"), std::nullopt);
+    for (const auto& c : page->controls())
+        if (c->name() == "Text42" || c->name() == "Label27") {
+            EXPECT_FALSE(c->visible()) << c->name();
+            if (c->name() == "Text42") c->setText("7"); // read by the current edition only
+        }
+    act({"Command1"});
+    const auto old = daimo::test::pageAfter("Form3", {"Command1"});
+    EXPECT_EQ(text("Text33"), textOf(*old, "Text33"));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The beam page by the current codes (GB 50010-2010 (2015 edition), GB 55008-2021): published
+// worked examples, the changed stirrup formulas, and the report's edition line.
+#include "app/report.h"
+#include "support/page_fixture.h"
+
+namespace daimo {
+namespace {
+
+using test::textOf;
+
+std::unique_ptr<Page> currentPageAfter(const std::vector<std::string>& actions) {
+    auto page = createPage("Form18");
+    page->setEdition(Edition::Current);
+    for (const std::string& a : actions) {
+        auto error = runAction(*page, a);
+        EXPECT_FALSE(error) << *error;
+    }
+    return page;
+}
+
+bool reportHas(const Page& page, const std::string& piece) {
+    return textOf(page, "Text18").find(piece) != std::string::npos;
+}
+
+// Rectangles in bending by 6.2.10 from published solutions; V small enough for no message.
+TEST(Form18Current, PublishedRectangles) {
+    const struct {
+        const char* source;
+        std::vector<std::string> inputs;
+        const char* x;  // Text7
+        const char* as; // Text8
+    } cases[] = {
+        // 300×500, as = 40, C20, HRB335, M = 160 kN·m: As = 1372.80 mm²
+        // (33.wendadaohang.com/zd/cdR5P4PWh)
+        {"C20 HRB335",
+         {"Text1=300", "Text2=500", "Text3=40", "Text4=20", "Text5=300", "Text6=160"},
+         "143.00",
+         "1,373"},
+        // 200×500, as = 40, C30, HRB335, M = 150 kN·m: ξ = 0.290, As = 1271 mm² (the γs route
+        // rounds ξ; 133.34/460 = 0.290) (22.wendadaohang.com/zd/C2hC6T600h2I02S206T)
+        {"C30 HRB335",
+         {"Text1=200", "Text2=500", "Text3=40", "Text4=30", "Text5=300", "Text6=150"},
+         "133.34",
+         "1,271"},
+        // 250×600, as = 40, C30, HRB400, M = 39.55 kN·m: As = 199.77 mm², ξb = 0.518
+        // (m.777doc.com/doc-7438796)
+        {"C30 HRB400",
+         {"Text1=250", "Text2=600", "Text3=40", "Text4=30", "Text5=360", "Text6=39.55"},
+         "20.12",
+         "200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        std::vector<std::string> actions = c.inputs;
+        actions.push_back("Text10=50");
+        actions.push_back("Command1");
+        auto page = currentPageAfter(actions);
+        EXPECT_TRUE(page->messages().empty());
+        EXPECT_EQ(textOf(*page, "Text7"), c.x);
+        EXPECT_EQ(textOf(*page, "Text8"), c.as);
+    }
+    auto hrb400 = currentPageAfter({"Text4=30", "Text5=360", "Command1"});
+    EXPECT_TRUE(reportHas(*hrb400, "=0.5176")); // 0.8/(1 + 360/(2e5·0.0033))
+}
+
+// Published: b = 250, bf′ = 600, h = 800, hf′ = 100, as = 60, C25, HRB335, M = 486 kN·m:
+// α1·fc·bf′·hf′·(h0 − hf′/2) = 492.66 kN·m ≥ M, the first type
+// (chaoshi.m.zjtcn.com/classifydetails/1587135). As by hand: x = 740 − √(740² − 2·486e6/
+// (11.9·600)) = 98.54, As = 11.9·600·98.54/300 = 2345.
+TEST(Form18Current, PublishedTeeOfTheFirstType) {
+    auto page = currentPageAfter({"Option2", "Text1=250", "Text17=600", "Text2=800", "Text11=700",
+                                  "Text3=60", "Text4=25", "Text5=300", "Text6=486", "Text10=50",
+                                  "Command1"});
+    EXPECT_TRUE(page->messages().empty());
+    EXPECT_TRUE(reportHas(*page, "=492.66kN.m"));
+    EXPECT_TRUE(reportHas(*page, "第一类T形截面"));
+    EXPECT_EQ(textOf(*page, "Text7"), "98.54");
+    EXPECT_EQ(textOf(*page, "Text8"), "2,345");
+}
+
+// 6.3.4-2 and 11.3.4 take fyv·Asv/s·h0 (1.25 in 2002), fyv no more than 360 (4.2.3). The page's
+// defaults: b = 300, h0 = 565, C25 (ft = 1.27), s = 100, 二级.
+TEST(Form18Current, StirrupsByTheCurrentFormulas) {
+    const struct {
+        const char* what;
+        const char* fyv;
+        const char* asv0; // Text9: 100·(300000 − 0.7·1.27·300·565)/(fyv·565)
+        const char* asvE; // Text16: 100·(0.85·300000 − 0.6·0.7·1.27·300·565)/(fyv·565)
+    } cases[] = {
+        {"fyv 210", "210", "125.84", "138.72"},
+        {"fyv 435 taken as 360", "435", "73.41", "80.92"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = currentPageAfter({std::string("Text12=") + c.fyv, "Text10=300", "Command1"});
+        EXPECT_TRUE(page->messages().empty());
+        EXPECT_EQ(textOf(*page, "Text9"), c.asv0);
+        EXPECT_EQ(textOf(*page, "Text16"), c.asvE);
+    }
+}
+
+// The report names its codes first, cites current clauses, and the minimum ratio of 8.5.1:
+// C30 with fy = 270: 45·1.43/270 = 0.238 %, As,min = 0.002383·300·600 = 429 mm².
+TEST(Form18Current, ReportStatesTheEditionAndTheMinimumRatio) {
+    auto page = currentPageAfter({"Text4=30", "Text5=270", "Command1"});
+    const std::string report = textOf(*page, "Text18");
+    EXPECT_EQ(reportLine(report, 2), "按现行规范：GB 50010-2010(2015年版)、GB 55008-2021");
+    EXPECT_TRUE(reportHas(*page, "0.238%"));
+    EXPECT_TRUE(reportHas(*page, "As,min=ρmin×b×h=429"));
+    EXPECT_TRUE(reportHas(*page, "式6.3.4-2"));
+    EXPECT_EQ(report.find("7.5.4"), std::string::npos);
+    EXPECT_EQ(report.find("7.2.1"), std::string::npos);
+    EXPECT_EQ(reportLines(report).size(), 76u);
+}
+
+// 6.4.2: N is held to 0.3·fc·A with A the section area b·h: 0.3·11.9·300·600 = 642.6 kN.
+TEST(Form18Current, AxialForceOfTheTorsionCheckHeldToTheSectionArea) {
+    auto page = currentPageAfter({"Check2", "Text21=800", "Command1"});
+    EXPECT_TRUE(reportHas(*page, "N>0.3fc×A=642.60kN，取N=642.60kN"));
+}
+
+// 6.4.12-1 from a published exam solution: b = 250, h = 600, as = 40, C30, V = 60 kN:
+// 0.35·ft·b·h0 = 0.35·1.43·250·560 = 70 kN > V, pure torsion with bending
+// (222.198.130.40:8081 showsubject 290d985f, 《混规》6.4.12 第1款). T = 20 kN·m stays above
+// 0.175·ft·Wt = 0.175·1.43·250²·(3·600 − 250)/6 = 4.04 kN·m.
+TEST(Form18Current, PublishedShearLeftOutOfTheTorsion) {
+    auto page = currentPageAfter({"Check2", "Text1=250", "Text2=600", "Text3=40", "Text4=30",
+                                  "Text10=60", "Text20=20", "Text6=100", "Command1"});
+    EXPECT_TRUE(reportHas(*page, "V≤0.35ft×b×ho=70.07kN，按纯扭计算"));
+}
+
+// A grade the table lacks refuses as in 2002; the page is left as it was.
+TEST(Form18Current, AGradeWithoutARowRefuses) {
+    auto page = currentPageAfter({"Text4=22"});
+    test::expectRefusedOn(*page, "Command1", "混凝土强度等级应为20～80之间5的倍数");
+}
+
+} // namespace
+} // namespace daimo
