@@ -314,6 +314,17 @@ int main(int argc, char** argv) {
               << fixed(qt * 1000, 1) << " µs | " << fixed(painted, 2) << " ms |\n";
     }
 
+    // daimo-cli --batch: cases per second of each page's default calculation, and what making
+    // the fresh page of each row costs.
+    double worstBatch = -1, worstNewPage = 0;
+    std::string worstBatchForm, worstNewPageForm;
+    for (const std::string& form : forms) {
+        const double rate = entryOf(*model, "batch/" + form).value("items_per_second", 0.0);
+        const double made = at(*model, "newPage/" + form);
+        if (rate <= 0 || made < 0) failed = true;
+        if (worstBatch < 0 || rate < worstBatch) worstBatch = rate, worstBatchForm = form;
+        if (made > worstNewPage) worstNewPage = made, worstNewPageForm = form;
+    }
     const double cliText = entryOf(*model, "cli/text").value("items_per_second", 0.0);
     const double cliJson = entryOf(*model, "cli/json").value("items_per_second", 0.0);
     const std::string qt = gui->context.value("qt", "unknown");
@@ -335,6 +346,9 @@ int main(int argc, char** argv) {
          "≤ 1 ms", worstCalc <= 1},
         {"calculation through the Qt page (worst: " + worstQtName + ")",
          fixed(worstQt * 1000, 1) + " µs", "≤ 1 ms", worstQt <= 1},
+        {"daimo-cli --batch, default calculations per second on one core (worst: " +
+             worstBatchForm + ")",
+         fixed(worstBatch, 0), "≥ 10000", worstBatch >= 10000},
         {"peak resident memory, every page made, daimo / baseline",
          fixed(memAll, 1) + " / " + fixed(memBase, 1) + " MiB = " + fixed(memAll / memBase, 2) +
              " ×",
@@ -362,8 +376,9 @@ int main(int argc, char** argv) {
               << fixed(worstPainted, 2) << " ms |\n"
               << "| daimo-cli runs per second, in process (text / --json) | " << fixed(cliText, 0)
               << " / " << fixed(cliJson, 0) << " |\n"
-              << "| daimo-cli runs per second, processes | " << fixed(cliProcessRate, 0)
-              << " |\n\n";
+              << "| daimo-cli runs per second, processes | " << fixed(cliProcessRate, 0) << " |\n"
+              << "| a fresh page, as each --batch row makes one (worst: " << worstNewPageForm
+              << ") | " << fixed(worstNewPage * 1000, 1) << " µs |\n\n";
     std::cout << pages.str();
     if (failed) {
         std::cerr << "daimo-bench: some measurements failed\n";

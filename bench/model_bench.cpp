@@ -43,12 +43,52 @@ void cliBatch(benchmark::State& state, bool json) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(runs.size()));
 }
 
+// daimo-cli --batch in process: rows of one page's default calculation (its first input field
+// pasted with its own text, then its first button), each row on a fresh page, CSV in and out.
+void batchRun(benchmark::State& state, const Calculation& calc) {
+    const auto page = daimo::createPage(calc.form);
+    std::string header = calc.button, cells = "1";
+    for (const auto& c : page->controls()) {
+        if (c->kind() != daimo::Kind::Text || !c->enabled() || !c->visible()) continue;
+        const auto& box = static_cast<const daimo::TextBox&>(*c);
+        if (box.isResult() || box.multiLine() || box.locked()) continue;
+        header = c->name() + "," + header;
+        cells = c->text() + "," + cells;
+        break;
+    }
+    constexpr int rows = 1000;
+    std::string csv = header + "\r\n";
+    for (int i = 0; i < rows; ++i) csv += cells + "\r\n";
+    const std::vector<std::string> args = {"--batch", "-", calc.form};
+    std::ostringstream out, err;
+    for (auto _ : state) {
+        std::istringstream in(csv);
+        out.str({});
+        benchmark::DoNotOptimize(daimo::runCli(args, in, out, err));
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// A fresh page from the registration table, as each batch row makes one.
+void freshPage(benchmark::State& state, const std::string& form) {
+    for (auto _ : state) benchmark::DoNotOptimize(daimo::createPage(form));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     for (const Calculation& c : daimo::bench::calculations())
         benchmark::RegisterBenchmark(("calc/" + c.form + "/" + c.button).c_str(), calculate, c)
             ->Unit(benchmark::kMicrosecond);
+    std::string lastForm;
+    for (const Calculation& c : daimo::bench::calculations()) {
+        if (c.form == lastForm) continue; // the page's first button
+        lastForm = c.form;
+        benchmark::RegisterBenchmark(("batch/" + c.form).c_str(), batchRun, c)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("newPage/" + c.form).c_str(), freshPage, c.form)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("cli/text", cliBatch, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("cli/json", cliBatch, true)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

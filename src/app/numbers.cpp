@@ -3,6 +3,7 @@
 #include "app/errors.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +46,13 @@ struct Decimal {
 };
 
 Decimal decimalForm(double x, int significant) {
+    // The exact decimal rounding of the double, as printf's %.*e gives it, at a fraction of
+    // its cost (printf works the digits out in multiple precision).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x),
+                                   std::chars_format::scientific, significant - 1)
+                         .ptr;
+    *end = '\0';
     Decimal d;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)

@@ -2,8 +2,20 @@
 
 #include "app/driver.h"
 #include "app/menu.h"
+#include "cli/batch.h"
+#include "project/book.h"
+#include "project/project_file.h"
 
-#include <ostream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
 
 namespace daimo {
 namespace {
@@ -13,7 +25,9 @@ nlohmann::json rgb(Rgb c) {
 }
 
 const char* usage =
-    "usage: daimo-cli [--json] [--edition 2002|current] PAGE [ACTION ...] | daimo-cli --list";
+    "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
+    "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
 
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
@@ -53,7 +67,164 @@ bool isReportBox(const Control& c) {
     return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
 }
 
+// Why a user could not get at the control: it, or a frame around it, is hidden or disabled.
+std::optional<std::string> outOfReach(const Control& control) {
+    const std::string where = "'" + control.name() + "' on " + control.page().name();
+    for (const Control* c = &control; c; c = c->container()) {
+        if (c->visible() && c->enabled()) continue;
+        const char* state = !c->visible() ? "hidden" : "disabled";
+        if (c == &control) return where + " is " + state;
+        return where + " is inside the " + state + " frame '" + c->name() + "'";
+    }
+    return std::nullopt;
+}
+
+// Reads the whole of a file, or of standard input for "-"; the error text when it cannot.
+std::optional<std::string> readInput(const std::string& path, std::istream& in, std::string& text) {
+    std::ostringstream all;
+    if (path == "-") {
+        all << in.rdbuf();
+        if (in.bad()) return std::string("cannot read standard input");
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return "cannot read " + oneLine(path) + ": " + std::strerror(errno);
+        all << file.rdbuf();
+        if (file.bad()) return "cannot read " + oneLine(path);
+    }
+    text = all.str();
+    return std::nullopt;
+}
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A new file beside path that no other run uses; the caller writes it and renames it over
+// path, so path holds either the old contents or the whole new ones.
+std::optional<std::string> freshSibling(const std::string& path, int& fd) {
+    static int serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name =
+            path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+        fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return name;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Writes the table to path, whole or not at all; the error text when it could not.
+std::optional<std::string> writeResults(const Table& table, const std::string& path) {
+    int fd = -1;
+    const std::optional<std::string> temporary = freshSibling(path, fd);
+    if (!temporary) return "cannot write " + oneLine(path) + ": " + std::strerror(errno);
+    std::optional<std::string> error;
+    if (endsWith(path, ".xlsx")) {
+        close(fd);
+        error = writeXlsx(table, *temporary);
+    } else {
+        const std::string text = csvText(table);
+        std::size_t done = 0;
+        while (done < text.size() && !error) {
+            const ssize_t n = write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0)
+                error = std::strerror(errno);
+            else
+                done += static_cast<std::size_t>(n);
+        }
+        if (!error && fsync(fd) != 0) error = std::strerror(errno);
+        if (close(fd) != 0 && !error) error = std::strerror(errno);
+    }
+    if (!error && std::rename(temporary->c_str(), path.c_str()) != 0) error = std::strerror(errno);
+    if (error) {
+        std::remove(temporary->c_str());
+        return "cannot write " + oneLine(path) + ": " + oneLine(*error);
+    }
+    return std::nullopt;
+}
+
+int runBatchCommand(const std::string& form, Edition edition, const std::string& cases,
+                    const std::optional<std::string>& output, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+    if (output && !endsWith(*output, ".csv") && !endsWith(*output, ".xlsx")) {
+        err << "--output writes a .csv or an .xlsx file\n";
+        return 2;
+    }
+    std::string text;
+    if (auto error = readInput(cases, in, text)) {
+        err << *error << "\n";
+        return 2;
+    }
+    auto table = parseCsv(text);
+    if (auto* error = std::get_if<std::string>(&table)) {
+        err << (cases == "-" ? std::string("standard input") : oneLine(cases)) << ": "
+            << oneLine(*error) << "\n";
+        return 2;
+    }
+    const Table results = runBatch(form, edition, std::get<Table>(table));
+    if (!output) {
+        out << csvText(results);
+        return 0;
+    }
+    if (auto error = writeResults(results, *output)) {
+        err << *error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
+
+std::optional<std::string> unreachableControl(const Page& page, std::string_view action) {
+    if (!validUtf8(action)) return std::nullopt;
+    enum class Act { Click, Leave, Choose, Type, Paste } act = Act::Click;
+    std::string_view name = action;
+    const auto prefixed = [&](std::string_view prefix, Act a) {
+        if (action.substr(0, prefix.size()) != prefix) return false;
+        name = action.substr(prefix.size());
+        act = a;
+        return true;
+    };
+    const auto beforeEquals = [&] {
+        const std::size_t eq = name.find('=');
+        if (eq != std::string_view::npos) name = name.substr(0, eq);
+    };
+    if (prefixed("click:", Act::Click) || prefixed("leave:", Act::Leave)) {
+    } else if (prefixed("choose:", Act::Choose) || prefixed("type:", Act::Type)) {
+        beforeEquals();
+    } else if (action.find('=') != std::string_view::npos) {
+        act = Act::Paste;
+        beforeEquals();
+    }
+    const Control* c = page.find(name);
+    if (!c) return std::nullopt;
+    // Only an action the control takes is judged here; runAction names the others.
+    const Kind k = c->kind();
+    bool takes = false;
+    switch (act) {
+    case Act::Click:
+        takes = k == Kind::Button || k == Kind::Option || k == Kind::Check || c->handler;
+        break;
+    case Act::Leave:
+    case Act::Type:
+        takes = k == Kind::Text;
+        break;
+    case Act::Choose:
+        takes = k == Kind::List;
+        break;
+    case Act::Paste:
+        takes = k == Kind::Text || k == Kind::List;
+        break;
+    }
+    if (!takes) return std::nullopt;
+    if (auto why = outOfReach(*c)) return why;
+    // A locked box takes the focus, so it can be left, but no text.
+    if ((act == Act::Type || act == Act::Paste) && k == Kind::Text &&
+        static_cast<const TextBox&>(*c).locked())
+        return "'" + c->name() + "' on " + page.name() + " is locked";
+    return std::nullopt;
+}
 
 nlohmann::json pageJson(const Page& page) {
     using nlohmann::json;
@@ -105,7 +276,11 @@ nlohmann::json pageJson(const Page& page) {
 }
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool json = false;
+    return runCli(args, std::cin, out, err);
+}
+
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
     std::size_t i = 0;
     if (i < args.size() && args[i] == "--list") {
         if (args.size() != 1) {
@@ -115,7 +290,23 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         for (const PageInfo& p : pageTable()) out << p.form << "\t" << p.caption << "\n";
         return 0;
     }
-    Edition edition = Edition::Code2002;
+    bool json = false;
+    std::optional<Edition> edition;
+    std::optional<std::string> batch, output, projectFile, saveFile, exportFile;
+    // An option with a file takes the next argument, whatever it reads.
+    const auto fileOption = [&](std::optional<std::string>& into) {
+        const std::string& option = args[i];
+        if (into) {
+            err << option << " given twice\n";
+            return false;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            err << option << " takes a file\n";
+            return false;
+        }
+        into = args[++i];
+        return true;
+    };
     for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
         if (args[i] == "--json") {
             if (json) {
@@ -132,6 +323,16 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             }
             edition = *e;
             ++i;
+        } else if (args[i] == "--project") {
+            if (!fileOption(projectFile)) return 2;
+        } else if (args[i] == "--save") {
+            if (!fileOption(saveFile)) return 2;
+        } else if (args[i] == "--export") {
+            if (!fileOption(exportFile)) return 2;
+        } else if (args[i] == "--batch") {
+            if (!fileOption(batch)) return 2;
+        } else if (args[i] == "--output") {
+            if (!fileOption(output)) return 2;
         } else {
             err << usage << "\n";
             return 2;
@@ -147,15 +348,101 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
     }
+    if (output && !batch) {
+        err << "--output goes with --batch\n";
+        return 2;
+    }
+    if (batch && json) {
+        err << "--batch writes CSV or a spreadsheet, not JSON\n";
+        return 2;
+    }
+    if (batch && (projectFile || saveFile || exportFile)) {
+        err << "--batch takes no --project, --save or --export\n";
+        return 2;
+    }
+    if (batch && i + 1 < args.size()) {
+        err << "--batch takes the page alone; the actions come from the CSV\n";
+        return 2;
+    }
     auto page = createPage(args[i]);
     if (!page) {
         err << "unknown page '" << oneLine(args[i]) << "' (daimo-cli --list shows the pages)\n";
         return 2;
     }
-    page->setEdition(edition);
+    if (batch)
+        return runBatchCommand(args[i], edition.value_or(Edition::Code2002), *batch, output, in,
+                               out, err);
+    // The project the run starts from, and the one it saves into (the first when the file to
+    // save into does not exist yet).
+    std::optional<project::Project> loaded, target;
+    if (projectFile) {
+        auto read = project::readProject(*projectFile);
+        if (auto* why = std::get_if<std::string>(&read)) {
+            err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
+            return 2;
+        }
+        loaded = std::get<project::Project>(std::move(read));
+    }
+    if (saveFile) {
+        struct stat st {};
+        if (stat(saveFile->c_str(), &st) != 0 && errno == ENOENT) {
+            target = loaded.value_or(project::Project{});
+        } else {
+            auto read = project::readProject(*saveFile);
+            if (auto* why = std::get_if<std::string>(&read)) {
+                err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
+                return 2;
+            }
+            target = std::get<project::Project>(std::move(read));
+        }
+    }
+    // The edition: as given, else the project's the run starts from or saves into. The file
+    // saved into takes it, so the inputs it holds are those of a page of its edition.
+    const Edition runEdition = edition.value_or(loaded   ? loaded->edition
+                                                : target ? target->edition
+                                                         : Edition::Code2002);
+    if (target) target->edition = runEdition;
+    page->setEdition(runEdition);
+    if (loaded) {
+        const auto saved = loaded->pages.find(page->name());
+        if (saved != loaded->pages.end()) {
+            // A field of the other edition is not on this page: it is left out.
+            project::PageInputs inputs = saved->second;
+            for (const auto& c : page->controls())
+                if (!page->onPage(*c)) inputs.erase(c->name());
+            if (auto why = project::restoreInputs(*page, inputs)) {
+                err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
+                return 2;
+            }
+        }
+    }
+    // The messages of the runs that could not proceed (each restored the page).
+    std::vector<Message> failures;
     for (++i; i < args.size(); ++i) {
-        if (auto error = runAction(*page, args[i])) {
+        std::optional<std::string> error = unreachableControl(*page, args[i]);
+        const int restores = page->restores();
+        if (!error) error = runAction(*page, args[i]);
+        if (error) {
             err << oneLine(*error) << "\n";
+            return 2;
+        }
+        if (page->restores() > restores && !page->messages().empty())
+            failures.push_back(page->messages().back());
+    }
+    const int status = failures.empty() ? 0 : 1;
+    if (target) {
+        target->pages[page->name()] = project::captureInputs(*page);
+        if (auto why = project::writeProject(*saveFile, *target)) {
+            err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
+            return 2;
+        }
+    }
+    if (exportFile) {
+        const project::BookHeader header = target   ? target->header
+                                           : loaded ? loaded->header
+                                                    : project::BookHeader{};
+        if (auto why = project::exportBook(*page, header, *exportFile)) {
+            err << oneLine(*exportFile) << ": " << oneLine(*why) << "\n";
             return 2;
         }
     }
@@ -163,7 +450,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         // Replace, not throw, should a page ever hold a broken UTF-8 sequence.
         out << pageJson(*page).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
             << "\n";
-        return 0;
+        for (const Message& m : failures) err << m.title << ": " << m.text << "\n";
+        return status;
     }
     for (const auto& c : page->controls())
         if (isReportBox(*c)) out << c->text();
@@ -172,7 +460,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             static_cast<const TextBox&>(*c).isResult())
             out << c->name() << ": " << c->text() << "\n";
     for (const Message& m : page->messages()) err << m.title << ": " << m.text << "\n";
-    return 0;
+    return status;
 }
 
 } // namespace daimo

@@ -2,6 +2,7 @@
 // status 2 and one line naming it; odd but valid arguments, and thousands of actions, run.
 // A NUL byte cannot reach the program through argv (each argument ends at its first NUL);
 // runCli refuses one all the same.
+#include "app/driver.h"
 #include "app/menu.h"
 #include "cli/cli.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -35,6 +37,26 @@ Outcome cli(const std::vector<std::string>& args) {
 
 std::size_t lines(const std::string& s) {
     return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
+
+// The actions a user could make, in order, as they would stand on the page at their turn
+// (an earlier click may hide or disable what a later one names); whether any of them could
+// not proceed, as daimo-cli's status 1 says.
+struct Session {
+    std::vector<std::string> args;
+    bool restored = false;
+};
+
+Session reachableOnly(const std::string& form, const std::vector<std::string>& actions) {
+    Session s{{"--json", form}};
+    auto page = createPage(form);
+    for (const std::string& a : actions) {
+        if (unreachableControl(*page, a)) continue;
+        EXPECT_EQ(runAction(*page, a), std::nullopt) << a;
+        s.args.push_back(a);
+    }
+    s.restored = page->restores() > 0;
+    return s;
 }
 
 struct Bad {
@@ -130,7 +152,7 @@ TEST(CliBoundary, OddTextsRunOnEveryPage) {
     for (const PageInfo& p : pageTable()) {
         SCOPED_TRACE(p.form);
         auto page = createPage(p.form);
-        std::vector<std::string> args = {"--json", p.form};
+        std::vector<std::string> args;
         std::size_t k = 0;
         for (const auto& c : page->controls()) {
             if (!page->onPage(*c)) continue;
@@ -143,8 +165,9 @@ TEST(CliBoundary, OddTextsRunOnEveryPage) {
             if (page->onPage(*c) && (c->kind() == Kind::Button || c->kind() == Kind::Option ||
                                      c->kind() == Kind::Check))
                 args.push_back(c->name());
-        const Outcome r = cli(args);
-        ASSERT_EQ(r.status, 0) << r.err;
+        const Session session = reachableOnly(p.form, args);
+        const Outcome r = cli(session.args);
+        ASSERT_EQ(r.status, session.restored ? 1 : 0) << r.err;
         const json j = json::parse(r.out);
         EXPECT_EQ(j["page"], p.form);
         for (const json& m : j["messages"]) {
@@ -167,17 +190,19 @@ TEST(CliBoundary, ThousandsOfActionsOnEveryPageRunInTime) {
             if (c->kind() == Kind::Text) texts.push_back(c->name());
         }
         ASSERT_FALSE(clicks.empty());
-        std::vector<std::string> args = {"--json", p.form};
+        std::vector<std::string> args;
         for (std::size_t i = 0; i < 3000; ++i) {
             args.push_back(clicks[i % clicks.size()]);
             if (!texts.empty())
                 args.push_back("type:" + texts[i % texts.size()] + "=" + std::to_string(i % 7));
         }
+        const Session session = reachableOnly(p.form, args);
+        EXPECT_GT(session.args.size(), 1000u);
         const auto start = std::chrono::steady_clock::now();
-        const Outcome r = cli(args);
+        const Outcome r = cli(session.args);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.status, session.restored ? 1 : 0) << r.err;
         EXPECT_LT(seconds, 20.0); // generous for the sanitized build
         EXPECT_TRUE(json::accept(r.out));
     }
@@ -199,12 +224,25 @@ Outcome program(const std::vector<std::string>& args) {
         _exit(127);
     }
     close(out[1]), close(err[1]);
-    // Standard output may be large: read it while the program runs, then standard error.
+    // Either stream may be large: read both while the program runs.
     Outcome r{-1, "", ""};
     char buf[65536];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) r.out.append(buf, n);
-    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) r.err.append(buf, n);
-    close(out[0]), close(err[0]);
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* into[2] = {&r.out, &r.err};
+    for (int open = 2; open > 0;) {
+        if (poll(fds, 2, -1) < 0) break;
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || !fds[k].revents) continue;
+            const ssize_t n = read(fds[k].fd, buf, sizeof buf);
+            if (n > 0) {
+                into[k]->append(buf, static_cast<std::size_t>(n));
+            } else {
+                close(fds[k].fd);
+                fds[k].fd = -1;
+                --open;
+            }
+        }
+    }
     int raw = 0;
     waitpid(pid, &raw, 0);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
@@ -226,10 +264,11 @@ TEST(CliBoundary, TheProgramItselfNeverCrashes) {
     for (int i = 0; i < 10000; ++i)
         many.push_back(i % 3 ? "Command1" : "Text1=" + std::to_string(i));
     const Outcome r = program(many);
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, cli(many).status) << r.err;
+    EXPECT_NE(r.status, 2) << r.err;
     EXPECT_TRUE(json::accept(r.out));
     const Outcome big = program({"Form1", "Text1=" + std::string(120000, '9'), "Command1"});
-    EXPECT_EQ(big.status, 0);
+    EXPECT_EQ(big.status, 1);
     EXPECT_NE(big.err.find("数值溢出"), std::string::npos) << big.err;
 }
 

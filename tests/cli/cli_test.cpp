@@ -204,8 +204,9 @@ TEST(CliJson, ShowsThePageAfterTheActions) {
 TEST(CliJson, MessagesAndARestoredPage) {
     const Outcome r =
         cli({"--json", sandboxForm(), "Text2=x", "leave:Text2", "Text3=0", "Command1"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // The calculation could not proceed: status 1, its message on standard error too.
+    ASSERT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "无法计算: 间距不能为零\n");
     const json j = json::parse(r.out);
     EXPECT_EQ(j["messages"],
               json::parse(R"([{"text": "警告,请输入一个数", "title": "  !  !  !", "icon": "none"},
@@ -252,7 +253,8 @@ TEST(CliLoad, ThousandsOfActionsRunQuickly) {
     const Outcome r = cli(args);
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ASSERT_EQ(r.status, 0) << r.err;
+    // The width grows past what a double holds: the later calculations cannot proceed.
+    ASSERT_EQ(r.status, 1) << r.err;
     EXPECT_LT(seconds, 10.0);
     const json j = json::parse(r.out);
     EXPECT_EQ(j["controls"]["Option1"]["value"], true);
@@ -264,7 +266,7 @@ TEST(CliLoad, LongAndOddArgumentsDoNotBreakIt) {
     const std::string big(100000, '7');
     const Outcome r = cli({"--json", sandboxForm(), "Text1=" + big, "Text6=\"\\\t\x01中",
                            "type:Text6=\\b\\b", "Command1"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 1) << r.err;
     const json j = json::parse(r.out);
     EXPECT_EQ(j["controls"]["Text1"]["text"], big);
     EXPECT_EQ(j["controls"]["Text6"]["text"], "\"\\\t");

@@ -29,7 +29,7 @@ endmacro()
 set(icon_sizes 16 32 48 64 128 256)
 set(expected bin/daimo-cli)
 if(GUI)
-  list(APPEND expected bin/daimo share/applications/daimo.desktop
+  list(APPEND expected bin/daimo bin/daimo-cli-book share/applications/daimo.desktop
     share/icons/hicolor/scalable/apps/daimo.svg share/fonts/truetype/daimo/DaimoSymbols.ttf)
   foreach(n ${icon_sizes})
     list(APPEND expected share/icons/hicolor/${n}x${n}/apps/daimo.png)

@@ -38,8 +38,9 @@ struct Digits {
 
 Digits digitsOf(double x, int n) {
     char buf[64];
-    auto r =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, n - 1);
+    auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific,
+                           n - 1);
+    *r.ptr = '\0'; // atoi below reads the exponent up to here, not into what the stack held
     Digits d;
     const char* p = buf;
     for (; p < r.ptr && *p != 'e'; ++p)
