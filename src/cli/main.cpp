@@ -9,9 +9,9 @@
 namespace {
 
 #ifdef DAIMO_CLI_BOOK
-// A run that writes a calculation book goes on in the program beside this one that has the Qt
-// writer (the same command); a plain run never loads Qt. The path comes from this program's
-// own, not from PATH.
+// A run that writes a calculation book or a spreadsheet goes on in the program beside this one
+// that has the Qt and spreadsheet writers (the same command); a plain run never loads them. The
+// path comes from this program's own, not from PATH.
 int handOver(char** argv) {
     char self[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -34,8 +34,12 @@ int handOver(char** argv) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef DAIMO_CLI_BOOK
-    for (const std::string& a : args)
-        if (a == "--export") return handOver(argv);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool xlsx = a == "--output" && i + 1 < args.size() && args[i + 1].size() >= 5 &&
+                          args[i + 1].compare(args[i + 1].size() - 5, 5, ".xlsx") == 0;
+        if (a == "--export" || xlsx) return handOver(argv);
+    }
 #endif
     try {
         return daimo::runCli(args, std::cout, std::cerr);
