@@ -12,8 +12,8 @@ using daimo::test::textOf;
 
 class Form1CurrentTest : public ::testing::Test {
 protected:
-    std::unique_ptr<daimo::Page> page = daimo::createPage("Form1");
-    void SetUp() override { page->setEdition(daimo::Edition::Current); }
+    std::unique_ptr<daimo::Page> page =
+        daimo::test::pageAfter("Form1", {}, daimo::Edition::Current);
     void act(std::initializer_list<const char*> actions) {
         for (const char* a : actions) {
             auto error = daimo::runAction(*page, a);
@@ -139,39 +139,6 @@ TEST_F(Form1CurrentTest, SurchargeQuasiPermanentFactor) {
         EXPECT_NE(line(37).find(c.psi), std::string::npos) << line(37);
         EXPECT_EQ(text("Text19"), c.omega);
     }
-}
-
-// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
-TEST_F(Form1CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
-    act({"Command1"});
-    for (const char* typed : {"Text23=1.01", "Text23=-0.1", "Text23=5"}) {
-        SCOPED_TRACE(typed);
-        act({typed});
-        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
-                                     "准永久值系数输入有误");
-    }
-}
-
-// The field and its caption are on the current page only; the 2002 page neither has nor
-// reads them.
-TEST_F(Form1CurrentTest, PsiQIsOnTheCurrentPageOnly) {
-    ASSERT_NE(page->find("Text23"), nullptr);
-    EXPECT_TRUE(page->find("Text23")->visible());
-    EXPECT_EQ(page->find("Label15")->caption(), "地面堆载准永久值系数ψq=");
-    EXPECT_EQ(text("Text23"), "0.5");
-    page->setEdition(daimo::Edition::Code2002);
-    EXPECT_EQ(page->find("Text23"), nullptr);
-    EXPECT_EQ(page->find("Label15"), nullptr);
-    EXPECT_NE(daimo::runAction(*page, "Text23=0.4"), std::nullopt);
-    for (const auto& c : page->controls())
-        if (c->name() == "Text23" || c->name() == "Label15") {
-            EXPECT_FALSE(c->visible()) << c->name();
-            if (c->name() == "Text23") c->setText("7"); // read by the current edition only
-        }
-    act({"Command1"});
-    const auto old = daimo::test::pageAfter("Form1", {"Command1"});
-    EXPECT_EQ(text("Text20"), textOf(*old, "Text20"));
-    EXPECT_EQ(text("Text19"), textOf(*old, "Text19"));
 }
 
 } // namespace

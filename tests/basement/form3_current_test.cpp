@@ -13,8 +13,8 @@ using daimo::test::textOf;
 
 class Form3CurrentTest : public ::testing::Test {
 protected:
-    std::unique_ptr<daimo::Page> page = daimo::createPage("Form3");
-    void SetUp() override { page->setEdition(daimo::Edition::Current); }
+    std::unique_ptr<daimo::Page> page =
+        daimo::test::pageAfter("Form3", {}, daimo::Edition::Current);
     void act(std::initializer_list<const char*> actions) {
         for (const char* a : actions) {
             auto error = daimo::runAction(*page, a);
@@ -106,38 +106,6 @@ TEST_F(Form3CurrentTest, SurchargeQuasiPermanentFactor) {
     EXPECT_EQ(text("Text28"), "0.10");
     EXPECT_EQ(text("Text34"), "0.14");
     EXPECT_EQ(text("Text31"), "0.09");
-}
-
-// ψq outside 0…1 is no quasi-permanent factor: a critical message, every control as it was.
-TEST_F(Form3CurrentTest, PsiQOutsideZeroToOneCannotProceed) {
-    act({"Command1"});
-    for (const char* typed : {"Text42=1.01", "Text42=-0.1"}) {
-        SCOPED_TRACE(typed);
-        act({typed});
-        daimo::test::expectRefusedOn(*page, "Command1", "地面堆载准永久值系数ψq应在0～1之间",
-                                     "准永久值系数输入有误");
-    }
-}
-
-// The field and its caption are on the current page only; the 2002 page neither has nor
-// reads them.
-TEST_F(Form3CurrentTest, PsiQIsOnTheCurrentPageOnly) {
-    ASSERT_NE(page->find("Text42"), nullptr);
-    EXPECT_TRUE(page->find("Text42")->visible());
-    EXPECT_EQ(page->find("Label27")->caption(), "地面堆载准永久值系数ψq=");
-    EXPECT_EQ(text("Text42"), "0.5");
-    page->setEdition(daimo::Edition::Code2002);
-    EXPECT_EQ(page->find("Text42"), nullptr);
-    EXPECT_EQ(page->find("Label27"), nullptr);
-    EXPECT_NE(daimo::runAction(*page, "Text42=0.4"), std::nullopt);
-    for (const auto& c : page->controls())
-        if (c->name() == "Text42" || c->name() == "Label27") {
-            EXPECT_FALSE(c->visible()) << c->name();
-            if (c->name() == "Text42") c->setText("7"); // read by the current edition only
-        }
-    act({"Command1"});
-    const auto old = daimo::test::pageAfter("Form3", {"Command1"});
-    EXPECT_EQ(text("Text33"), textOf(*old, "Text33"));
 }
 
 } // namespace

@@ -17,9 +17,7 @@ protected:
     std::unique_ptr<daimo::Page> page = fresh();
 
     static std::unique_ptr<daimo::Page> fresh() {
-        auto p = daimo::test::pageAfter("Form6", {});
-        p->setEdition(daimo::Edition::Current);
-        return p;
+        return daimo::test::pageAfter("Form6", {}, daimo::Edition::Current);
     }
     void act(const std::vector<std::string>& actions) {
         for (const std::string& a : actions) {

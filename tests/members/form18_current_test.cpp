@@ -8,14 +8,9 @@ namespace {
 
 using test::textOf;
 
+// A fresh page in the current edition after the actions.
 std::unique_ptr<Page> currentPageAfter(const std::vector<std::string>& actions) {
-    auto page = createPage("Form18");
-    page->setEdition(Edition::Current);
-    for (const std::string& a : actions) {
-        auto error = runAction(*page, a);
-        EXPECT_FALSE(error) << *error;
-    }
-    return page;
+    return test::pageAfter("Form18", actions, Edition::Current);
 }
 
 bool reportHas(const Page& page, const std::string& piece) {

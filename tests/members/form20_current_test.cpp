@@ -9,14 +9,9 @@ namespace {
 
 using test::textOf;
 
+// A fresh page in the current edition after the actions.
 std::unique_ptr<Page> currentPageAfter(const std::vector<std::string>& actions) {
-    auto page = createPage("Form20");
-    page->setEdition(Edition::Current);
-    for (const std::string& a : actions) {
-        auto error = runAction(*page, a);
-        EXPECT_FALSE(error) << *error;
-    }
-    return page;
+    return test::pageAfter("Form20", actions, Edition::Current);
 }
 
 TEST(Form20Current, PublishedAndHandWorkedSections) {

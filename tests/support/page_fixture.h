@@ -13,11 +13,14 @@
 
 namespace daimo::test {
 
+// A fresh page of form in the given code edition after the actions.
 inline std::unique_ptr<Page> pageAfter(const std::string& form,
-                                       const std::vector<std::string>& actions) {
+                                       const std::vector<std::string>& actions,
+                                       Edition edition = Edition::Code2002) {
     auto page = createPage(form);
     EXPECT_TRUE(page) << form;
     if (!page) return page;
+    page->setEdition(edition);
     for (const std::string& a : actions) {
         auto error = runAction(*page, a);
         EXPECT_FALSE(error) << *error;
