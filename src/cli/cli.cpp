@@ -5,6 +5,7 @@
 #include "cli/batch.h"
 #include "project/book.h"
 #include "project/project_file.h"
+#include "project/replace_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -99,48 +100,14 @@ bool endsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A new file beside path that no other run uses; the caller writes it and renames it over
-// path, so path holds either the old contents or the whole new ones.
-std::optional<std::string> freshSibling(const std::string& path, int& fd) {
-    static int serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name =
-            path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
-        fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return name;
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // Writes the table to path, whole or not at all; the error text when it could not.
 std::optional<std::string> writeResults(const Table& table, const std::string& path) {
-    int fd = -1;
-    const std::optional<std::string> temporary = freshSibling(path, fd);
-    if (!temporary) return "cannot write " + oneLine(path) + ": " + std::strerror(errno);
-    std::optional<std::string> error;
-    if (endsWith(path, ".xlsx")) {
-        close(fd);
-        error = writeXlsx(table, *temporary);
-    } else {
-        const std::string text = csvText(table);
-        std::size_t done = 0;
-        while (done < text.size() && !error) {
-            const ssize_t n = write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0)
-                error = std::strerror(errno);
-            else
-                done += static_cast<std::size_t>(n);
-        }
-        if (!error && fsync(fd) != 0) error = std::strerror(errno);
-        if (close(fd) != 0 && !error) error = std::strerror(errno);
-    }
-    if (!error && std::rename(temporary->c_str(), path.c_str()) != 0) error = std::strerror(errno);
-    if (error) {
-        std::remove(temporary->c_str());
-        return "cannot write " + oneLine(path) + ": " + oneLine(*error);
-    }
+    const std::optional<std::string> error =
+        project::replaceFile(path, [&](const std::string& temporary) {
+            return endsWith(path, ".xlsx") ? writeXlsx(table, temporary)
+                                           : project::writeWhole(temporary, csvText(table));
+        });
+    if (error) return "cannot write " + oneLine(path) + ": " + oneLine(*error);
     return std::nullopt;
 }
 
