@@ -62,17 +62,17 @@ Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
     }
     if (out.caseA || out.caseB) out.rho = single(100 * out.as2 / (b * h0));
 
-    if (!gradeInRange)
-        out.check = Form20Check::Grade;
-    else if (in.d > 40)
-        out.check = Form20Check::Diameter;
-    else if (!rootReal)
-        out.check = Form20Check::NoRoot;
-    else if (out.x > out.xibH0)
-        out.check = Form20Check::OverReinforced;
-    else if (out.rho > form20RatioLimit)
-        out.check = Form20Check::Ratio;
+    out.check = form20Check(gradeInRange, in.d, rootReal, out);
     return out;
+}
+
+Form20Check form20Check(bool gradeInRange, double d, bool rootReal, const Form20Results& out) {
+    if (!gradeInRange) return Form20Check::Grade;
+    if (d > 40) return Form20Check::Diameter;
+    if (!rootReal) return Form20Check::NoRoot;
+    if (out.x > out.xibH0) return Form20Check::OverReinforced;
+    if (out.rho > form20RatioLimit) return Form20Check::Ratio;
+    return Form20Check::Passed;
 }
 
 } // namespace daimo

@@ -41,6 +41,8 @@ constexpr double form20RatioLimit = 2.5; // %
 constexpr double form20Es = 200000;      // Es of the bars, N/mm²
 
 Form20Results form20Calculate(const Form20Inputs& in, Notices& said);
+// The page's checks in the order it makes them, either edition: the first that fails.
+Form20Check form20Check(bool gradeInRange, double d, bool rootReal, const Form20Results& out);
 std::string form20Report(const Form20Inputs& in, const Form20Results& out);
 
 // The same section by GB 50010-2010 (2015 edition) and GB 55008-2021.

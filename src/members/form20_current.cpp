@@ -70,16 +70,7 @@ Form20Results form20CalculateCurrent(const Form20Inputs& in, Notices& said) {
         out.asMin = 0.01 * out.rhoMin * b * h;
     }
 
-    if (!gradeInRange)
-        out.check = Form20Check::Grade;
-    else if (in.d > 40)
-        out.check = Form20Check::Diameter;
-    else if (!rootReal)
-        out.check = Form20Check::NoRoot;
-    else if (out.x > out.xibH0)
-        out.check = Form20Check::OverReinforced;
-    else if (out.rho > form20RatioLimit)
-        out.check = Form20Check::Ratio;
+    out.check = form20Check(gradeInRange, in.d, rootReal, out);
     return out;
 }
 
