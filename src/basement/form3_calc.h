@@ -90,5 +90,7 @@ struct Form3Results {
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said);
 std::string form3Report(const Form3Inputs& in, const Form3Results& out);
 std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& out);
+class ReportBuilder;
+void form3DistributionLines(ReportBuilder& r, int first, const Form3Results& v);
 
 } // namespace daimo

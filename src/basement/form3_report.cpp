@@ -11,6 +11,54 @@
 
 namespace daimo {
 
+// The moment distribution of the three spans (D–C–B–A), the report's lines first … first + 12,
+// the same in either edition.
+void form3DistributionLines(ReportBuilder& r, int first, const Form3Results& v) {
+    const Form3Storey& st1 = v.storeys[0];
+    const Form3Storey& st2 = v.storeys[1];
+    const Form3Storey& st3 = v.storeys[2];
+    const auto& dist = v.distributed;
+    const auto& carry = v.carried;
+    r.line(first + 0, "         弯距分配：");
+    r.line(first + 1,
+           "                       D点：              C点：                   B点：        "
+           "           A点：");
+    r.line(first + 2, "         截面：              1000×", numText(st1.d), "              1000×",
+           numText(st2.d), "                 1000×", numText(st3.d), "                  ");
+    r.line(first + 3, "         线刚度i=I/L：       ", formatNumber(v.i1, 2),
+           "×10" + sup6Stiffness + "             ", formatNumber(v.i2, 2),
+           "×10" + sup6Stiffness + "                ", formatNumber(v.i3, 2),
+           "×10" + sup6Stiffness);
+    r.line(first + 4, "         分配系数μ：                 ", formatNumber(v.muCD, 2), "；",
+           formatNumber(v.muCB, 2), "；           ", formatNumber(v.muBC, 2), "；",
+           formatNumber(v.muBA, 2), "                    0");
+    r.line(first + 5, "         固端弯距：                 -", formatNumber(v.mcd, 2), "；+",
+           formatNumber(v.mcb, 2), "；      -", formatNumber(v.mbc, 2), "；+",
+           formatNumber(v.mba, 2), "；         -", formatNumber(v.mab, 2));
+    r.line(first + 6, "         开始分配：                  -", formatNumber(dist[0][0], 2), "；-",
+           formatNumber(dist[0][1], 2), "           -", formatNumber(dist[0][2], 2), "；-",
+           formatNumber(dist[0][3], 2), "                   0");
+    // Rows 2 to 6 alternate carry-over and distribution with the signs of their cycle.
+    const char* const sign[] = {"-", "+", "-"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string carrySign = sign[k];
+        const auto& cr = carry[static_cast<std::size_t>(k)];
+        r.line(first + 7 + 2 * k, "                                         0；" + carrySign,
+               formatNumber(cr[0], 2), "；         " + carrySign, formatNumber(cr[1], 2),
+               "；0                   " + carrySign, formatNumber(cr[2], 2));
+        if (k == 2) break;
+        const auto& ds = dist[static_cast<std::size_t>(k + 1)];
+        const std::string distSign = sign[k + 1];
+        r.line(first + 8 + 2 * k, "                                     " + distSign,
+               formatNumber(ds[0], 2), "；" + distSign, formatNumber(ds[1], 2),
+               "；         " + distSign, formatNumber(ds[2], 2), "；" + distSign,
+               formatNumber(ds[3], 2), "                   0");
+    }
+    r.line(first + 12, "         支座弯距：              ∑=", formatNumber(v.endCD, 2),
+           "；∑=", formatNumber(v.endCB, 2), "   ∑=", formatNumber(v.endBC, 2),
+           "；∑=", formatNumber(v.endBA, 2), "      ∑=", formatNumber(v.endAB, 2));
+}
+
 std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     if (in.edition == Edition::Current) return form3ReportCurrent(in, v);
     using namespace gb50010_2002;
@@ -18,8 +66,6 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     const Form3Storey& st1 = v.storeys[0];
     const Form3Storey& st2 = v.storeys[1];
     const Form3Storey& st3 = v.storeys[2];
-    const auto& dist = v.distributed;
-    const auto& carry = v.carried;
     const int wc = v.waterCase;
     const std::string gammaText = numText(gammaG);
     const std::string alphaText = numText(alphaCr);
@@ -94,43 +140,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     r.append(23, formatNumber(v.mbc, 2), " kN.m ");
     r.append(24, formatNumber(v.mba, 2), " kN.m ");
     r.append(25, formatNumber(v.mab, 2), " kN.m ");
-    r.line(26, "         弯距分配：");
-    r.line(27, "                       D点：              C点：                   B点：        "
-               "           A点：");
-    r.line(28, "         截面：              1000×", numText(st1.d), "              1000×",
-           numText(st2.d), "                 1000×", numText(st3.d), "                  ");
-    r.line(29, "         线刚度i=I/L：       ", formatNumber(v.i1, 2),
-           "×10" + sup6Stiffness + "             ", formatNumber(v.i2, 2),
-           "×10" + sup6Stiffness + "                ", formatNumber(v.i3, 2),
-           "×10" + sup6Stiffness);
-    r.line(30, "         分配系数μ：                 ", formatNumber(v.muCD, 2), "；",
-           formatNumber(v.muCB, 2), "；           ", formatNumber(v.muBC, 2), "；",
-           formatNumber(v.muBA, 2), "                    0");
-    r.line(31, "         固端弯距：                 -", formatNumber(v.mcd, 2), "；+",
-           formatNumber(v.mcb, 2), "；      -", formatNumber(v.mbc, 2), "；+",
-           formatNumber(v.mba, 2), "；         -", formatNumber(v.mab, 2));
-    r.line(32, "         开始分配：                  -", formatNumber(dist[0][0], 2), "；-",
-           formatNumber(dist[0][1], 2), "           -", formatNumber(dist[0][2], 2), "；-",
-           formatNumber(dist[0][3], 2), "                   0");
-    // Rows 2 to 6 alternate carry-over and distribution with the signs of their cycle.
-    const char* const sign[] = {"-", "+", "-"};
-    for (int k = 0; k < 3; ++k) {
-        const std::string carrySign = sign[k];
-        const auto& cr = carry[static_cast<std::size_t>(k)];
-        r.line(33 + 2 * k, "                                         0；" + carrySign,
-               formatNumber(cr[0], 2), "；         " + carrySign, formatNumber(cr[1], 2),
-               "；0                   " + carrySign, formatNumber(cr[2], 2));
-        if (k == 2) break;
-        const auto& ds = dist[static_cast<std::size_t>(k + 1)];
-        const std::string distSign = sign[k + 1];
-        r.line(34 + 2 * k, "                                     " + distSign,
-               formatNumber(ds[0], 2), "；" + distSign, formatNumber(ds[1], 2),
-               "；         " + distSign, formatNumber(ds[2], 2), "；" + distSign,
-               formatNumber(ds[3], 2), "                   0");
-    }
-    r.line(38, "         支座弯距：              ∑=", formatNumber(v.endCD, 2),
-           "；∑=", formatNumber(v.endCB, 2), "   ∑=", formatNumber(v.endBC, 2),
-           "；∑=", formatNumber(v.endBA, 2), "      ∑=", formatNumber(v.endAB, 2));
+    form3DistributionLines(r, 26, v);
     r.line(39, "         简化为                        Mc=", formatNumber(v.mc, 0),
            "kN.m           Mb=", formatNumber(v.mb, 0),
            "kN.m             Ma=", formatNumber(v.ma, 0), "kN.m");

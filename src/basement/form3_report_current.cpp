@@ -20,8 +20,6 @@ std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& v) {
     const Form3Storey& st3 = v.storeys[2];
     const Form3Moments& dm = v.design;
     const Form3Moments& qm = v.quasi;
-    const auto& dist = v.distributed;
-    const auto& carry = v.carried;
     const int wc = v.waterCase;
     const std::string kNm2 = "kN/m" + sup2, mm2 = "mm" + sup2, nmm2 = "N/mm" + sup2;
     const std::string gG = numText(gb55001_2021::gammaG), gQ = numText(gb55001_2021::gammaQ);
@@ -96,42 +94,7 @@ std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& v) {
            formatNumber(v.mba, 2), " kN.m ");
     r.line(27, "         Mab=qB'×L3" + sup2 + "/12+(qA'-qB')×L3" + sup2 + "/20=",
            formatNumber(v.mab, 2), " kN.m ");
-    r.line(28, "         弯距分配：");
-    r.line(29, "                       D点：              C点：                   B点：        "
-               "           A点：");
-    r.line(30, "         截面：              1000×", numText(st1.d), "              1000×",
-           numText(st2.d), "                 1000×", numText(st3.d), "                  ");
-    r.line(31, "         线刚度i=I/L：       ", formatNumber(v.i1, 2),
-           "×10" + sup6Stiffness + "             ", formatNumber(v.i2, 2),
-           "×10" + sup6Stiffness + "                ", formatNumber(v.i3, 2),
-           "×10" + sup6Stiffness);
-    r.line(32, "         分配系数μ：                 ", formatNumber(v.muCD, 2), "；",
-           formatNumber(v.muCB, 2), "；           ", formatNumber(v.muBC, 2), "；",
-           formatNumber(v.muBA, 2), "                    0");
-    r.line(33, "         固端弯距：                 -", formatNumber(v.mcd, 2), "；+",
-           formatNumber(v.mcb, 2), "；      -", formatNumber(v.mbc, 2), "；+",
-           formatNumber(v.mba, 2), "；         -", formatNumber(v.mab, 2));
-    r.line(34, "         开始分配：                  -", formatNumber(dist[0][0], 2), "；-",
-           formatNumber(dist[0][1], 2), "           -", formatNumber(dist[0][2], 2), "；-",
-           formatNumber(dist[0][3], 2), "                   0");
-    const char* const sign[] = {"-", "+", "-"};
-    for (int k = 0; k < 3; ++k) {
-        const std::string carrySign = sign[k];
-        const auto& cr = carry[static_cast<std::size_t>(k)];
-        r.line(35 + 2 * k, "                                         0；" + carrySign,
-               formatNumber(cr[0], 2), "；         " + carrySign, formatNumber(cr[1], 2),
-               "；0                   " + carrySign, formatNumber(cr[2], 2));
-        if (k == 2) break;
-        const auto& ds = dist[static_cast<std::size_t>(k + 1)];
-        const std::string distSign = sign[k + 1];
-        r.line(36 + 2 * k, "                                     " + distSign,
-               formatNumber(ds[0], 2), "；" + distSign, formatNumber(ds[1], 2),
-               "；         " + distSign, formatNumber(ds[2], 2), "；" + distSign,
-               formatNumber(ds[3], 2), "                   0");
-    }
-    r.line(40, "         支座弯距：              ∑=", formatNumber(v.endCD, 2),
-           "；∑=", formatNumber(v.endCB, 2), "   ∑=", formatNumber(v.endBC, 2),
-           "；∑=", formatNumber(v.endBA, 2), "      ∑=", formatNumber(v.endAB, 2));
+    form3DistributionLines(r, 28, v);
     r.line(41, "         简化为                        Mc=", formatNumber(v.mc, 2),
            "kN.m           Mb=", formatNumber(v.mb, 2),
            "kN.m             Ma=", formatNumber(v.ma, 2), "kN.m");
