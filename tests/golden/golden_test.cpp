@@ -1,9 +1,11 @@
 // Worked cases as data: each tests/golden/*.json holds an array of cases
 // {"name", "page", "actions": [...], "fields": {NAME: text}, "report": {"LINE": text},
 //  "reportBox": NAME (default: the page's only multi-line box), "reportLines": N,
-//  "messages": [{"text", "title", "icon"}], "controls": {NAME: {property: value}}}
+//  "messages": [{"text", "title", "icon"}], "controls": {NAME: {property: value}},
+//  "edition": "2002" | "current" (default 2002)}
 // run through the same action driver as daimo-cli.
 #include "app/driver.h"
+#include "app/edition.h"
 #include "app/menu.h"
 #include "app/report.h"
 #include "cli/cli.h"
@@ -60,6 +62,9 @@ TEST_P(Golden, Case) {
     const json& c = GetParam().data;
     auto page = daimo::createPage(c.at("page").get<std::string>());
     ASSERT_TRUE(page) << "no page " << c.at("page");
+    const auto edition = daimo::parseEdition(c.value("edition", "2002"));
+    ASSERT_TRUE(edition) << "unknown edition " << c.value("edition", "");
+    page->setEdition(*edition);
     const json none = json::object();
     const json actions = c.value("actions", json::array());
     const json fields = c.value("fields", none);
