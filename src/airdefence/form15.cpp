@@ -2,6 +2,7 @@
 
 #include "app/menu.h"
 #include "app/numbers.h"
+#include "app/signs.h"
 
 namespace daimo {
 
@@ -27,7 +28,7 @@ Form15::Form15() : Page("Form15") {
                                           row({"混凝土强度等级为C", grade}),
                                           row({"钢筋类别 ", steel}),
                                           row({"轴力N=", axialForce, "kN"}),
-                                          row({"人防荷载q=", airLoad, "kN"}),
+                                          row({"人防荷载q=", airLoad, "kN/m" + sup2}),
                                       }),
                                framed(results,
                                       {

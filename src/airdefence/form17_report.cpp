@@ -46,6 +46,7 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
         r.line(7, "      地面堆载q1=", numText(in.q1),
                "kN/m" + sup2 + "，等效人防荷载qr=", numText(in.qr), "kN/m" + sup2);
     const std::string K = singleText(in.K), g = numText(in.g), g1 = singleText(in.g1);
+    const std::string K0 = withLeadingZero(K); // K = 1 prints "1", not "01"
     r.line(8,
            fixed ? "      顶板与侧墙固接，侧墙弯矩调幅系数μ="
                  : "      顶板与侧墙铰接，侧墙弯矩调幅系数μ=",
@@ -54,31 +55,31 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
     r.line(10, "计算：");
     r.line(11, "1、荷载计算：");
     if (in.q1 != 0)
-        r.line(12, "    地面堆载qd=q1×K=", numText(in.q1), "×0", K, "=", formatNumber(o.qd, 2),
+        r.line(12, "    地面堆载qd=q1×K=", numText(in.q1), "×", K0, "=", formatNumber(o.qd, 2),
                "kN/m");
     const std::string lo = formatNumber(in.Lo / 1000, 2), l = formatNumber(Lm, 2),
                       lw = formatNumber(in.Lw / 1000, 2);
     switch (water) {
     case Water::A:
-        r.line(13, "    土压力：qt1=K×γ×Lo=0", K, "×", g, "×", lo, "=", formatNumber(o.qt1, 2),
+        r.line(13, "    土压力：qt1=K×γ×Lo=", K0, "×", g, "×", lo, "=", formatNumber(o.qt1, 2),
                "kN/m");
-        r.line(14, "            qt2=K×γ×(Lo+L-Lw)=0", K, "×", g, "×(", lo, "+", l, "-", lw,
+        r.line(14, "            qt2=K×γ×(Lo+L-Lw)=", K0, "×", g, "×(", lo, "+", l, "-", lw,
                ")=", formatNumber(o.qt2, 2), "kN/m");
-        r.line(15, "            qt3=qt2+K×γ1×Lw=", formatNumber(o.qt2, 2), "+0", K, "×", g1, "×",
+        r.line(15, "            qt3=qt2+K×γ1×Lw=", formatNumber(o.qt2, 2), "+", K0, "×", g1, "×",
                lw, "=", formatNumber(o.qt3, 2), "kN/m");
         break;
     case Water::B:
-        r.line(13, "    土压力：qt1=K×γ×(Lo+L-Lw)=0", K, "×", g, "× (", lo, "+", l, "-", lw,
+        r.line(13, "    土压力：qt1=K×γ×(Lo+L-Lw)=", K0, "×", g, "× (", lo, "+", l, "-", lw,
                ") =", formatNumber(o.qt1, 2), "kN/m");
-        r.line(14, "            qt2=qt1+K×γ1×(Lw-L)=", formatNumber(o.qt1, 2), "+0", K, "×", g1,
+        r.line(14, "            qt2=qt1+K×γ1×(Lw-L)=", formatNumber(o.qt1, 2), "+", K0, "×", g1,
                "×(", lw, "-", l, ")=", formatNumber(o.qt2, 2), "kN/m");
-        r.line(15, "            qt3=qt1+K×γ1×Lw=", formatNumber(o.qt1, 2), "+0", K, "×", g1, "×",
+        r.line(15, "            qt3=qt1+K×γ1×Lw=", formatNumber(o.qt1, 2), "+", K0, "×", g1, "×",
                lw, "=", formatNumber(o.qt3, 2), "kN/m");
         break;
     case Water::C:
-        r.line(13, "    土压力：qt1=K×γ×Lo=0", K, "×", g, "× ", lo, "=", formatNumber(o.qt1, 2),
+        r.line(13, "    土压力：qt1=K×γ×Lo=", K0, "×", g, "× ", lo, "=", formatNumber(o.qt1, 2),
                "kN/m");
-        r.line(14, "            qt2=K×γ×(Lo+L)=0", K, "×", g, "×(", lo, "+", l,
+        r.line(14, "            qt2=K×γ×(Lo+L)=", K0, "×", g, "×(", lo, "+", l,
                ")=", formatNumber(o.qt2, 2), "kN/m");
         break;
     }

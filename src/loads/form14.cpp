@@ -39,7 +39,8 @@ Form14::Form14() : Page("Form14") {
                         }),
                     framed(outputs,
                            {
-                               row({"水浮力=", buoyancy, "kN，", "抗浮力=", resistance, "kN"}),
+                               row({"水浮力=", buoyancy, "kN/m" + sup2 + "，",
+                                    "抗浮力=", resistance, "kN/m" + sup2}),
                                row({verdict}),
                            }),
                     row({calc}),

@@ -116,6 +116,22 @@ TEST(Form17, ReportPrintsWhatIsUsed) {
               "   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500     《砼》规公式7.1.4");
 }
 
+// K = 1 is allowed (only K > 1 is refused) and prints as 1 in the load lines, not 01.
+TEST(Form17, LoadLinesPrintKAsItIs) {
+    auto page = daimo::test::pageAfter("Form17", {"Text9=1", "Command1"});
+    ASSERT_TRUE(page);
+    const std::string report = daimo::test::textOf(*page, "Text11");
+    EXPECT_EQ(daimo::reportLine(report, 12), "    地面堆载qd=q1×K=10×1=10.00kN/m");
+    EXPECT_EQ(daimo::reportLine(report, 13), "    土压力：qt1=K×γ×Lo=1×18×0.50=9.00kN/m");
+    EXPECT_EQ(daimo::reportLine(report, 15),
+              "            qt3=qt2+K×γ1×Lw=18.00+1×11×4.50=67.50kN/m");
+    // K below 1 keeps its leading zero.
+    page = daimo::test::pageAfter("Form17", {"Command1"});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(daimo::reportLine(daimo::test::textOf(*page, "Text11"), 12),
+              "    地面堆载qd=q1×K=10×0.5=5.00kN/m");
+}
+
 // Water above the roof (B) and below the base slab (C): the earth and the water as their
 // diagrams are, checked against the integral above. At the height y above the foot (ground at
 // Lo + L, water level at Lw, Lw = 0 for C) the earth is K·γ·(Lo + L − max(y, Lw)) +
