@@ -82,14 +82,14 @@ Form14Inputs Form14::readInputs() const {
 
 void Form14::calculate() {
     const Form14Inputs in = readInputs();
-    const Form14Results out = form14Calculate(in);
+    const Form14Results out = form14Calculate(in, effectiveEdition());
     verdict.setFontSize(20);
     verdict.setForeColor(colors::white);
     verdict.setBackColor(out.met ? colors::blue : colors::red);
     verdict.setText(out.met ? "满足要求" : "不满足要求");
     buoyancy.setText(formatNumber(out.Fw, 2));
     resistance.setText(formatNumber(out.W, 2));
-    report.setText(form14Report(in, out));
+    report.setText(form14Report(in, out, effectiveEdition()));
 
     // Elevations are judged only now; the results above stay.
     if (out.badElevations) {

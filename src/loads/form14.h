@@ -10,6 +10,7 @@ namespace daimo {
 class Form14 : public Page {
 public:
     Form14();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseScreed();

@@ -3,13 +3,14 @@
 #include "app/errors.h"
 #include "app/numbers.h"
 #include "design/gb50007_2002/buoyancy.h"
+#include "design/gb50007_2011/foundation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace daimo {
 
-Form14Results form14Calculate(const Form14Inputs& in) {
+Form14Results form14Calculate(const Form14Inputs& in, Edition edition) {
     namespace gb = gb50007_2002;
     constexpr double concrete = gb::concreteWeight;
     if (!(in.A > 0) || !(in.B > 0)) cannotProceed("地下室长度A和宽度B应大于0", "输入有误");
@@ -36,7 +37,8 @@ Form14Results form14Calculate(const Form14Inputs& in) {
                           : out.G1 + out.G2 + out.G3 + out.G5 + out.G6 + out.Go;
 
     out.k = out.W / out.Fw;
-    out.met = gb::floatationResisted(out.k);
+    out.met = edition == Edition::Current ? gb50007_2011::floatationResisted(out.k)
+                                          : gb::floatationResisted(out.k);
     out.badElevations = in.H1 < in.H2 || in.H2 <= in.H3;
     return out;
 }

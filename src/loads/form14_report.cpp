@@ -3,17 +3,21 @@
 #include "app/report.h"
 #include "app/signs.h"
 #include "design/gb50007_2002/buoyancy.h"
+#include "design/gb50007_2011/foundation.h"
 #include "loads/form14_calc.h"
 
 namespace daimo {
 
-std::string form14Report(const Form14Inputs& in, const Form14Results& out) {
+std::string form14Report(const Form14Inputs& in, const Form14Results& out, Edition edition) {
     namespace gb = gb50007_2002;
     const std::string concrete = numText(gb::concreteWeight), water = numText(gb::waterWeight);
-    const std::string ratio = numText(gb::antiFloatRatio);
+    const bool current = edition == Edition::Current;
+    const double kw = current ? gb50007_2011::antiFloatRatio : gb::antiFloatRatio;
+    const std::string ratio = numText(kw);
     const std::string Am = numText(in.A / 1000), Bm = numText(in.B / 1000);
     ReportBuilder r(100);
     r.line(1, "                                      抗浮验算");
+    if (current) r.line(2, std::string("按现行规范：") + gb50007_2011::code);
     r.line(3, "一、条件：地面标高H1=", formatNumber(in.H1, 3),
            "m，顶板标高H2=", formatNumber(in.H2, 3), "m，底板标高H3=", formatNumber(in.H3, 3),
            "m，设防水位标高Hw=", formatNumber(in.Hw, 3), "m；");
@@ -62,12 +66,18 @@ std::string form14Report(const Form14Inputs& in, const Form14Results& out) {
                "+", formatNumber(out.G5, 2), "+", formatNumber(out.G6, 2),
                ")=", formatNumber(out.W, 2), "kN/m" + sup2);
     }
-    r.line(21, "      根据《广东省标准建筑地基基础设计规范》5.2.1条：");
+    if (current)
+        r.line(21, std::string("      根据") + gb50007_2011::title + gb50007_2011::code + "第" +
+                       gb50007_2011::antiFloatClause +
+                       "条：Gk/Nw,k≥Kw，抗浮稳定安全系数Kw=" + ratio + "：");
+    else
+        r.line(21, "      根据《广东省标准建筑地基基础设计规范》5.2.1条：");
     r.line(22, "         W/F=", formatNumber(out.W, 2), "/", formatNumber(out.Fw, 2), "=",
            formatNumber(out.k, 2));
     if (out.met)
-        r.line(23, "                 >" + ratio + "，满足要求。");
-    else if (out.k < gb::antiFloatRatio)
+        r.line(23,
+               std::string("                 ") + (current ? "≥" : ">") + ratio + "，满足要求。");
+    else if (out.k < kw)
         r.line(23, "                 <" + ratio + "，不满足要求。");
     else
         r.line(23, "                 ≤" + ratio + "，不满足要求。");

@@ -71,7 +71,7 @@ void Form8::calculate() {
     layerPressure.setText(numText(out.pzcz));
     pressureMax.setText(numText(out.pkmax));
     reportCover.setVisible(out.liftsOff);
-    report.setText(form8Report(in, out));
+    report.setText(form8Report(in, out, effectiveEdition()));
 }
 
 DAIMO_REGISTER_PAGE(Form8)

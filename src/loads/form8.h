@@ -9,6 +9,7 @@ namespace daimo {
 class Form8 : public Page {
 public:
     Form8();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     Form8Inputs readInputs() const;

@@ -1,5 +1,6 @@
 #pragma once
 // Isolated pad footing: inputs, calculation and report apart from the page.
+#include "app/edition.h"
 #include "app/page.h"
 
 #include <string>
@@ -28,6 +29,8 @@ struct Form8Results {
 // failed checks in the order the page makes them.
 Form8Results form8Calculate(const Form8Inputs& in, Notices& said);
 
-std::string form8Report(const Form8Inputs& in, const Form8Results& out);
+// The clauses of GB 50007-2011 used here stand as in 2002: the current edition computes the same
+// and names its code.
+std::string form8Report(const Form8Inputs& in, const Form8Results& out, Edition edition);
 
 } // namespace daimo

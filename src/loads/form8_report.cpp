@@ -4,11 +4,12 @@
 #include "app/signs.h"
 #include "design/gb50007_2002/bearing.h"
 #include "design/gb50007_2002/underlying.h"
+#include "design/gb50007_2011/foundation.h"
 #include "loads/form8_calc.h"
 
 namespace daimo {
 
-std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
+std::string form8Report(const Form8Inputs& in, const Form8Results& out, Edition edition) {
     namespace gb = gb50007_2002;
     const std::string bm = numText(0.001 * in.b), Lm = numText(0.001 * in.L),
                       zm = numText(0.001 * in.z);
@@ -17,7 +18,11 @@ std::string form8Report(const Form8Inputs& in, const Form8Results& out) {
     const std::string sixth = numText(roundHalfEven(in.b / gb::kernDivisor));
     ReportBuilder r(76);
     r.line(1, "               基 础 计 算 书");
-    r.line(2, "  ");
+    if (edition == Edition::Current)
+        r.line(2, std::string("按现行规范：") + gb50007_2011::title + gb50007_2011::code +
+                      "（下称《规范》），地基承载力按作用的标准组合验算（《规范》3.0.5条）");
+    else
+        r.line(2, "  ");
     r.line(3, "已知条件：内力标准值：Fk=", numText(in.Fk), "；Mk=", numText(in.Mk),
            "kN.m；Vk=", numText(in.Vk), "kN；基础埋深h=", numText(out.h), "mm；");
     r.line(4, "          基础尺寸b=", numText(in.b), "mm；L=", numText(in.L),

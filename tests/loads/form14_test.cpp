@@ -1,3 +1,4 @@
+#include "app/report.h"
 #include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,56 @@ TEST(Form14, OverhangSoilBelowTheWaterCountsWithItsBuoyantWeight) {
             << c.water;
     }
 }
+
+// The check of each edition: W/Fw > 1.05 (DBJ 15-31 5.2.1) in 2002, Gk/Nw,k ≥ Kw = 1.05
+// (GB 50007-2011 5.4.3) in the current one. Only the soil cover weighs in the equality case:
+// Go = 84 × |−1.0 − (−0.5)| = 42 kN/m², Fw = 10 × |−4.5 − (−0.5)| = 40 kN/m², k = 1.05 exactly.
+struct EditionCase {
+    const char* name;
+    Edition edition;
+    std::vector<std::string> inputs;
+    const char* line2;
+    const char* line21;
+    const char* line23;
+    const char* verdict;
+};
+
+class Form14Editions : public ::testing::TestWithParam<EditionCase> {};
+
+TEST_P(Form14Editions, CheckAndClause) {
+    const EditionCase& c = GetParam();
+    std::vector<std::string> actions = c.inputs;
+    actions.push_back("Command1");
+    auto page = test::pageAfter("Form14", actions, c.edition);
+    const std::string report = test::textOf(*page, "Text12");
+    EXPECT_EQ(reportLine(report, 2), c.line2);
+    EXPECT_EQ(reportLine(report, 21), c.line21);
+    EXPECT_EQ(reportLine(report, 23), c.line23);
+    EXPECT_EQ(test::textOf(*page, "Text19"), c.verdict);
+}
+
+const std::vector<std::string> onlyCover{"Text4=0",  "Text5=0",  "Text9=0",
+                                         "Text15=0", "Text16=0", "Text11=84"};
+const char* clause2002 = "      根据《广东省标准建筑地基基础设计规范》5.2.1条：";
+const char* clauseNow = "      根据《建筑地基基础设计规范》GB "
+                        "50007-2011第5.4.3条：Gk/Nw,k≥Kw，抗浮稳定安全系数Kw=1.05：";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form14Editions,
+    ::testing::Values(EditionCase{"equality2002", Edition::Code2002, onlyCover, "", clause2002,
+                                  "                 ≤1.05，不满足要求。", "不满足要求"},
+                      EditionCase{"equalityCurrent", Edition::Current, onlyCover,
+                                  "按现行规范：GB 50007-2011", clauseNow,
+                                  "                 ≥1.05，满足要求。", "满足要求"},
+                      // Defaults: W = 36.31, Fw = 40, k = 0.91.
+                      EditionCase{"defaultsCurrent",
+                                  Edition::Current,
+                                  {},
+                                  "按现行规范：GB 50007-2011",
+                                  clauseNow,
+                                  "                 <1.05，不满足要求。",
+                                  "不满足要求"}),
+    [](const ::testing::TestParamInfo<EditionCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace daimo

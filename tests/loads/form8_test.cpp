@@ -82,5 +82,19 @@ TEST(Form8, ReportGivesEachValueInItsUnit) {
     EXPECT_EQ(lines[25], "      按《规范》式(5.2.7-1)：pz+pcz=46.41+54.25=100.66kPa");
 }
 
+// GB 50007-2011 keeps 5.2.1, 5.2.2, 5.2.7 and table 5.2.7 as they stood in 2002: the current
+// edition computes every line alike and names its code, checked on the standard combination.
+TEST(Form8, CurrentEditionComputesAsBeforeAndNamesItsCode) {
+    auto before = test::pageAfter("Form8", {"Command1"});
+    auto now = test::pageAfter("Form8", {"Command1"}, Edition::Current);
+    const auto old = reportLines(*before), current = reportLines(*now);
+    ASSERT_EQ(old.size(), current.size());
+    EXPECT_EQ(current[1], "按现行规范：《建筑地基基础设计规范》GB 50007-2011（下称《规范》），"
+                          "地基承载力按作用的标准组合验算（《规范》3.0.5条）");
+    for (size_t i = 2; i < old.size(); ++i) EXPECT_EQ(current[i], old[i]) << "line " << i + 1;
+    for (const char* field : {"Text13", "Text14", "Text18"})
+        EXPECT_EQ(test::textOf(*now, field), test::textOf(*before, field)) << field;
+}
+
 } // namespace
 } // namespace daimo
