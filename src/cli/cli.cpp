@@ -235,7 +235,13 @@ nlohmann::json pageJson(const Page& page) {
     json out;
     out["page"] = page.name();
     out["caption"] = page.caption();
-    if (page.edition() != Edition::Code2002) out["edition"] = editionName(page.edition());
+    // The edition asked for, the one the page computes by, and the notice of a page that falls
+    // back to 2002 (a 2002 run says nothing, as before).
+    if (page.edition() != Edition::Code2002) {
+        out["edition"] = editionName(page.edition());
+        out["computedBy"] = editionName(page.effectiveEdition());
+        if (page.editionFallsBack()) out["editionNotice"] = noCurrentEditionNotice;
+    }
     out["messages"] = messages;
     out["focus"] = page.focus() ? json(page.focus()->name()) : json(nullptr);
     out["controls"] = controls;

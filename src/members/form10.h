@@ -8,6 +8,8 @@ namespace daimo {
 class Form10 : public Page {
 public:
     Form10();
+    // Plane geometry: the same under every code edition.
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void centroidL();

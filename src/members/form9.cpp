@@ -84,7 +84,7 @@ void Form9::transverse() {
                                    single(valOf(hangerAngle.text())),
                                    stirrupGrade.text(),
                                    hangerGrade.text()};
-    capacity.setText(numText(form9Transverse(in)));
+    capacity.setText(numText(form9Transverse(in, effectiveEdition())));
 }
 
 void Form9::rampElevation() {

@@ -9,6 +9,9 @@ namespace daimo {
 class Form9 : public Page {
 public:
     Form9();
+    // The tools' clauses stand in GB 50010-2010 as in 2002 (9.2.1 and 9.3.1 spacings, 9.2.11
+    // hangers); only the steels of the grade classes differ.
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void beamBars();

@@ -3,6 +3,10 @@
 #include "app/errors.h"
 #include "app/numbers.h"
 #include "design/gb50010_2002/bar_spacing.h"
+#include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2010/materials.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -13,13 +17,23 @@ const char* const form9BadInputTitle = "输入数据有误";
 
 namespace {
 
+// The steel of a grade class 1, 2, 3 (一级, 二级, 三级 as engineers say) in each edition.
+double classStrength(int cls, Edition edition) {
+    static constexpr const char* names2002[] = {"HPB235", "HRB335", "HRB400"};
+    static constexpr const char* namesNow[] = {"HPB300", "HRB335", "HRB400"};
+    if (edition == Edition::Current)
+        return std::min(gb50010_2010::steelTable(namesNow[cls - 1])->fy,
+                        gb50010_2010::transverseFyCap);
+    return gb50010_2002::steelTable(names2002[cls - 1])->fy;
+}
+
 // Strength of a grade list text " I", "II", "III" (leading blanks ignored); 0 for any other.
-double gradeStrength(const std::string& text) {
+double gradeStrength(const std::string& text, Edition edition) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::string grade = first == std::string::npos ? "" : text.substr(first);
-    if (grade == "I") return 210;
-    if (grade == "II") return 300;
-    if (grade == "III") return 360;
+    if (grade == "I") return classStrength(1, edition);
+    if (grade == "II") return classStrength(2, edition);
+    if (grade == "III") return classStrength(3, edition);
     return 0;
 }
 
@@ -43,10 +57,10 @@ double form9ColumnBars(const Form9ColumnInputs& in) {
     return single(*n);
 }
 
-double form9Transverse(const Form9TransverseInputs& in) {
-    double fyv = in.ds <= 10 ? 210 : 300;
-    if (const double grade = gradeStrength(in.stirrupGrade)) fyv = grade;
-    const double fy = gradeStrength(in.hangerGrade);
+double form9Transverse(const Form9TransverseInputs& in, Edition edition) {
+    double fyv = classStrength(in.ds <= 10 ? 1 : 2, edition);
+    if (const double grade = gradeStrength(in.stirrupGrade, edition)) fyv = grade;
+    const double fy = gradeStrength(in.hangerGrade, edition);
     const double asv = 2 * in.ns * form9Pi * in.ds * in.ds / 4; // stirrups on both sides
     const double ash = 2 * in.nh * form9Pi * in.dh * in.dh / 4; // two legs per hanger bar
     return (fyv * asv + fy * ash * std::sin(in.alpha * form9Pi / 180)) / 1000;

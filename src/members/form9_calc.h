@@ -1,5 +1,6 @@
 #pragma once
 // The detailing tools of Form9 on plain data: each tool reads its own fields only.
+#include "app/edition.h"
 #include "app/page.h"
 
 #include <optional>
@@ -34,8 +35,9 @@ struct Form9TransverseInputs {
     double alpha = 0;      // hanger angle, degrees (single)
     std::string stirrupGrade, hangerGrade;
 };
-// F = (fyv·Asv + fy·Ash·sin α)/1000, kN.
-double form9Transverse(const Form9TransverseInputs& in);
+// F = (fyv·Asv + fy·Ash·sin α)/1000, kN (GB 50010-2002 10.2.13, GB 50010-2010 9.2.11). The
+// grades I, II, III are HPB235, HRB335, HRB400 in 2002 and HPB300, HRB335, HRB400 today.
+double form9Transverse(const Form9TransverseInputs& in, Edition edition);
 
 struct Form9RampInputs {
     double h1 = 0, h2 = 0, l = 0, x = 0; // m

@@ -72,7 +72,18 @@ TEST(CliEdition, APageWithoutACurrentEditionSaysSo) {
     EXPECT_EQ(current.out, std::string(noCurrentEditionNotice) + "\r\n" + plain.out);
     const json j = json::parse(cli({"--json", "--edition", "current", form}).out);
     EXPECT_EQ(j["edition"], "current");
-    EXPECT_FALSE(json::parse(cli({"--json", form}).out).contains("edition"));
+    EXPECT_EQ(j["computedBy"], "2002");
+    EXPECT_EQ(j["editionNotice"], noCurrentEditionNotice);
+    const json j2002 = json::parse(cli({"--json", form}).out);
+    EXPECT_FALSE(j2002.contains("edition"));
+    EXPECT_FALSE(j2002.contains("computedBy"));
+    // A page with a current edition computes by it and has no notice, whether or not it writes
+    // a report.
+    for (const char* page : {"Form9", "Form14"}) {
+        const json k = json::parse(cli({"--json", "--edition", "current", page}).out);
+        EXPECT_EQ(k["computedBy"], "current") << page;
+        EXPECT_FALSE(k.contains("editionNotice")) << page;
+    }
 }
 
 TEST(CliList, NineteenPagesInOrder) {

@@ -104,6 +104,33 @@ TEST_F(Form9Test, StirrupStrengthByDiameterWithoutGrade) {
     EXPECT_NEAR(std::stod(text("Text5")), 300 * 2 * 3 * 3.1415926 * 110.25 / 4 / 1000, 1e-9);
 }
 
+// The current edition takes the grade classes as HPB300 (270), HRB335 (300), HRB400 (360) of
+// GB 50010-2010 table 4.2.3-1; F = (fyv·Asv + fy·Ash·sin α)/1000 of 9.2.11 as before. Defaults
+// (3 Φ8 stirrups a side, 2 Φ14 hangers at 45°, π 3.1415926): Asv = 2·3·π·8²/4 = 301.5929,
+// Ash = 2·2·π·14²/4 = 615.7521; 2002 (210, 300): 63.3245 + 130.6308 = 193.9553 kN; current
+// (270, 300): 81.4301 + 130.6308 = 212.0508 kN. Without a grade, 8 mm stirrups are class I.
+TEST(Form9Editions, TransverseSteelByEdition) {
+    struct Case {
+        daimo::Edition edition;
+        std::vector<std::string> inputs;
+        double capacity;
+    };
+    const Case cases[] = {
+        {daimo::Edition::Code2002, {}, 193.95526121972},
+        {daimo::Edition::Current, {}, 212.05083459572},
+        {daimo::Edition::Current, {"Combo1="}, 212.05083459572},
+        // III for both, capped at 360 for stirrups: (360·301.5929 + 360·615.7521·sin 45°)/1000.
+        {daimo::Edition::Current, {"Combo1=III", "Combo2=III"}, 265.31834554047},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> actions = c.inputs;
+        actions.push_back("Command1");
+        auto page = daimo::test::pageAfter("Form9", actions, c.edition);
+        EXPECT_NEAR(std::stod(daimo::test::textOf(*page, "Text5")), c.capacity, 1e-9)
+            << daimo::editionName(c.edition) << " " << c.inputs.size();
+    }
+}
+
 TEST_F(Form9Test, EveryFieldTakesDecimalKeys) {
     for (const char* name : {"Text17", "Text14", "Text24", "Text5", "Text20", "Text34", "Text26"}) {
         SCOPED_TRACE(name);
