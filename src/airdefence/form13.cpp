@@ -60,7 +60,7 @@ void Form13::check() {
     Notices said;
     const Form13Results out = runCalculation(said, [&] { return form13Calculate(in, said); });
     showResults(out);
-    const std::string text = form13Report(in, out);
+    const std::string text = form13Report(in, out, effectiveEdition());
     report.setText(out.sidesSwapped ? "" : text);
     show(said);
 }

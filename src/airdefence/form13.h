@@ -9,6 +9,7 @@ namespace daimo {
 class Form13 : public Page {
 public:
     Form13();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void check();

@@ -1,6 +1,7 @@
 #pragma once
 // Slab under a concentrated force on a rectangular area a × b: the check on plain data and its
 // report.
+#include "app/edition.h"
 #include "app/page.h"
 
 #include <string>
@@ -31,6 +32,8 @@ struct Form13Results {
 // Says the checks' messages in order; cannot proceed for C15 (no βc) or an undefined βl, a/b.
 Form13Results form13Calculate(const Form13Inputs& in, Notices& said);
 
-std::string form13Report(const Form13Inputs& in, const Form13Results& out);
+// The clauses are those of GB 50010-2002 7.7, 7.8 or, in the current edition, GB 50010-2010 6.5,
+// 6.6 (the same factors), with the grade floor of GB 55008-2021 2.0.2 noted.
+std::string form13Report(const Form13Inputs& in, const Form13Results& out, Edition edition);
 
 } // namespace daimo

@@ -4,12 +4,18 @@
 #include "app/report.h"
 #include "app/signs.h"
 #include "design/gb50010_2002/punching.h"
+#include "design/gb50010_2010/punching.h"
 
 namespace daimo {
 
 namespace code = gb50010_2002;
 
-std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
+// GB 55008-2021 2.0.2: reinforced concrete members of at least C25.
+constexpr double minimumGrade = 25;
+
+std::string form13Report(const Form13Inputs& in, const Form13Results& out, Edition edition) {
+    const bool current = edition == Edition::Current;
+    const code::PunchingClauses& cite = current ? gb50010_2010::clauses : code::clauses;
     // Values that stand for a missing row are shown as empty text.
     auto material = [&](double v) { return out.hasConcrete ? numText(v) : std::string(); };
     const std::string bearing = numText(code::bearingFactor) + "×βc×βL×fc×AL";
@@ -24,16 +30,21 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
            "mm，");
     r.line(3, "      混凝土强度等级为C", numText(in.grade), "，fc=", material(out.fc),
            "N/mm" + sup2 + "，ft=", material(out.ft), "N/mm" + sup2);
-    r.line(4, "      本计算依据《混凝土结构设计规范》GB50010-2002，");
+    if (current)
+        r.line(4, "      本计算依据《混凝土结构设计规范》", cite.code, "、GB 55008-2021，");
+    else
+        r.line(4, "      本计算依据《混凝土结构设计规范》", cite.code, "，");
     r.line(5, "      以下简称规范。");
+    if (current && in.grade < minimumGrade)
+        r.line(6, "      混凝土强度等级低于C25，不满足GB 55008-2021第2.0.2条");
     r.line(7, "计算：1、局部抗压计算，如左图所示：");
     r.line(8, "         Ab=3b×(2b+a)=3×", numText(b), "×(2×", numText(b), "+", numText(a),
            ")=", numText(out.ab), "mm" + sup2);
     r.line(9, "         AL=a×b=", numText(a), "×", numText(b), "=", numText(out.al), "mm" + sup2);
-    r.line(10, "         根据规范式(7.8.1-2)");
+    r.line(10, "         根据规范式(", cite.bearingRatio, ")");
     r.line(11, "         βL=√(Ab/AL)=√(", numText(out.ab), "/", numText(out.al),
            ")=", formatNumber(out.betal, 2));
-    r.line(12, "         根据规范式(7.8.1-1)");
+    r.line(12, "         根据规范式(", cite.bearing, ")");
     r.line(13, "         ", bearing);
     r.line(14, "          =", numText(code::bearingFactor), "×", material(out.betac), "×",
            formatNumber(out.betal, 2), "×", material(out.fc), "×", numText(out.al));
@@ -50,7 +61,7 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
         r.append(20, "< ", numText(code::betaSMin), " 取βs=", numText(code::betaSMin));
     else if (out.ratio > code::betaSMax)
         r.append(20, "> ", numText(code::betaSMax), " 取βs=", numText(code::betaSMax));
-    r.line(21, "         根据规范式(7.7.1-2)");
+    r.line(21, "         根据规范式(", cite.eta1, ")");
     r.line(22, "         η1=", eta1, "βs");
     r.line(23, "           =", eta1, numText(out.betas), "=", formatNumber(out.eta1, 2));
     const std::string reducedDepth = numText(code::betaHReducedDepth) + "mm";
@@ -62,8 +73,8 @@ std::string form13Report(const Form13Inputs& in, const Form13Results& out) {
     r.line(25, "         Um=2[(a+ho)+(b+ho)]=2×[(", numText(a), "+", numText(ho), ")+(", numText(b),
            "+", numText(ho), ")]                                           ");
     r.line(26, "           =", numText(out.um), "mm");
-    r.line(27,
-           "         根据规范式(7.7.1-3)，集中力作用于板内，αs=", numText(code::alphaSInterior));
+    r.line(27, "         根据规范式(", cite.eta2,
+           ")，集中力作用于板内，αs=", numText(code::alphaSInterior));
     r.line(28, "         η2=", eta2, "αs×ho/(4Um)=", eta2, numText(code::alphaSInterior), "×",
            numText(ho), "/(4×", numText(out.um), ")=", formatNumber(out.eta2, 2));
     r.line(29, "         η=min(η1,η2)=", formatNumber(out.eta, 2));

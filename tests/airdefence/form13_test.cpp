@@ -1,4 +1,5 @@
 // Slab local load: inputs the check cannot go on with leave the page as it was.
+#include "app/report.h"
 #include "app/signs.h"
 #include "support/page_fixture.h"
 
@@ -109,6 +110,33 @@ TEST(Form13, ShorterSideAsAKeepsTheVerdictsAndEmptiesTheReport) {
     EXPECT_EQ(daimo::test::textOf(*page, "Text5"), "");
     EXPECT_TRUE(page->find("Label4")->visible());
     EXPECT_EQ(page->find("Label5")->caption(), "抗冲满足");
+}
+
+// GB 50010-2010 6.5.1 and 6.6.1 keep the factors of 2002 7.7.1 and 7.8.1: the current edition
+// computes every value alike and cites the 2010 equations; below C25 it notes GB 55008-2021
+// 2.0.2. Lines that differ: 4 (the codes), 6 (the note), 10, 12, 21, 27 (equation labels).
+TEST(Form13, CurrentEditionCitesTheCurrentClauses) {
+    for (const char* grade : {"Text4=20", "Text4=30", "Text4=25"}) {
+        auto before = daimo::test::pageAfter("Form13", {grade, "Command1"});
+        auto now = daimo::test::pageAfter("Form13", {grade, "Command1"}, daimo::Edition::Current);
+        const auto old = daimo::reportLines(daimo::test::textOf(*before, "Text5"));
+        const auto current = daimo::reportLines(daimo::test::textOf(*now, "Text5"));
+        ASSERT_EQ(old.size(), current.size());
+        EXPECT_EQ(current[3],
+                  "      本计算依据《混凝土结构设计规范》GB 50010-2010(2015年版)、GB 55008-2021，");
+        EXPECT_EQ(current[5], std::string(grade) == "Text4=20"
+                                  ? "      混凝土强度等级低于C25，不满足GB 55008-2021第2.0.2条"
+                                  : "");
+        EXPECT_EQ(current[9], "         根据规范式(6.6.1-2)");
+        EXPECT_EQ(current[11], "         根据规范式(6.6.1-1)");
+        EXPECT_EQ(current[20], "         根据规范式(6.5.1-2)");
+        EXPECT_EQ(current[26], "         根据规范式(6.5.1-3)，集中力作用于板内，αs=40");
+        for (size_t i : {0,  1,  2,  4,  6,  7,  8,  10, 12, 13, 14, 15, 16,
+                         21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33})
+            EXPECT_EQ(current[i], old[i]) << grade << " line " << i + 1;
+        for (const char* label : {"Label4", "Label5"})
+            EXPECT_EQ(now->find(label)->caption(), before->find(label)->caption()) << label;
+    }
 }
 
 } // namespace

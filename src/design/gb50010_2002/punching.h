@@ -58,4 +58,14 @@ BearingRatio localBearingRatio(double ab, double al);
 // 7.8.1-1: 1.35·βc·βl·fc·Al, N; fc in N/mm², Al in mm².
 double localBearingCapacity(double betac, double betal, double fc, double al);
 
+// The code and the equation labels a report cites for these clauses.
+struct PunchingClauses {
+    const char* code;
+    const char* bearingRatio; // βl
+    const char* bearing;      // Fl ≤ 1.35·βc·βl·fc·Aln
+    const char* eta1;
+    const char* eta2;
+};
+constexpr PunchingClauses clauses{"GB50010-2002", "7.8.1-2", "7.8.1-1", "7.7.1-2", "7.7.1-3"};
+
 } // namespace daimo::gb50010_2002
