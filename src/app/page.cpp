@@ -226,7 +226,7 @@ Control* Page::find(std::string_view name) const {
 void Page::setEdition(Edition edition) {
     edition_ = edition;
     for (const auto& c : controls_)
-        if (c->currentEditionOnly()) c->setVisible(onPage(*c));
+        if (c->currentEditionOnly() || c->code2002Only()) c->setVisible(onPage(*c));
 }
 
 std::vector<Control*> Page::tabOrder() const {

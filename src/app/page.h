@@ -128,8 +128,12 @@ public:
 
     // An input only the current edition reads: with the 2002 codes it is not on the page at
     // all (not found by name, not shown, not in daimo-cli's output), so the page is as it was.
-    bool currentEditionOnly() const { return currentOnly_; }
-    void setCurrentEditionOnly() { currentOnly_ = true; }
+    bool currentEditionOnly() const { return only_ == Only::Current; }
+    void setCurrentEditionOnly() { only_ = Only::Current; }
+    // Likewise an input only the 2002 edition reads (a list whose items the current code no
+    // longer has), not on the page with the current codes.
+    bool code2002Only() const { return only_ == Only::Code2002; }
+    void setCode2002Only() { only_ = Only::Code2002; }
 
     // The click reaction (a list's runs when an item is chosen).
     std::function<void()> handler;
@@ -148,7 +152,7 @@ protected:
     Control* container_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    bool currentOnly_ = false;
+    enum class Only { Both, Current, Code2002 } only_ = Only::Both;
 };
 
 // What a field's leave check does after a failed reading.
@@ -334,7 +338,9 @@ public:
     virtual bool hasCurrentEdition() const { return false; }
     // Whether a control is on the page in the chosen edition.
     bool onPage(const Control& control) const {
-        return !control.currentEditionOnly() || effectiveEdition() == Edition::Current;
+        if (control.currentEditionOnly()) return effectiveEdition() == Edition::Current;
+        if (control.code2002Only()) return effectiveEdition() == Edition::Code2002;
+        return true;
     }
     // The edition the page's calculation follows.
     Edition effectiveEdition() const { return hasCurrentEdition() ? edition_ : Edition::Code2002; }

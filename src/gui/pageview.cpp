@@ -527,7 +527,8 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
     }
     w->setObjectName(qs(control.name()));
     QSizePolicy policy = w->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
+    // A hidden field keeps its place; a field of the other code edition takes none.
+    policy.setRetainSizeWhenHidden(!control.currentEditionOnly() && !control.code2002Only());
     w->setSizePolicy(policy);
     bind(control, w);
     return w;

@@ -33,7 +33,10 @@ Form5::Form5() : Page("Form5") {
         framed(pageFrame,
                {row({stretch(), "柱类型：", shape}),
                 row({
-                    stack({drawingRect, drawingL, drawingT, drawingZ, drawingCross}),
+                    column({stack({drawingRect, drawingL, drawingT, drawingZ, drawingCross}),
+                            framed(currentConditions, {row({"纵筋级别：", barSteel}),
+                                                       row({framedStructure}), row({siteIVTall})}),
+                            stretch()}),
                     column({
                         framed(sizes, {row({"b=", dimB, "；h=", dimH}),
                                        row({labelB1, dimB1, labelH1, dimH1}),
@@ -52,12 +55,13 @@ Form5::Form5() : Page("Form5") {
                     }),
                     column({
                         framed(detailing,
-                               {framed(conditions, {row({"柱类型：", columnType}),
-                                                    row({"抗震等级：", seismicGrade}),
-                                                    row({"钢筋级别：", steelGrade}),
-                                                    row({"混凝土强度等级C", concreteGrade}),
-                                                    row({"柱轴压比=", axialRatio}),
-                                                    row({compositeHoops, spiralHoops})}),
+                               {framed(conditions,
+                                       {row({"柱类型：", columnType}),
+                                        row({"抗震等级：", seismicGrade}),
+                                        row({"钢筋级别：", stack({steelGrade, stirrupSteel})}),
+                                        row({"混凝土强度等级C", concreteGrade}),
+                                        row({"柱轴压比=", axialRatio}),
+                                        row({compositeHoops, spiralHoops})}),
                                 framed(minimums, {row({"纵筋配筋率≥", minLongRatio, "%"}),
                                                   row({"单边配筋率≥", minSideRatio, "%"}),
                                                   row({"配箍率特征值λ=", lambdaV}),
@@ -69,6 +73,12 @@ Form5::Form5() : Page("Form5") {
         report,
     }));
     chooseShape();
+    steelGrade.setCode2002Only();
+    for (Control* c : std::initializer_list<Control*>{&stirrupSteel, &currentConditions, &barSteel,
+                                                      &framedStructure, &siteIVTall}) {
+        c->setCurrentEditionOnly();
+        c->setVisible(false);
+    }
 }
 
 void Form5::chooseShape() {
@@ -108,21 +118,27 @@ Form5Inputs Form5::readInputs() const {
     in.columnType = columnType.text(), in.seismicGrade = seismicGrade.text();
     in.steelGrade = steelGrade.text();
     in.spiral = spiralHoops.checked();
+    in.stirrupSteel = stirrupSteel.text(), in.barSteel = barSteel.text();
+    in.framed = framedStructure.checked(), in.siteIVTall = siteIVTall.checked();
     return in;
 }
 
 void Form5::calculate() {
     const Form5Inputs in = readInputs();
     Notices said;
-    const Form5Results out = runCalculation(said, [&] { return form5Calculate(in, said); });
+    const Edition edition = effectiveEdition();
+    const Form5Results out =
+        runCalculation(said, [&] { return form5Calculate(in, edition, said); });
     longRatio.setText(formatNumber(100 * out.rho, 3));
     volRatio1.setText(formatNumber(100 * out.rhoV1, 3));
     volRatio2.setText(formatNumber(100 * out.rhoV2, 3));
-    minLongRatio.setText(out.rhoMin ? formatNumber(*out.rhoMin, 1) : "");
+    // The current table's notes add 0.05: two decimals there.
+    minLongRatio.setText(out.rhoMin ? formatNumber(*out.rhoMin, edition == Edition::Current ? 2 : 1)
+                                    : "");
     lambdaV.setText(formatNumber(out.lambda, 2));
     minVolRatio.setText(formatNumber(100 * out.rhoVMin, 2));
     minSideRatio.setText(formatNumber(gb50010_2002::minimumSideRatio, 1));
-    report.setText(form5Report(in, out));
+    report.setText(form5Report(in, out, edition));
     show(said);
 }
 

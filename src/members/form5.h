@@ -9,6 +9,7 @@ namespace daimo {
 class Form5 : public Page {
 public:
     Form5();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     void chooseShape();
@@ -67,7 +68,16 @@ private:
     Frame& conditions = frame("Frame7", "条件");
     ListBox& columnType = list("Combo2", "中、边柱", {"中、边柱", "角柱", "框支柱", "短柱"});
     ListBox& seismicGrade = list("Combo3", "三级", {"一级", "二级", "三级", "四级"});
-    ListBox& steelGrade = list("Combo4", "HPB235", {"HPB235", "HRB335", "HRB400"});
+    ListBox& steelGrade = list("Combo4", "HPB235", {"HPB235", "HRB335", "HRB400"}); // 2002 only
+    // The current edition's steels (table 4.2.3-1): the hoops in place of the 2002 list, the
+    // longitudinal bars apart, with the structure and the site under the drawing.
+    ListBox& stirrupSteel =
+        list("Combo6", "HPB300", {"HPB300", "HRB335", "HRB400", "HRBF400", "HRB500", "HRBF500"});
+    Frame& currentConditions = frame("Frame9", "纵筋与结构");
+    ListBox& barSteel =
+        list("Combo7", "HRB400", {"HRB335", "HRB400", "HRBF400", "RRB400", "HRB500", "HRBF500"});
+    CheckBox& framedStructure = check("Check1", "框架结构的柱", true);
+    CheckBox& siteIVTall = check("Check2", "Ⅳ类场地较高的高层建筑", false);
     TextBox& concreteGrade = text("Text24", "30", keys::integer);
     ListBox& axialRatio =
         list("Combo5", "0.8", {"0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.05"});

@@ -4,6 +4,7 @@
 #include "app/numbers.h"
 #include "design/gb50010_2002/column_detailing.h"
 #include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2010/materials.h"
 
 #include <algorithm>
 
@@ -83,7 +84,8 @@ int axialColumnOf(const std::string& text) {
 
 } // namespace
 
-Form5Results form5Calculate(const Form5Inputs& in, Notices& said) {
+Form5Results form5Calculate(const Form5Inputs& in, Edition edition, Notices& said) {
+    const bool current = edition == Edition::Current;
     Form5Results out;
     const double pi = form5Pi, d = in.d, s = in.s;
 
@@ -115,9 +117,20 @@ Form5Results form5Calculate(const Form5Inputs& in, Notices& said) {
     // Minimum longitudinal ratio with the steel and concrete corrections.
     const auto type = columnTypeOf(in.columnType);
     const auto seismic = seismicGradeOf(in.seismicGrade);
-    if (type && seismic)
+    if (current) {
+        const auto bars = gb50010_2010::steelTable(in.barSteel);
+        if (!bars || bars->grade == "HPB300")
+            cannotProceed("纵筋级别应为HRB335、HRB400、HRBF400、RRB400、HRB500或HRBF500之一",
+                          "钢筋级别输入有误");
+        if (type && seismic) {
+            out.longitudinal = gb50010_2010::minimumLongitudinalRatio(
+                {*type, *seismic, in.framed, bars->fyk, grade, in.siteIVTall});
+            out.rhoMin = out.longitudinal.total;
+        }
+    } else if (type && seismic) {
         out.rhoMin = code::correctedLongitudinalRatio(
             code::minimumLongitudinalRatio(*type, *seismic), in.steelGrade == "HRB400", grade);
+    }
 
     // Stirrup characteristic value.
     if (in.seismicGrade == "一级" && (in.axialRatio == "1.0" || in.axialRatio == "1.05"))
@@ -128,14 +141,27 @@ Form5Results form5Calculate(const Form5Inputs& in, Notices& said) {
                                         *seismic, axialColumnOf(in.axialRatio));
 
     // Minimum volumetric ratio: λv·fc/fyv with the floors of the grade and the column type.
-    const auto steel = code::steelTable(in.steelGrade);
-    if (!steel) cannotProceed("钢筋级别应为HPB235、HRB335或HRB400之一", "钢筋级别输入有误");
-    const double fyv = single(steel->fy);
+    double fyv = 0;
+    if (current) {
+        // 11.4.17: fyv of the hoops as table 4.2.3-1 gives it (the 360 cap is for shear).
+        const auto steel = gb50010_2010::steelTable(in.stirrupSteel);
+        if (!steel || steel->grade == "RRB400")
+            cannotProceed("箍筋级别应为HPB300、HRB335、HRB400、HRBF400、HRB500或HRBF500之一",
+                          "钢筋级别输入有误");
+        fyv = single(steel->fy);
+    } else {
+        const auto steel = code::steelTable(in.steelGrade);
+        if (!steel) cannotProceed("钢筋级别应为HPB235、HRB335或HRB400之一", "钢筋级别输入有误");
+        fyv = single(steel->fy);
+    }
+    out.fc = fc, out.fyv = fyv;
     const double tableLambda = out.lambda;
+    out.tableLambda = tableLambda;
     // The λv shown is the column type's; none stays none.
     if (type && tableLambda > 0) out.lambda = code::columnCharacteristic(*type, tableLambda);
     if (type && seismic) {
         out.rhoVMin = single(code::columnVolumetricRatio(*type, *seismic, tableLambda, fc, fyv));
+        out.rhoVFloor = std::max(code::volumetricFloor(*type), code::volumetricFloor(*seismic));
     } else {
         // A grade or type off the lists has no floor of its own.
         double rho = code::minimumVolumetricRatio(out.lambda, fc, fyv);

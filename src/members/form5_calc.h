@@ -1,7 +1,9 @@
 #pragma once
 // The column reinforcement ratio page on plain data: provided longitudinal and volumetric
 // ratios of five section shapes, and the seismic detailing minimums.
+#include "app/edition.h"
 #include "app/page.h"
+#include "design/gb50010_2010/column_detailing.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +23,11 @@ struct Form5Inputs {
     std::string concreteGrade, axialRatio;
     std::string columnType, seismicGrade, steelGrade;
     bool spiral = false;
+    // The current edition's own inputs: the stirrup and the longitudinal steel apart (steelGrade
+    // is the 2002 page's one list), whether the columns are those of a frame structure, and the
+    // taller high-rise on a site of class IV.
+    std::string stirrupSteel, barSteel;
+    bool framed = true, siteIVTall = false;
 };
 
 struct Form5Results {
@@ -31,11 +38,15 @@ struct Form5Results {
     double rho = 0, rhoV1 = 0, rhoV2 = 0; // ratios (not percent); ρv2 single
     std::optional<double> rhoMin;         // percent; nothing off the table
     double lambda = 0, rhoVMin = 0;       // λv of the column type; ρv,min (not percent)
+    // The current edition: table 11.4.12-1 with its notes, fc and fyv as used, the floor of ρv.
+    gb50010_2010::LongitudinalMinimum longitudinal;
+    double fc = 0, fyv = 0, tableLambda = 0, rhoVFloor = 0;
 };
 
 // Says the detailing warnings in order; raises CannotProceed as the page refuses.
-Form5Results form5Calculate(const Form5Inputs& in, Notices& said);
+Form5Results form5Calculate(const Form5Inputs& in, Edition edition, Notices& said);
 
-std::string form5Report(const Form5Inputs& in, const Form5Results& out);
+// The current edition's report adds the detailing minimums and the provided ratios against them.
+std::string form5Report(const Form5Inputs& in, const Form5Results& out, Edition edition);
 
 } // namespace daimo
