@@ -17,6 +17,7 @@ Form12::Form12() : Page("Form12") {
         box->size(56);
     for (TextBox* box : {&ec, &area, &xib, &centroidX, &centroidY}) box->size(110);
     environment.size(56);
+    environmentNow.size(56);
     memberType.size(90);
 
     setLayout(row({
@@ -27,7 +28,8 @@ Form12::Form12() : Page("Form12") {
                    row({"fck=", fck, "N/mm" + sup2 + "； ftk=", ftk, "N/mm" + sup2}),
                    row({"Ec=", ec, "N/mm" + sup2}),
                    row({environmentHeading}),
-                   row({"类别：", environment, "构件类型：", memberType, blinding}),
+                   row({"类别：", stack({environment, environmentNow}), "构件类型：", memberType,
+                        blinding}),
                    row({"保护层厚度=", cover, "mm"}),
                    row({steelHeading}),
                    row({"级别：I", classI, ";II", classII, ";III", classIII, "fy=", fy,
@@ -55,6 +57,9 @@ Form12::Form12() : Page("Form12") {
                    stretch(),
                }),
     }));
+    environment.setCode2002Only();
+    environmentNow.setCurrentEditionOnly();
+    environmentNow.setVisible(false);
 }
 
 Form12LookupInputs Form12::readLookupInputs() const {
@@ -67,7 +72,8 @@ Form12LookupInputs Form12::readLookupInputs() const {
                : classIII.checked() ? SteelClass::III
                                     : SteelClass::II;
     in.memberType = memberType.text();
-    in.environment = environment.text();
+    in.environment =
+        effectiveEdition() == Edition::Current ? environmentNow.text() : environment.text();
     in.blinding = blinding.checked();
     return in;
 }
@@ -75,7 +81,8 @@ Form12LookupInputs Form12::readLookupInputs() const {
 void Form12::lookUp() {
     const Form12LookupInputs in = readLookupInputs();
     Notices said;
-    const Form12LookupResults out = runCalculation(said, [&] { return form12LookUp(in, said); });
+    const Form12LookupResults out =
+        runCalculation(said, [&] { return form12LookUp(in, effectiveEdition(), said); });
     show(said);
     es.setText(numText(out.es));
     cover.setText(out.cover.c ? numText(*out.cover.c) : "");

@@ -9,6 +9,7 @@ namespace daimo {
 class Form12 : public Page {
 public:
     Form12();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     Form12LookupInputs readLookupInputs() const;
@@ -25,7 +26,9 @@ private:
     TextBox& ftk = text("Text25", "", keys::decimal).result();
     TextBox& ec = text("Text24", "", keys::decimal).result();
     Label& environmentHeading = label("Label2", "环境参数：");
-    ListBox& environment = list("Combo1", "一", {"一", "二a", "二b", "三"});
+    ListBox& environment = list("Combo1", "一", {"一", "二a", "二b", "三"}); // 2002 only
+    // The current classes of table 3.5.2 that table 8.2.1 covers.
+    ListBox& environmentNow = list("Combo3", "一", {"一", "二a", "二b", "三a", "三b"});
     ListBox& memberType = list("Combo2", "板、墙", {"板、墙", "梁", "柱", "基础", "地下工程"});
     CheckBox& blinding = check("Check1", "有垫层", true); // hidden: foundations on blinding
     TextBox& cover = text("Text38", "", keys::decimal).result();

@@ -1,5 +1,6 @@
 #pragma once
 // Tools: the design data lookup and the centroid of three column loads, apart from the page.
+#include "app/edition.h"
 #include "app/page.h"
 #include "design/gb50010_2002/cover.h"
 #include "design/gb50010_2002/materials.h"
@@ -15,6 +16,10 @@ namespace daimo {
 // class not in the lists.
 gb50010_2002::Cover form12Cover(std::string_view type, std::string_view cls, double grade,
                                 bool blinding);
+// The same by GB 50010-2010 table 8.2.1 (the outermost steel; classes 一, 二a, 二b, 三a, 三b; 5 mm
+// more at C25 and below) and its note 2 for foundations.
+gb50010_2002::Cover form12CoverCurrent(std::string_view type, std::string_view cls, double grade,
+                                       bool blinding);
 
 enum class SteelClass { I, II, III };
 
@@ -37,8 +42,10 @@ struct Form12LookupResults {
 };
 
 // Says the missing C25, an unknown grade and a spacing of 0 in this order; refuses a
-// thickness of 0.
-Form12LookupResults form12LookUp(const Form12LookupInputs& in, Notices& said);
+// thickness of 0. The current edition takes the steels HPB300, HRB335, HRB400 for the classes,
+// the covers of 8.2.1, ρmin of 8.5.1 with GB 55008-2021 4.4.6 and ξb of 6.2.7-1, and says a
+// grade below C25 (GB 55008-2021 2.0.2).
+Form12LookupResults form12LookUp(const Form12LookupInputs& in, Edition edition, Notices& said);
 
 struct Form12CentroidInputs {
     double n1 = 0, n2 = 0, n3 = 0; // kN

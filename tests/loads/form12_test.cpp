@@ -95,5 +95,73 @@ TEST(Form12, ToolsAreIndependent) {
     EXPECT_EQ(test::textOf(*page, "Text13"), "");
 }
 
+// The current edition: GB 50010-2010 table 8.2.1 (outermost steel, 5 mm more at C25 and below),
+// HPB300/HRB335/HRB400 for the classes (table 4.2.3-1, Es of 4.2.5), ρmin of 8.5.1 with
+// GB 55008-2021 4.4.6 (0.20 % floor for every class here, no 500 MPa bars), ξb of 6.2.7-1.
+TEST(Form12Current, LookupByTheCurrentCodes) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> inputs;
+        const char* cover;
+        const char* fy;
+        const char* es;
+        const char* xib;
+        const char* rhoMin;
+    };
+    const Case cases[] = {
+        // C25 slab in class 一: 15 + 5; ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500;
+        // 45·1.27/300 = 0.19 < 0.20.
+        {"defaults", {}, "20", "300", "200000", "0.5500", "0.200"},
+        // Beam in 三b at C30: 50; HRB400 C30: 45·1.43/360 = 0.179 < 0.20 (2002 took 0.179).
+        {"beamIIIb",
+         {"Combo3=三b", "Combo2=梁", "Text29=30", "Option3"},
+         "50",
+         "360",
+         "200000",
+         "0.5176",
+         "0.200"},
+        // HPB300 at C50 on a footing: 40 on blinding; ξb = 0.8/(1 + 270/(210000·0.0033))
+        // = 0.5757; 45·1.89/270 = 0.315.
+        {"plainBarsFooting",
+         {"Option1", "Combo2=基础", "Text29=50"},
+         "40",
+         "270",
+         "210000",
+         "0.5757",
+         "0.315"},
+        // Column in 二b at C40: 35; 45·1.71/300 = 0.2565.
+        {"columnIIb",
+         {"Combo3=二b", "Combo2=柱", "Text29=40"},
+         "35",
+         "300",
+         "200000",
+         "0.5500",
+         "0.257"},
+        // C70: εcu = 0.0031, β1 0.76: 0.76/(1 + 300/(200000·0.0031)) = 0.5122; 45·2.14/300.
+        {"highGrade", {"Text29=70"}, "15", "300", "200000", "0.5122", "0.321"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> actions = c.inputs;
+        actions.push_back("Command5");
+        auto page = test::pageAfter("Form12", actions, Edition::Current);
+        EXPECT_EQ(test::textOf(*page, "Text38"), c.cover);
+        EXPECT_EQ(test::textOf(*page, "Text37"), c.fy);
+        EXPECT_EQ(test::textOf(*page, "Text40"), c.es);
+        EXPECT_EQ(test::textOf(*page, "Text39"), c.xib);
+        EXPECT_EQ(test::textOf(*page, "Text36"), c.rhoMin);
+    }
+    // Below C25 the lookup says GB 55008-2021 2.0.2 and goes on, with 5 mm more cover.
+    auto page = test::pageAfter("Form12", {"Text29=20", "Command5"}, Edition::Current);
+    ASSERT_EQ(page->messages().size(), 1u);
+    EXPECT_EQ(page->messages()[0].text,
+              "钢筋混凝土构件的混凝土强度等级不应低于C25（GB 55008-2021第2.0.2条）");
+    EXPECT_EQ(test::textOf(*page, "Text38"), "20");
+    // Each edition its own class list: 三 is 三a or 三b now.
+    EXPECT_FALSE(page->find("Combo1"));
+    EXPECT_FALSE(test::pageAfter("Form12", {})->find("Combo3"));
+    EXPECT_EQ(form12CoverCurrent("板、墙", "三", 30, true).c, std::nullopt);
+}
+
 } // namespace
 } // namespace daimo
