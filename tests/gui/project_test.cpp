@@ -319,7 +319,8 @@ private slots:
         QTRY_VERIFY(window->projectModified());
         QVERIFY(!window->saveProjectAs(path("无此文件夹/x.daimo")));
         QCOMPARE(answers->titles, QStringList{"保存项目"});
-        QVERIFY2(answers->texts.value(0).contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
+        QVERIFY2(answers->texts.value(0).contains(
+                     QString::fromStdString(project::systemErrorText(ENOENT))),
                  qPrintable(answers->texts.value(0)));
         QVERIFY(window->projectModified());
         QVERIFY(window->projectPath().isEmpty());
