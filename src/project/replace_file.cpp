@@ -182,14 +182,18 @@ std::optional<std::string> replace(const std::string& path, const FileWriter* wr
     // (flock) while it is written, so no other run takes it for a stale one.
     std::string name; // its name in the folder, once it has one
     Fd fd(haveProcFd() ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666) : -1);
+    const auto cannotMake = [](int error) {
+        return error == EACCES || error == EPERM ? std::string("没有在此文件夹中建立文件的权限")
+                                                 : systemErrorText(error);
+    };
     if (fd.fd < 0 && haveProcFd() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return systemErrorText(errno);
+        return cannotMake(errno);
     if (fd.fd < 0) {
         for (int attempt = 0; attempt < 100 && fd.fd < 0; ++attempt) {
             name = randomName();
             fd.fd = ::openat(dirFd.fd, name.c_str(),
                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd.fd < 0 && errno != EEXIST) return systemErrorText(errno);
+            if (fd.fd < 0 && errno != EEXIST) return cannotMake(errno);
         }
         if (fd.fd < 0) return systemErrorText(EEXIST);
     }

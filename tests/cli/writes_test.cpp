@@ -98,9 +98,7 @@ TEST(CliSave, ConcurrentSavesKeepEveryPage) {
         const auto& pages = std::get<project::Project>(read).pages;
         for (const char* form : {"Form1", "Form3"}) {
             const auto page = pages.find(form);
-            if (page == pages.end() ||
-                page->second.at("Text1") != project::InputValue(v))
-                ++lost;
+            if (page == pages.end() || page->second.at("Text1") != project::InputValue(v)) ++lost;
         }
     }
     EXPECT_EQ(lost, 0) << "pages lost in " << rounds << " rounds";

@@ -241,6 +241,19 @@ TEST_F(Writers, AnotherUsersFileIsRefused) {
         EXPECT_EQ(names(), std::vector<std::string>{file.filename()});
         fs::remove(file);
     }
+    // A new file in a folder the user may not write: refused, saying so.
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const Error error = writers().front().write(dir / "新.daimo", "1");
+        ::_exit(!error ? 1 : error->find("文件夹") == std::string::npos ? 4 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 4: another message";
+    EXPECT_EQ(names(), std::vector<std::string>{});
 }
 
 // A replaced file keeps its mode, group and (for root) owner.
