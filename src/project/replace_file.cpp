@@ -133,9 +133,12 @@ void removeStale(const std::string& dir, const std::string& base) {
     ::closedir(d);
 }
 
+bool unnamedAllowed = true;
+
+// An unnamed file is opened and linked through /proc/self/fd.
 bool haveProcFd() {
     static const bool have = ::access("/proc/self/fd", X_OK) == 0;
-    return have;
+    return have && unnamedAllowed;
 }
 
 std::string procPath(int fd) {
@@ -251,6 +254,10 @@ std::optional<std::string> replace(const std::string& path, const FileWriter* wr
 }
 
 } // namespace
+
+void allowUnnamedTemporaries(bool allow) {
+    unnamedAllowed = allow;
+}
 
 std::optional<FileStamp> fileStamp(const std::string& path) {
     struct stat st {};

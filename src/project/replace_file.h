@@ -55,6 +55,10 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
 // Writes bytes into file (truncated first) and flushes them to disk.
 std::optional<std::string> writeWhole(const std::string& file, std::string_view bytes);
 
+// Whether replaceFile may use an unnamed temporary where the file system has one (true); the
+// tests turn it off to run the named one.
+void allowUnnamedTemporaries(bool allow);
+
 // The system's error as a short Chinese text ("磁盘空间不足").
 std::string systemErrorText(int error);
 

@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -348,6 +350,51 @@ TEST_F(Writers, AKilledWriteLeavesNothing) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(contents(file), "earlier");
     EXPECT_EQ(names(), std::vector<std::string>{"工程.daimo"});
+}
+
+// Where the file system has no unnamed files: a hidden name of fixed length, held while it is
+// written; one that a killed run left is removed by the next write, one held by a run still
+// going stays.
+TEST_F(Writers, NamedTemporariesWhereThereIsNoUnnamedFile) {
+    allowUnnamedTemporaries(false);
+    const fs::path file = dir / "工程.daimo";
+    std::ofstream(file) << "earlier";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        replaceFile(file, [](const std::string& temporary) -> Error {
+            std::ofstream(temporary, std::ios::binary) << "half";
+            ::kill(::getpid(), SIGKILL);
+            return std::nullopt;
+        });
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    std::vector<std::string> left = names();
+    ASSERT_EQ(left.size(), 2u);
+    const std::string stale = left[0] == "工程.daimo" ? left[1] : left[0];
+    EXPECT_EQ(stale.size(), 19u) << stale;
+    EXPECT_EQ(stale.rfind(".daimo-", 0), 0u) << stale;
+    // One a run is writing: held.
+    const std::string held = ".daimo-0000heLd.tmp", running = ".daimo-00000000.tmp";
+    std::ofstream(dir / running) << "being written";
+    const int fd = ::open((dir / running).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::ofstream(dir / held) << "not ours: a capital letter";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& n : {stale, running, held}) fs::last_write_time(dir / n, old);
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        const fs::path target = dir / (std::string("结果") + w.ext);
+        ASSERT_EQ(w.write(target, "1"), std::nullopt);
+        ASSERT_EQ(w.write(target, "2"), std::nullopt);
+        EXPECT_TRUE(fs::is_regular_file(target));
+        fs::remove(target);
+    }
+    ::close(fd);
+    allowUnnamedTemporaries(true);
+    EXPECT_EQ(contents(file), "earlier");
+    EXPECT_EQ(names(), (std::vector<std::string>{running, held, "工程.daimo"}));
 }
 
 // Temporaries that earlier runs of the program left beside a file are removed by the next write
