@@ -45,13 +45,25 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether the kernel would follow the link as it follows one in open(): in a sticky folder
+// that anyone may write (/tmp), only a link of the user's own or of the folder's owner.
+bool mayFollow(const std::string& link, const struct stat& st) {
+    struct stat folder {};
+    const std::string dir = dirOf(link);
+    if (::stat(dir.empty() ? "." : dir.c_str(), &folder) != 0) return true;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
+}
+
 // The file path names once every link on the way is followed; a link to a file that is not
-// there names that file. An error only for a loop.
+// there names that file. An error for a loop, and for a link someone else put into a shared
+// folder.
 std::optional<std::string> followLinks(const std::string& path, std::string& target) {
     target = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+        if (!mayFollow(target, st)) return std::string("不跟随他人在公共文件夹中建立的符号链接");
         std::string link(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         for (;;) {
             const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());

@@ -316,6 +316,34 @@ TEST_F(Writers, LinksAreFollowed) {
     EXPECT_TRUE(fs::is_symlink(dir / "环a.txt"));
 }
 
+// In a folder anyone may write and only its owner's files remove (/tmp), a link another user
+// put there is not followed, as the kernel does not follow it: no one makes the program write
+// where they point.
+TEST_F(Writers, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "takes root, to own the link by another user";
+    fs::create_directories(dir / "shared");
+    ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+    std::ofstream(dir / "mine.txt") << "mine";
+    for (const Writer& w : writers()) {
+        if (std::string(w.name) == "cli --save") continue; // reads the file first: no project
+        SCOPED_TRACE(w.name);
+        const fs::path link = dir / "shared" / (std::string("链接") + w.ext);
+        fs::create_symlink(dir / "mine.txt", link);
+        ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+        const Error error = w.write(link, "1");
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("符号链接"), std::string::npos) << *error;
+        EXPECT_EQ(contents(dir / "mine.txt"), "mine");
+        // The user's own link there is followed.
+        ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+        EXPECT_EQ(w.write(link, "1"), std::nullopt);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_NE(contents(dir / "mine.txt"), "mine");
+        std::ofstream(dir / "mine.txt") << "mine";
+        fs::remove(link);
+    }
+}
+
 // What is not a regular file is not replaced by one.
 TEST_F(Writers, OnlyRegularFilesAreReplaced) {
     const fs::path fifo = dir / "管道.daimo";
