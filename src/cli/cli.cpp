@@ -103,11 +103,11 @@ bool endsWith(const std::string& s, std::string_view tail) {
 // Writes the table to path, whole or not at all; the error text when it could not.
 std::optional<std::string> writeResults(const Table& table, const std::string& path) {
     const std::optional<std::string> error =
-        project::replaceFile(path, [&](const std::string& temporary) {
-            return endsWith(path, ".xlsx") ? writeXlsx(table, temporary)
-                                           : project::writeWhole(temporary, csvText(table));
-        });
-    if (error) return "cannot write " + oneLine(path) + ": " + oneLine(*error);
+        endsWith(path, ".xlsx")
+            ? project::replaceFile(
+                  path, [&](const std::string& temporary) { return writeXlsx(table, temporary); })
+            : project::replaceFile(path, csvText(table));
+    if (error) return "无法写入“" + oneLine(path) + "”：" + oneLine(*error);
     return std::nullopt;
 }
 
@@ -346,8 +346,10 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return runBatchCommand(args[i], edition.value_or(Edition::Code2002), *batch, output, in,
                                out, err);
     // The project the run starts from, and the one it saves into (the first when the file to
-    // save into does not exist yet).
+    // save into does not exist yet). A run that saves holds the file's lock from reading it to
+    // writing it back, so that runs saving other pages into it at the same time keep theirs.
     std::optional<project::Project> loaded, target;
+    std::optional<project::UpdateLock> lock;
     if (projectFile) {
         auto read = project::readProject(*projectFile);
         if (auto* why = std::get_if<std::string>(&read)) {
@@ -357,6 +359,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         loaded = std::get<project::Project>(std::move(read));
     }
     if (saveFile) {
+        lock.emplace(*saveFile);
         struct stat st {};
         if (stat(saveFile->c_str(), &st) != 0 && errno == ENOENT) {
             target = loaded.value_or(project::Project{});
@@ -376,15 +379,18 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                                                          : Edition::Code2002);
     if (target) target->edition = runEdition;
     page->setEdition(runEdition);
-    if (loaded) {
-        const auto saved = loaded->pages.find(page->name());
-        if (saved != loaded->pages.end()) {
+    // The page starts as the --project file holds it, else as the file saved into holds it.
+    const std::optional<project::Project>& start = loaded ? loaded : target;
+    const std::string startFile = loaded ? *projectFile : saveFile ? *saveFile : "";
+    if (start) {
+        const auto saved = start->pages.find(page->name());
+        if (saved != start->pages.end()) {
             // A field of the other edition is not on this page: it is left out.
             project::PageInputs inputs = saved->second;
             for (const auto& c : page->controls())
                 if (!page->onPage(*c)) inputs.erase(c->name());
             if (auto why = project::restoreInputs(*page, inputs)) {
-                err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
+                err << oneLine(startFile) << ": " << oneLine(*why) << "\n";
                 return 2;
             }
         }
@@ -406,16 +412,17 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (target) {
         target->pages[page->name()] = project::captureInputs(*page);
         if (auto why = project::writeProject(*saveFile, *target)) {
-            err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
+            err << "无法保存“" << oneLine(*saveFile) << "”：" << oneLine(*why) << "\n";
             return 2;
         }
+        lock.reset();
     }
     if (exportFile) {
         const project::BookHeader header = target   ? target->header
                                            : loaded ? loaded->header
                                                     : project::BookHeader{};
         if (auto why = project::exportBook(*page, header, *exportFile)) {
-            err << oneLine(*exportFile) << ": " << oneLine(*why) << "\n";
+            err << "无法导出计算书“" << oneLine(*exportFile) << "”：" << oneLine(*why) << "\n";
             return 2;
         }
     }

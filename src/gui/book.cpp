@@ -57,9 +57,14 @@ void exportBookDialog(QWidget* parent, const Page& page, const project::BookHead
         for (const auto& f : formats)
             if (chosen == QString::fromUtf8(f.filter)) path += QStringLiteral(".") + f.suffix;
     }
-    if (const auto error = project::exportBook(page, header, path.toStdString()))
-        QMessageBox::critical(parent, QString::fromUtf8(exportTitle),
-                              QString::fromStdString(*error));
+    if (const auto error = project::exportBook(page, header, path.toStdString())) {
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(exportTitle),
+                        QStringLiteral("无法导出计算书“%1”：\n%2")
+                            .arg(QFileInfo(path).fileName(), QString::fromStdString(*error)),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void printBook(QWidget* parent, const Page& page, const project::BookHeader& header) {

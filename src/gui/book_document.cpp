@@ -4,6 +4,7 @@
 #include "project/document.h"
 #include "project/standard_signs.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -246,32 +247,36 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
 
 namespace daimo::project {
 
-std::optional<std::string> writeDocument(const Book& book, DocumentFormat format,
-                                         const std::string& path) {
+std::optional<std::string> renderDocument(const Book& book, DocumentFormat format,
+                                          std::string& bytes) {
     const std::unique_ptr<QGuiApplication> own = gui::applicationForWriting();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::string("PDF和ODT文件需要图形界面程序");
-    const QString file = QString::fromStdString(path);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
     if (format == DocumentFormat::Odt) {
         const auto doc = gui::bookDocument(book, gui::BookSigns::Mapped);
-        QTextDocumentWriter writer(file, "odf");
-        if (!writer.write(doc.get()))
-            return writer.device() ? writer.device()->errorString().toStdString()
-                                   : std::string("写ODF文件失败");
-        return std::nullopt;
+        QTextDocumentWriter writer(&buffer, "odf");
+        // A package ends with its central directory; a cut one does not open.
+        if (!writer.write(doc.get()) || !data.startsWith("PK\x03\x04") ||
+            data.lastIndexOf("PK\x05\x06") < std::max<qsizetype>(0, data.size() - 65557))
+            return std::string("生成ODF文件时出错");
+    } else {
+        const auto doc = gui::bookDocument(book, gui::BookSigns::Drawn);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(gui::bookPageLayout());
+            writer.setResolution(300);
+            writer.setTitle(QString::fromStdString(book.caption));
+            writer.setCreator(QString::fromStdString(book.program));
+            doc->print(&writer);
+        }
+        // QPdfWriter says nothing on failure: the PDF must run from its header to its end mark.
+        if (!data.startsWith("%PDF-") || data.lastIndexOf("%%EOF") < data.size() - 1024)
+            return std::string("生成PDF文件时出错");
     }
-    const auto doc = gui::bookDocument(book, gui::BookSigns::Drawn);
-    QPdfWriter writer(file);
-    writer.setPageLayout(gui::bookPageLayout());
-    writer.setResolution(300);
-    writer.setTitle(QString::fromStdString(book.caption));
-    writer.setCreator(QString::fromStdString(book.program));
-    doc->print(&writer);
-    // QPdfWriter says nothing on failure: the file must hold a finished PDF.
-    QFile written(file);
-    if (!written.open(QIODevice::ReadOnly) || written.size() < 8 ||
-        !written.read(5).startsWith("%PDF"))
-        return std::string("写PDF文件失败");
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     return std::nullopt;
 }
 

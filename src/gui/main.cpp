@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <csignal>
+
 namespace {
 
 // Chooses forms[i] as its menu entry does and, once its page has painted, the next one; after
@@ -26,6 +28,9 @@ void showInTurn(daimo::gui::MainWindow& window, const QStringList& forms, int i)
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit makes a save fail with its message, not end the program with the
+    // user's work in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daimo");
     QApplication::setApplicationName("daimo");

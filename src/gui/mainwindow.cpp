@@ -265,6 +265,7 @@ bool MainWindow::newProject() {
     dropPages();
     header_ = {};
     setProject(QString());
+    stamp_.reset();
     if (!shownForm_.isEmpty()) showPage(shownForm_);
     return true;
 }
@@ -289,8 +290,10 @@ bool MainWindow::openProject(const QString& path) {
     };
     project::Project file;
     project::RestoredPages pages;
+    std::optional<project::FileStamp> stamp; // taken before the reading: a later change shows
     // Every page is restored apart from the open ones first: a refusal changes nothing.
     auto load = [&]() -> std::optional<std::string> {
+        stamp = project::fileStamp(path.toStdString());
         auto read = project::readProject(path.toStdString());
         if (const auto* error = std::get_if<std::string>(&read)) return *error;
         file = std::move(std::get<project::Project>(read));
@@ -322,6 +325,7 @@ bool MainWindow::openProject(const QString& path) {
         addPage(std::move(model), *info);
     }
     setProject(path);
+    stamp_ = stamp;
     rememberRecent(path);
     if (shownForm_.isEmpty() && !file.pages.empty())
         shownForm_ = QString::fromStdString(file.pages.begin()->first);
@@ -346,16 +350,50 @@ bool MainWindow::saveProjectAs(const QString& path) {
 bool MainWindow::saveTo(const QString& path) {
     commitFieldInEdit();
     const project::Project current = currentProject();
-    if (std::optional<std::string> error = project::writeProject(path.toStdString(), current)) {
-        QMessageBox box(QMessageBox::Critical, "保存项目",
-                        QString("无法保存项目文件“%1”：\n%2")
-                            .arg(QFileInfo(path).fileName(), QString::fromStdString(*error)),
-                        QMessageBox::Ok, this);
+    const std::string file = path.toStdString();
+    const QString name = QFileInfo(path).fileName();
+    // Over the project's own file, a change another program made to it since it was opened or
+    // saved here is not written over without asking.
+    std::optional<project::FileStamp> expected;
+    if (!projectPath_.isEmpty() &&
+        QFileInfo(projectPath_).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+        expected = stamp_;
+    std::optional<std::string> error;
+    project::FileStamp written{};
+    for (;;) {
+        std::optional<project::FileStamp> changed;
+        {
+            const project::UpdateLock lock(file);
+            const std::optional<project::FileStamp> now = project::fileStamp(file);
+            if (!expected || !now || *now == *expected) {
+                error = project::writeProject(file, current, &written);
+                break;
+            }
+            changed = now;
+        }
+        QMessageBox ask(QMessageBox::Warning, "保存项目",
+                        QString("项目文件“%1”在打开或上次保存后已被其他程序修改。\n"
+                                "覆盖它吗？其他程序所做的修改将会丢失。")
+                            .arg(name),
+                        QMessageBox::Save | QMessageBox::Cancel, this);
+        ask.button(QMessageBox::Save)->setText("覆盖");
+        ask.button(QMessageBox::Cancel)->setText("取消");
+        ask.setDefaultButton(QMessageBox::Cancel);
+        ask.setTextFormat(Qt::PlainText);
+        if (ask.exec() != QMessageBox::Save) return false;
+        expected = changed; // what the user agreed to write over
+    }
+    if (error) {
+        QMessageBox box(
+            QMessageBox::Critical, "保存项目",
+            QString("无法保存项目文件“%1”：\n%2").arg(name, QString::fromStdString(*error)),
+            QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;
     }
     setProject(path);
+    stamp_ = written;
     rememberRecent(path);
     return true;
 }

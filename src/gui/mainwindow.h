@@ -108,7 +108,8 @@ private:
     QString shownForm_;
     QString projectPath_;
     project::BookHeader header_;
-    project::Project saved_; // as last saved or opened, for the modified mark
+    project::Project saved_;                  // as last saved or opened, for the modified mark
+    std::optional<project::FileStamp> stamp_; // the file as last opened or saved here
     std::map<std::string, project::PageInputs, std::less<>> defaults_; // a fresh page's inputs
     bool checkPending_ = false;
     bool modified_ = false; // the mark; a maximised page clears the window's own flag

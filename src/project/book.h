@@ -52,7 +52,8 @@ std::string bookHtml(const Book& book,
                      const std::function<std::string(const std::string&)>& svgOf = {});
 
 // Writes the page's calculation book to path; the format follows the extension (.pdf, .odt,
-// .html, .txt). The error text when it could not be written (nothing is left half-written).
+// .html, .txt), whole or not at all (replaceFile). The error text, without the path, when it
+// could not be written; the file is then as it was.
 std::optional<std::string> exportBook(const Page& page, const BookHeader& header,
                                       const std::string& path);
 

@@ -11,9 +11,11 @@ namespace daimo::project {
 
 enum class DocumentFormat { Pdf, Odt };
 
-// Writes book to path (the caller renames it into place); the error text on failure.
-std::optional<std::string> writeDocument(const Book& book, DocumentFormat format,
-                                         const std::string& path);
+// The book's file in memory, checked whole (a PDF from its header to its end-of-file mark, an
+// ODF package to its central directory); the error text on failure. The caller writes the
+// bytes (replaceFile), so that a failing disk is seen by one writer that checks every step.
+std::optional<std::string> renderDocument(const Book& book, DocumentFormat format,
+                                          std::string& bytes);
 
 // The SVG text of a drawing resource, empty when there is none.
 std::string drawingSvg(const std::string& resource);

@@ -23,13 +23,16 @@ std::optional<std::string> exportBook(const Page& page, const BookHeader& header
     if (ext != ".pdf" && ext != ".odt" && ext != ".html" && ext != ".htm" && ext != ".txt")
         return "不支持的计算书格式“" + ext + "”（可用 .pdf、.odt、.html、.txt）";
     const Book book = makeBook(page, header);
-    const std::optional<std::string> error = replaceFile(path, [&](const std::string& tmp) {
-        if (ext == ".txt") return writeWhole(tmp, bookText(book));
-        if (ext == ".html" || ext == ".htm") return writeWhole(tmp, bookHtml(book, drawingSvg));
-        return writeDocument(book, ext == ".pdf" ? DocumentFormat::Pdf : DocumentFormat::Odt, tmp);
-    });
-    if (error) return "不能写入文件 " + path + "：" + *error;
-    return std::nullopt;
+    std::string bytes;
+    if (ext == ".txt") {
+        bytes = bookText(book);
+    } else if (ext == ".html" || ext == ".htm") {
+        bytes = bookHtml(book, drawingSvg);
+    } else if (auto error = renderDocument(
+                   book, ext == ".pdf" ? DocumentFormat::Pdf : DocumentFormat::Odt, bytes)) {
+        return error;
+    }
+    return replaceFile(path, bytes);
 }
 
 } // namespace daimo::project

@@ -306,22 +306,6 @@ std::string errnoText(const std::string& what, int error) {
     return what + "：" + std::strerror(error);
 }
 
-// Writes all of text to fd.
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 bool NameOrder::operator()(std::string_view a, std::string_view b) const {
@@ -469,60 +453,11 @@ std::variant<Project, std::string> readProject(const std::string& path) {
     return parseProject(bytes);
 }
 
-std::optional<std::string> writeProject(const std::string& path, const Project& project) {
+std::optional<std::string> writeProject(const std::string& path, const Project& project,
+                                        FileStamp* written) {
     const std::optional<std::string> text = serializeProject(project);
     if (!text) return std::string("项目中有文字不是有效的 UTF-8，无法保存");
-    // A link is followed: the file it points to is replaced, the link stays.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return std::string("无法保存：这是一个文件夹");
-
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = (slash == std::string::npos ? "" : dir) + "." + base + ".tmp" +
-               std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        // The mode before the user's umask, as for any new file of theirs.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return errnoText("无法在保存位置建立临时文件", errno);
-    auto fail = [&](const char* what) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return errnoText(what, error);
-    };
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) return fail("无法设置临时文件的权限");
-    if (!writeAll(fd, *text)) return fail("写入临时文件时出错");
-    if (::fsync(fd) != 0) return fail("无法把临时文件写入磁盘");
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return errnoText("写入临时文件时出错", error);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return errnoText("无法用临时文件替换项目文件", error);
-    }
-    // The new name reaches the disk too.
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return std::nullopt;
+    return replaceFile(path, *text, written);
 }
 
 std::variant<RestoredPages, std::string> restorePages(const Project& project,

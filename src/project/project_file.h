@@ -12,6 +12,7 @@
 #include "app/edition.h"
 #include "app/page.h"
 #include "project/book.h"
+#include "project/replace_file.h"
 
 #include <cstddef>
 #include <functional>
@@ -76,9 +77,11 @@ std::optional<std::string> serializeProject(const Project& project);
 // readProject: parseProject on a regular file of at most maxFileBytes.
 std::variant<Project, std::string> readProject(const std::string& path);
 
-// Writes atomically: a temporary file beside the target, written, flushed to the disk and
-// renamed over it. On failure the previous file is intact and the text says why.
-std::optional<std::string> writeProject(const std::string& path, const Project& project);
+// Writes the file whole or not at all (replaceFile: links followed, read-only files refused,
+// mode and group kept). On failure the previous file is intact and the text says why; written,
+// when given, receives the stamp of the new file.
+std::optional<std::string> writeProject(const std::string& path, const Project& project,
+                                        FileStamp* written = nullptr);
 
 // Fresh pages with the project's edition and inputs, one for each page the project names; the
 // first error (naming page and control) instead. make defaults to daimo::createPage.

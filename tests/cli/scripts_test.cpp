@@ -339,7 +339,7 @@ TEST(CliBatch, UnusableFilesAndArgumentsGiveStatusTwo) {
         {{"--batch", "-", s, "Command1"}, "Text1\n", "the page alone"},
         {{"--batch", "-", "--json", s}, "Text1\n", "not JSON"},
         {{"--batch", "-", "--output", "r.txt", s}, "Text1\n", ".csv or an .xlsx"},
-        {{"--batch", "-", "--output", "/nonexistent/r.csv", s}, "Text1\n1\n", "cannot write"},
+        {{"--batch", "-", "--output", "/nonexistent/r.csv", s}, "Text1\n1\n", "无法写入"},
         {{"--output", "r.csv", s}, "", "--output goes with --batch"},
         {{"--batch", "-", "--save", "p.daimo", s}, "", "--batch takes no"},
         {{"--batch", "-", "--batch", "-", s}, "", "--batch given twice"},
@@ -562,10 +562,9 @@ TEST(CliProject, BadFilesGiveStatusTwoAndChangeNothing) {
         const std::string path = dir + c.name;
         std::ofstream(path) << c.contents;
         for (const char* option : {"--project", "--save"}) {
+            // --save too starts the page from the file, so it judges the control names as
+            // --project does.
             const Outcome r = cli({option, path, "Form1", "Text1=5"});
-            const bool savesPage = std::string(option) == "--save" && c.name == "control.daimo";
-            // Control names are the page's to judge when it loads them; a save replaces them.
-            if (savesPage) continue;
             EXPECT_EQ(r.status, 2) << option;
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(lines(r.err), 1u) << r.err;

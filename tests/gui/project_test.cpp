@@ -319,10 +319,45 @@ private slots:
         QTRY_VERIFY(window->projectModified());
         QVERIFY(!window->saveProjectAs(path("无此文件夹/x.daimo")));
         QCOMPARE(answers->titles, QStringList{"保存项目"});
-        QVERIFY2(answers->texts.value(0).contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
+        QVERIFY2(answers->texts.value(0).contains(
+                     QString::fromStdString(project::systemErrorText(ENOENT))),
                  qPrintable(answers->texts.value(0)));
         QVERIFY(window->projectModified());
         QVERIFY(window->projectPath().isEmpty());
+    }
+
+    // Another program wrote the project's file since it was opened or saved here: 保存 asks
+    // before writing over it; 取消 keeps the other's file, 覆盖 writes.
+    void aFileChangedOnDiskIsAskedAbout() {
+        const QString file = path("changed.daimo");
+        type(field("Form1", "Text1"), "19");
+        QVERIFY(window->saveProjectAs(file));
+        QCOMPARE(answers->titles, QStringList{});
+        QVERIFY(window->saveProject()); // unchanged on disk: no question
+        QCOMPARE(answers->titles, QStringList{});
+        project::Project other;
+        other.header.project = "他人";
+        QCOMPARE(project::writeProject(file.toStdString(), other), std::nullopt);
+        type(field("Form1", "Text1"), "21");
+        answers->answerQuestionsWith(QMessageBox::Cancel);
+        QVERIFY(!window->saveProject());
+        QCOMPARE(answers->titles, QStringList{"保存项目"});
+        QVERIFY(answers->texts.value(0).contains("changed.daimo"));
+        QVERIFY(answers->texts.value(0).contains("其他程序"));
+        QCOMPARE(std::get<project::Project>(project::readProject(file.toStdString())), other);
+        QVERIFY(window->projectModified());
+        answers->answerQuestionsWith(QMessageBox::Save);
+        QVERIFY(window->saveProject());
+        QCOMPARE(answers->titles.size(), 2);
+        const auto saved = std::get<project::Project>(project::readProject(file.toStdString()));
+        QCOMPARE(saved.pages.at("Form1").at("Text1"), project::InputValue(std::string("21")));
+        QVERIFY(!window->projectModified());
+        // Opened, then changed by another program: asked too.
+        QVERIFY(window->openProject(file));
+        QCOMPARE(project::writeProject(file.toStdString(), other), std::nullopt);
+        answers->answerQuestionsWith(QMessageBox::Cancel);
+        QVERIFY(!window->saveProject());
+        QCOMPARE(answers->titles.size(), 3);
     }
 
     // Leaving a field checks it; saving leaves the field being typed in, so what is saved has

@@ -186,7 +186,7 @@ TEST_F(ExportTest, RefusalsSayWhyAndLeaveNothingBehind) {
     } cases[] = {
         {dir / "book.doc", ".doc"},
         {dir / "book", "（可用"},
-        {dir / "missing" / "book.txt", "不能写入文件"},
+        {dir / "missing" / "book.txt", "不存在"},
         {dir, "不支持"}, // a folder has no extension
     };
     for (const auto& c : cases) {

@@ -252,7 +252,7 @@ TEST_F(WriteProject, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
     const std::optional<std::string> error = writeProject(file, sample(std::string(10000, 'x')));
     ::setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(error);
-    EXPECT_NE(error->find(std::strerror(EFBIG)), std::string::npos) << *error;
+    EXPECT_NE(error->find(systemErrorText(EFBIG)), std::string::npos) << *error;
     EXPECT_EQ(contents(file), old);
     EXPECT_EQ(names(), std::vector<std::string>{"工程1.daimo"});
 }
@@ -260,7 +260,7 @@ TEST_F(WriteProject, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
 TEST_F(WriteProject, NoFolderNoFile) {
     const std::optional<std::string> error = writeProject(dir / "无" / "x.daimo", sample("一"));
     ASSERT_TRUE(error);
-    EXPECT_NE(error->find(std::strerror(ENOENT)), std::string::npos) << *error;
+    EXPECT_NE(error->find(systemErrorText(ENOENT)), std::string::npos) << *error;
     const std::optional<std::string> folder = writeProject(dir, sample("一"));
     ASSERT_TRUE(folder);
 }
