@@ -1,6 +1,7 @@
 // Input that means what it says, through daimo-cli: a pasted, batch or saved "1,510" or
 // "１５１０" is the number it reads as, a text that is no number is refused naming the field, in
 // both editions; the plain-text output is in standard characters.
+#include "app/menu.h"
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,23 @@ TEST(CliInput, BatchCellsAndProjectFilesReadAsAPaste) {
     EXPECT_EQ(project.status, 0) << project.err;
     EXPECT_EQ(field(project.out, "Text8"), "4,544");
     std::remove(path.c_str());
+}
+
+// What a page shows of its own is read without a refusal: every button of every page on its
+// defaults, in both editions.
+TEST(CliInput, EveryPagesDefaultsAreReadAsTheyStand) {
+    for (const char* e : editions) {
+        for (const PageInfo& info : pageTable()) {
+            std::vector<std::string> args = {"--json", "--edition", e, info.form};
+            auto page = createPage(info.form);
+            for (const auto& c : page->controls())
+                if (c->kind() == Kind::Button) args.push_back(c->name());
+            SCOPED_TRACE(std::string(e) + " " + info.form);
+            const Outcome r = cli(args);
+            for (const char* refusal : {"不是一个数", "不能为负数", "请从列表中选择"})
+                EXPECT_EQ(r.err.find(refusal), std::string::npos) << r.err;
+        }
+    }
 }
 
 TEST(CliOutput, PlainTextInStandardCharactersJsonAsThePageHasIt) {
