@@ -39,7 +39,9 @@ struct KeyOutcome {
     char32_t key; // what is typed for Type (may differ from the key pressed)
 };
 
-// The key as a character code (Enter 13, Backspace 8, Ctrl+V 22 ...).
+// The key as a character code (Enter 13, Backspace 8, Ctrl+V 22 ...). A filter takes a
+// full-width key for the key it stands for (an input method in full-width mode), and lets the
+// editing shortcuts through (Ctrl+A, C, V, X, Y, Z), which type no character.
 KeyOutcome applyKey(KeyRule rule, char32_t key);
 
 } // namespace daimo

@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <stdlib.h>
 #include <string>
+#include <utility>
 
 namespace daimo {
 void requireShowable(double x) {
@@ -128,6 +129,84 @@ double valOf(std::string_view text) {
         if (!expDigits.empty()) s += e + expDigits;
     }
     return parseOrFail(s);
+}
+
+namespace {
+
+// The code point at text[i] and its length in bytes; a byte that starts no valid sequence is
+// taken alone (cp 0xFFFD never matches a mapping below).
+std::pair<char32_t, std::size_t> codePoint(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80         ? 1
+                            : (c >> 5) == 6  ? 2
+                            : (c >> 4) == 14 ? 3
+                            : (c >> 3) == 30 ? 4
+                                             : 0;
+    if (len <= 1 || i + len > text.size()) return {len == 1 ? c : 0xFFFD, 1};
+    char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto d = static_cast<unsigned char>(text[i + k]);
+        if ((d & 0xC0) != 0x80) return {0xFFFD, 1};
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    return {cp, len};
+}
+
+// "1,510", "-12,345.50": digits grouped by threes with commas, an optional sign and fraction.
+bool groupedNumber(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t lead = 0;
+    while (i < t.size() && isDigit(t[i])) ++i, ++lead;
+    if (lead < 1 || lead > 3) return false;
+    bool grouped = false;
+    while (i < t.size() && t[i] == ',') {
+        for (std::size_t k = 1; k <= 3; ++k)
+            if (i + k >= t.size() || !isDigit(t[i + k])) return false;
+        i += 4;
+        grouped = true;
+        if (i < t.size() && isDigit(t[i])) return false;
+    }
+    if (!grouped) return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+    }
+    return i == t.size();
+}
+
+} // namespace
+
+std::string asciiNumberText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [cp, len] = codePoint(text, i);
+        if (cp >= 0xFF01 && cp <= 0xFF5E) {
+            out += static_cast<char>(cp - 0xFEE0); // full-width forms of ASCII
+        } else if (cp == 0x3002 || cp == 0xFF61) {
+            out += '.'; // ideographic full stop, as the input method types the point
+        } else if (cp == 0x3000 || cp == 0x00A0 || cp == 0x202F || cp == 0x2007) {
+            out += ' ';
+        } else if (cp == 0x2212) {
+            out += '-';
+        } else if (cp == 0x200B || cp == 0x2060 || cp == 0xFEFF) {
+            // zero-width marks that come with copied text
+        } else {
+            out.append(text.substr(i, len));
+        }
+        i += len;
+    }
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = out.size();
+    while (b < e && blank(out[b])) ++b;
+    while (e > b && blank(out[e - 1])) --e;
+    const std::string_view core = std::string_view(out).substr(b, e - b);
+    if (core.find(',') == std::string_view::npos || !groupedNumber(core)) return out;
+    std::string ungrouped = out.substr(0, b);
+    for (char c : core)
+        if (c != ',') ungrouped += c;
+    return ungrouped + out.substr(e);
 }
 
 std::optional<double> toNumber(std::string_view text) {

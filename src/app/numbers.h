@@ -13,6 +13,13 @@ double valOf(std::string_view text);
 // Strict whole-text number (blanks around allowed); nothing when the text is no number.
 std::optional<double> toNumber(std::string_view text);
 
+// A number as people paste and type it, in the characters the readers above take: full-width
+// digits and signs (an input method in full-width mode) become ASCII, the ideographic full stop
+// a point, the ideographic space and no-break space blanks; zero-width marks go; commas that
+// group the digits of a whole number by threes ("1,510", "12,345.5") go. Anything else is left
+// as it is, for the reader to judge.
+std::string asciiNumberText(std::string_view text);
+
 // toNumber, then nearest integer with halves to even; nothing outside -32768..32767.
 std::optional<int> toInt16(std::string_view text);
 

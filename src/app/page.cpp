@@ -7,8 +7,118 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace daimo {
+
+namespace {
+
+// A user reaches a control only when it and every frame around it are shown and enabled.
+bool reachable(const Control& control) {
+    for (const Control* c = &control; c; c = c->container())
+        if (!c->visible() || !c->enabled()) return false;
+    return true;
+}
+
+bool blankText(std::string_view t) {
+    return t.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Whether every character is one the field's keys type (blanks, which the reading skips, too):
+// such a text is read as the page always read it, "1.2.3" and a lone point included.
+bool typeableBy(KeyRule rule, std::string_view t) {
+    for (char c : t) {
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        const bool digit = c >= '0' && c <= '9';
+        bool ok = false;
+        switch (rule.filter) {
+        case KeyFilter::Decimal:
+            ok = digit || c == '.';
+            break;
+        case KeyFilter::Integer:
+        case KeyFilter::StoreyDigits:
+            ok = digit;
+            break;
+        case KeyFilter::DecimalSlash:
+            ok = digit || c == '.' || c == '/';
+            break;
+        case KeyFilter::SignedDecimal:
+            ok = digit || c == '.' || c == '-';
+            break;
+        case KeyFilter::None:
+        case KeyFilter::TerrainLetter:
+            return false;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void refuseInput(const Control& c, const std::string& why) {
+    cannotProceed("“" + c.page().fieldCaption(c) + "”" + why, "请正确输入");
+}
+
+// The text of a number field as a calculation reads it; judged only where the user can reach
+// the field (what the page hides, it does not use).
+std::string numberReading(const Control& c, const std::string& raw, KeyRule keys, Reads reads) {
+    std::string t = asciiNumberText(raw);
+    if (reads == Reads::OwnCheck || !reachable(c) || blankText(t)) return t;
+    if (keys.filter != KeyFilter::None && typeableBy(keys, t)) return t;
+    const std::optional<double> v = toNumber(t);
+    if (!v) {
+        // A number beyond range is refused where the page reads it, with its own message.
+        try {
+            valOf(t);
+        } catch (const CannotProceed&) {
+            return t;
+        }
+        refuseInput(c, "不是一个数，请重新输入");
+    }
+    if (reads == Reads::Number && *v < 0) refuseInput(c, "不能为负数，请重新输入");
+    return t;
+}
+
+// Strips what may stand around a caption: blanks, "=" and "：" after it, "为" before the field.
+std::string captionCore(std::string s) {
+    static const char* const tails[] = {" ", "　", "=", "＝", "：", ":", "为", "，", ",", "-"};
+    for (bool cut = true; cut && !s.empty();) {
+        cut = false;
+        for (const char* t : tails) {
+            const std::size_t n = std::char_traits<char>::length(t);
+            if (s.size() >= n && s.compare(s.size() - n, n, t) == 0) {
+                s.resize(s.size() - n);
+                cut = true;
+            }
+        }
+    }
+    // The caption of this field is what follows the last separator.
+    static const char* const separators[] = {"，", ",", "；", ";", "。",
+                                             "：", ":", "、", " ", "　"};
+    std::size_t from = 0;
+    for (const char* sep : separators) {
+        const std::size_t at = s.rfind(sep);
+        if (at != std::string::npos)
+            from = std::max(from, at + std::char_traits<char>::length(sep));
+    }
+    return s.substr(from);
+}
+
+// The row holding control, and its place in it.
+const Node* rowOf(const Node& n, const Control& control, std::size_t& at) {
+    if (n.type == Node::Row) {
+        for (std::size_t i = 0; i < n.children.size(); ++i)
+            if (n.children[i].type == Node::Item && n.children[i].control == &control) {
+                at = i;
+                return &n;
+            }
+    }
+    for (const Node& c : n.children)
+        if (const Node* r = rowOf(c, control, at)) return r;
+    return nullptr;
+}
+
+} // namespace
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -61,6 +171,19 @@ TextBox::TextBox(Page& page, std::string name, std::string text, KeyRule keys)
     state_.text = std::move(text);
 }
 
+Reads TextBox::reads() const {
+    if (readsGiven_) return reads_;
+    return keys_.filter == KeyFilter::TerrainLetter ? Reads::Text : Reads::SignedNumber;
+}
+
+const std::string& TextBox::text() const {
+    if (!page_.readingInputs() || multiLine_ || result_ || internal_ || state_.locked ||
+        reads() == Reads::Text)
+        return state_.text;
+    reading_ = numberReading(*this, state_.text, keys_, reads());
+    return reading_;
+}
+
 Label::Label(Page& page, std::string name, std::string caption)
     : Control(page, std::move(name), Kind::Label) {
     state_.text = std::move(caption);
@@ -92,6 +215,26 @@ ListBox::ListBox(Page& page, std::string name, std::string text, std::vector<std
 
 bool ListBox::hasItem(std::string_view item) const {
     return std::find(state_.items.begin(), state_.items.end(), item) != state_.items.end();
+}
+
+const std::string& ListBox::text() const {
+    if (!page_.readingInputs()) return state_.text;
+    if (itemsOnly_) {
+        if (!hasItem(state_.text) && reachable(*this)) {
+            std::string items;
+            for (const std::string& item : state_.items)
+                items += (items.empty() ? "" : "、") + item;
+            refuseInput(*this, "只能是" + items + "之一，请从列表中选择");
+        }
+        return state_.text;
+    }
+    // A list of numbers is read as a number field without key rule.
+    const bool numbers =
+        !state_.items.empty() && std::all_of(state_.items.begin(), state_.items.end(),
+                                             [](const std::string& i) { return toNumber(i); });
+    if (!numbers) return state_.text;
+    reading_ = numberReading(*this, state_.text, keys::none, Reads::Number);
+    return reading_;
 }
 
 CommandButton::CommandButton(Page& page, std::string name, std::string caption)
@@ -223,6 +366,33 @@ Control* Page::find(std::string_view name) const {
     return nullptr;
 }
 
+std::string Page::fieldCaption(const Control& control) const {
+    if (!control.fieldName().empty()) return control.fieldName();
+    std::size_t at = 0;
+    if (const Node* row = rowOf(layout_, control, at)) {
+        if (at > 0) {
+            const Node& before = row->children[at - 1];
+            std::string caption;
+            if (before.type == Node::Literal) caption = captionCore(before.literal);
+            if (before.type == Node::Item && before.control &&
+                before.control->kind() == Kind::Label)
+                caption = captionCore(before.control->caption());
+            // Labels in one place, one shown at a time: the shown one.
+            if (before.type == Node::Stack)
+                for (const Node& n : before.children)
+                    if (n.control && n.control->kind() == Kind::Label && n.control->visible()) {
+                        caption = captionCore(n.control->caption());
+                        break;
+                    }
+            // A bar's sign or "@" alone before the field: its diameter or spacing.
+            if (caption == "@") return "钢筋间距";
+            if (caption == "φ" || caption == "Φ" || caption == "\uE001") return "钢筋直径";
+            if (!caption.empty()) return caption;
+        }
+    }
+    return control.name();
+}
+
 void Page::setEdition(Edition edition) {
     edition_ = edition;
     for (const auto& c : controls_)
@@ -327,16 +497,18 @@ void Page::noteEditionInReports(const Snapshot& before) {
 }
 
 namespace {
-// A user reaches a control only when it and every frame around it are shown and enabled.
-bool reachable(const Control& control) {
-    for (const Control* c = &control; c; c = c->container())
-        if (!c->visible() || !c->enabled()) return false;
-    return true;
-}
+// Sets a flag for the time of a scope.
+struct Flag {
+    bool& flag;
+    bool was;
+    explicit Flag(bool& f) : flag(f), was(f) { flag = true; }
+    ~Flag() { flag = was; }
+};
 } // namespace
 
 void Page::click(Control& control) {
     if (!reachable(control)) return;
+    const Flag reading(readingInputs_);
     run([&] {
         if (control.kind() == Kind::Option) static_cast<OptionButton&>(control).choose();
         if (control.kind() == Kind::Check) control.state().value = !control.state().value;
@@ -347,6 +519,7 @@ void Page::click(Control& control) {
 
 void Page::choose(ListBox& list, const std::string& item) {
     if (!reachable(list)) return;
+    const Flag reading(readingInputs_);
     run([&] {
         list.setText(item);
         focus_ = &list;
@@ -405,7 +578,7 @@ void Page::typeKey(TextBox& box, char32_t key) {
 void Page::leave(TextBox& box) {
     if (!box.hasIntegerCheck()) return;
     run([&] {
-        if (toInt16(box.text())) return;
+        if (toInt16(asciiNumberText(box.text()))) return;
         message("警告,请输入一个数", "  !  !  !", Icon::None);
         const LeaveRepair& r = box.repair();
         if (r.kind == LeaveRepair::SetText) {

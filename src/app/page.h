@@ -135,6 +135,9 @@ public:
     bool code2002Only() const { return only_ == Only::Code2002; }
     void setCode2002Only() { only_ = Only::Code2002; }
 
+    // The field's name in a message about its input; empty: the caption before it on the page.
+    const std::string& fieldName() const { return fieldName_; }
+
     // The click reaction (a list's runs when an item is chosen).
     std::function<void()> handler;
 
@@ -153,6 +156,15 @@ protected:
     int width_ = 0;
     int height_ = 0;
     enum class Only { Both, Current, Code2002 } only_ = Only::Both;
+    std::string fieldName_;
+};
+
+// What a field holds for the calculations that read it.
+enum class Reads {
+    Text,         // any text; the page judges it
+    Number,       // a number that is not negative
+    SignedNumber, // a number of either sign
+    OwnCheck,     // a number the page judges itself, with its own message for a text that is none
 };
 
 // What a field's leave check does after a failed reading.
@@ -164,6 +176,23 @@ struct LeaveRepair {
 class TextBox : public Control {
 public:
     TextBox(Page& page, std::string name, std::string text, KeyRule keys);
+    // The text as the page reads it. While a click or a choice runs, a number field gives its
+    // number in the characters the readers take ("1,510" and "１５１" as 1510 and 151), and one
+    // the user can reach that holds no number, or a negative one where the field takes none,
+    // stops the run with a message naming the field. Otherwise the text as it stands.
+    const std::string& text() const;
+    // What the field holds: by default a number of either sign (the page judges its range), a
+    // text for the terrain letter; Reads::Number where no negative value can be computed with.
+    Reads reads() const;
+    TextBox& reads(Reads r) {
+        reads_ = r;
+        readsGiven_ = true;
+        return *this;
+    }
+    TextBox& named(std::string name) {
+        fieldName_ = std::move(name);
+        return *this;
+    }
     KeyRule keys() const { return keys_; }
     bool multiLine() const { return multiLine_; }
     bool locked() const { return state_.locked; }
@@ -216,6 +245,9 @@ private:
     bool internal_ = false;
     bool leave_ = false;
     LeaveRepair repair_;
+    Reads reads_ = Reads::Text;
+    bool readsGiven_ = false;
+    mutable std::string reading_;
 };
 
 class Label : public Control {
@@ -259,10 +291,28 @@ public:
     }
     const std::vector<std::string>& items() const { return state_.items; }
     bool hasItem(std::string_view item) const;
+    // The text as the page reads it: while a click or a choice runs, a list that takes only its
+    // items stops the run on any other text, and a list of numbers gives its number as a field
+    // does (TextBox::text). Otherwise the text as it stands.
+    const std::string& text() const;
+    // A list whose items are all there is (a typed or pasted text is refused when read).
+    ListBox& itemsOnly() {
+        itemsOnly_ = true;
+        return *this;
+    }
+    bool takesItemsOnly() const { return itemsOnly_; }
+    ListBox& named(std::string name) {
+        fieldName_ = std::move(name);
+        return *this;
+    }
     ListBox& size(int w) {
         width_ = w;
         return *this;
     }
+
+private:
+    bool itemsOnly_ = false;
+    mutable std::string reading_;
 };
 
 class CommandButton : public Control {
@@ -355,6 +405,12 @@ public:
     void leave(TextBox& box);
     void paste(Control& control, std::string text); // sets a text; no event
 
+    // A click or a choice is running: what its handler reads of a field is judged as input.
+    bool readingInputs() const { return readingInputs_; }
+    // The name of a field in messages: its own, or the caption that stands before it in its row
+    // ("设计弯距M=" names the field after it "设计弯距M"), else its control name.
+    std::string fieldCaption(const Control& control) const;
+
     // Focus and tab order (visible, enabled, focusable controls in layout order).
     Control* focus() const { return focus_; }
     void setFocus(Control* control) { focus_ = control; }
@@ -424,6 +480,7 @@ private:
     std::function<void()> changeHook_;
     std::vector<Message> messages_;
     int depth_ = 0;
+    bool readingInputs_ = false;
     int restores_ = 0;
     int strayExceptions_ = 0;
     std::string lastStray_;

@@ -9,6 +9,7 @@
 namespace daimo {
 
 Form1::Form1() : Page("Form1") {
+    grade.reads(Reads::OwnCheck); // the grade's own message when it is no number
     providedAs.setEnabled(false);
     reportCover.setVisible(false);
     for (Control* c : {static_cast<Control*>(&airLoadLabel), static_cast<Control*>(&airLoad),

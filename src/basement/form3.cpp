@@ -9,6 +9,7 @@
 namespace daimo {
 
 Form3::Form3() : Page("Form3") {
+    grade.reads(Reads::OwnCheck);         // the grade's own message when it is no number
     waterHead.setBackColor(colors::grey); // the greyed text stays legible on it
     waterHead.setEnabled(false);
     waterHead.setLocked(true);

@@ -6,6 +6,7 @@
 #include "project/book.h"
 #include "project/project_file.h"
 #include "project/replace_file.h"
+#include "project/standard_signs.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +19,10 @@
 #include <unistd.h>
 #include <variant>
 
+#ifndef DAIMO_VERSION
+#define DAIMO_VERSION "4.0"
+#endif
+
 namespace daimo {
 namespace {
 
@@ -28,7 +33,8 @@ nlohmann::json rgb(Rgb c) {
 const char* usage =
     "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
     "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
-    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list | daimo-cli "
+    "--version";
 
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
@@ -255,6 +261,14 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
     std::size_t i = 0;
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "daimo-cli " << DAIMO_VERSION << "\n";
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--help") {
+        out << usage << "\n";
+        return 0;
+    }
     if (i < args.size() && args[i] == "--list") {
         if (args.size() != 1) {
             err << usage << "\n";
@@ -430,16 +444,20 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // Replace, not throw, should a page ever hold a broken UTF-8 sequence.
         out << pageJson(*page).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
             << "\n";
-        for (const Message& m : failures) err << m.title << ": " << m.text << "\n";
+        for (const Message& m : failures)
+            err << project::plainSigns(m.title) << ": " << project::plainSigns(m.text) << "\n";
         return status;
     }
+    // Plain text in standard characters, as the TXT export writes it (--json keeps the page's).
+    using project::plainSigns;
     for (const auto& c : page->controls())
-        if (isReportBox(*c)) out << c->text();
+        if (isReportBox(*c)) out << plainSigns(c->text());
     for (const auto& c : page->controls())
         if (page->onPage(*c) && c->kind() == Kind::Text &&
             static_cast<const TextBox&>(*c).isResult())
-            out << c->name() << ": " << c->text() << "\n";
-    for (const Message& m : page->messages()) err << m.title << ": " << m.text << "\n";
+            out << c->name() << ": " << plainSigns(c->text()) << "\n";
+    for (const Message& m : page->messages())
+        err << plainSigns(m.title) << ": " << plainSigns(m.text) << "\n";
     return status;
 }
 

@@ -11,6 +11,12 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#ifndef DAIMO_VERSION
+#define DAIMO_VERSION "4.0"
+#endif
 
 namespace {
 
@@ -31,6 +37,25 @@ int main(int argc, char** argv) {
     // A file size limit makes a save fail with its message, not end the program with the
     // user's work in it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Answered before any window or display is opened.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("岱墨 daimo %s\n", DAIMO_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("用法：daimo [选项]\n"
+                        "岱墨：钢筋混凝土结构设计计算工具箱。\n"
+                        "\n"
+                        "  --help                        显示本帮助并退出\n"
+                        "  --version                     显示版本并退出\n"
+                        "  --screenshots 目录 [--size 宽x高]\n"
+                        "                                把每一页的画面存为 PNG 后退出\n"
+                        "\n"
+                        "不显示窗口的计算见 daimo-cli --help。\n");
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Daimo");
     QApplication::setApplicationName("daimo");

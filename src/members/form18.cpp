@@ -7,6 +7,9 @@
 namespace daimo {
 
 Form18::Form18() : Page("Form18") {
+    // A negative moment has no steel area; the seismic grade is one of the list's.
+    moment.reads(Reads::Number);
+    seismicGrade.itemsOnly().named("抗震等级");
     for (TextBox* r :
          {&depthX, &steelAs, &stirrupAsv, &supportAs, &midspanAs, &seismicAsv, &fullLengthAsv})
         r->size(72);

@@ -7,6 +7,7 @@
 namespace daimo {
 
 Form19::Form19() : Page("Form19") {
+    steelArea.reads(Reads::Number); // the given section's steel, not negative
     for (TextBox* box : {&width, &height, &cover, &grade, &steelArea, &newWidth, &newHeight,
                          &newCover, &newGrade, &flangeWidth, &flangeThickness, &compressionArea})
         box->size(56);

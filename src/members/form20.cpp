@@ -7,6 +7,7 @@
 namespace daimo {
 
 Form20::Form20() : Page("Form20") {
+    moment.reads(Reads::Number); // a negative moment has no steel area
     for (TextBox* r : {&depthX, &momentM1, &steelAs, &ratio}) r->size(80);
     for (TextBox* box : {&width, &height, &tensionCover, &compressionCover, &grade, &steelFy,
                          &moment, &barCount, &barDiameter})

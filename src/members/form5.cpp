@@ -17,6 +17,9 @@ TextBox& Form5::minimum(std::string name, KeyRule keys) {
 }
 
 Form5::Form5() : Page("Form5") {
+    // Bar counts: a negative one has no steel ratio.
+    barsN1.reads(Reads::Number).named("纵向钢筋根数");
+    barsN2.reads(Reads::Number).named("第二组纵向钢筋根数");
     report.setBackColor(colors::lightGrey);
     report.setForeColor(colors::blue);
     for (TextBox* box : {&dimB,   &dimH,   &dimB1,  &dimH1,    &dimB2,    &dimH2,        &legsN1,

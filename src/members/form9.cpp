@@ -59,8 +59,11 @@ Form9::Form9() : Page("Form9") {
 }
 
 void Form9::beamBars() {
+    // A field that holds no number is refused naming it; a reading or a step that cannot
+    // proceed gives the tool's own message.
+    const std::string b = beamB.text(), c = beamCover.text(), d = beamD.text();
     try {
-        const Form9BeamInputs in{valOf(beamB.text()), valOf(beamCover.text()), valOf(beamD.text())};
+        const Form9BeamInputs in{valOf(b), valOf(c), valOf(d)};
         const Form9BeamResults out = form9BeamBars(in);
         topBars.setText(numText(out.n1));
         bottomBars.setText(singleText(out.n2));
@@ -97,10 +100,11 @@ void Form9::rampElevation() {
 }
 
 void Form9::interpolate() {
+    const std::string x1t = x1.text(), y1t = y1.text(), x2t = x2.text(), y2t = y2.text(),
+                      xct = xc.text();
     try {
-        const Form9InterpolationInputs in{toNumber(x1.text()), toNumber(y1.text()),
-                                          toNumber(x2.text()), toNumber(y2.text()),
-                                          toNumber(xc.text())};
+        const Form9InterpolationInputs in{toNumber(x1t), toNumber(y1t), toNumber(x2t),
+                                          toNumber(y2t), toNumber(xct)};
         yc.setText(singleText(form9Interpolate(in)));
     } catch (const CannotProceed&) {
         cannotProceed(form9BadInput, form9BadInputTitle);

@@ -31,7 +31,8 @@ std::string outcome(KeyOutcome o) {
     case KeyOutcome::Type:
         if (o.key == keyBackspace) return "BS";
         if (o.key == keyEnter) return "CR";
-        if (o.key == ctrlV) return "^V";
+        if (o.key >= 1 && o.key <= 26 && o.key != 2)
+            return std::string("^") + char('A' + o.key - 1);
         return std::string(1, static_cast<char>(o.key));
     }
     return "?";
@@ -57,7 +58,14 @@ TEST(KeyRules, EveryFilterOverEveryKey) {
         {U'9', "9", "9", "9", "9", "9", "", "1", "1"},
         {keyBackspace, "BS", "BS", "BS", "BS", "BS", "", "1", "1"},
         {keyEnter, "CR", ">", ">", ">", ">", "", ">", ">"},
-        {ctrlV, "^V", "", "", "", "", "", "1", "1"},
+        // The editing shortcuts pass every filter (the field pastes, copies, cuts itself).
+        {ctrlV, "^V", "^V", "^V", "^V", "^V", "^V", "^V", "^V"},
+        {3, "^C", "^C", "^C", "^C", "^C", "^C", "^C", "^C"},
+        {24, "^X", "^X", "^X", "^X", "^X", "^X", "^X", "^X"},
+        {26, "^Z", "^Z", "^Z", "^Z", "^Z", "^Z", "^Z", "^Z"},
+        {1, "^A", "^A", "^A", "^A", "^A", "^A", "^A", "^A"},
+        // Other control characters do not.
+        {2, "\x02", "", "", "", "", "", "1", "1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(r.key));
@@ -77,8 +85,42 @@ TEST(KeyRules, NonAsciiKeys) {
     EXPECT_EQ(applyKey(keys::none, U'中').action, KeyOutcome::Type);
     EXPECT_EQ(applyKey(keys::none, U'中').key, U'中');
     EXPECT_EQ(applyKey(keys::decimal, U'中').action, KeyOutcome::Discard);
-    EXPECT_EQ(applyKey(keys::terrainLetter, U'ａ').action, KeyOutcome::Discard);
-    EXPECT_EQ(applyKey(keys::storeyDigits(2), U'２').key, U'1');
+}
+
+// An input method in full-width mode sends full-width keys: a filter takes each for the key it
+// stands for; a field without a rule keeps what was typed.
+TEST(KeyRules, FullWidthKeysAreTheKeysTheyStandFor) {
+    struct Case {
+        KeyRule rule;
+        char32_t key;
+        KeyOutcome::Action action;
+        char32_t typed;
+    };
+    const Case cases[] = {
+        {keys::decimal, U'１', KeyOutcome::Type, U'1'},
+        {keys::decimal, U'９', KeyOutcome::Type, U'9'},
+        {keys::decimal, U'．', KeyOutcome::Type, U'.'},
+        {keys::decimal, U'。', KeyOutcome::Type, U'.'}, // the point in Chinese punctuation mode
+        {keys::decimal, U'－', KeyOutcome::Discard, 0},
+        {keys::decimal, U'，', KeyOutcome::Discard, 0},
+        {keys::integer, U'０', KeyOutcome::Type, U'0'},
+        {keys::integer, U'．', KeyOutcome::Discard, 0},
+        {keys::decimalSlash, U'／', KeyOutcome::Type, U'/'},
+        {keys::signedDecimal, U'－', KeyOutcome::Type, U'-'},
+        {keys::terrainLetter, U'ｂ', KeyOutcome::Type, U'B'},
+        {keys::terrainLetter, U'Ｂ', KeyOutcome::Discard, 0},
+        {keys::storeyDigits(2), U'２', KeyOutcome::Type, U'2'},
+        {keys::storeyDigits(2), U'３', KeyOutcome::Type, U'1'},
+        {keys::none, U'１', KeyOutcome::Type, U'１'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key U+" << std::hex << static_cast<unsigned>(c.key));
+        const KeyOutcome o = applyKey(c.rule, c.key);
+        EXPECT_EQ(o.action, c.action);
+        if (c.action == KeyOutcome::Type) {
+            EXPECT_EQ(o.key, c.typed);
+        }
+    }
 }
 
 } // namespace

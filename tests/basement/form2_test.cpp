@@ -154,8 +154,10 @@ TEST_F(Form2Page, StoreyDigitKeys) {
         char32_t key;
         const char* after;
     };
-    const Key keys[] = {{U'2', "2"},     {U'5', "21"},     {keyBackspace, "211"}, {U'1', "2111"},
-                        {U'3', "21111"}, {U'a', "211111"}, {22, "2111111"}};
+    const Key keys[] = {{U'2', "2"},        {U'5', "21"},    {keyBackspace, "211"},
+                        {U'1', "2111"},     {U'3', "21111"}, {U'a', "211111"},
+                        {U'２', "2111112"}, {22, "2111112"}}; // Ctrl+V pastes (here: nothing to
+                                                              // paste), types no "1"
     for (const Key& k : keys) {
         page->typeKey(storey, k.key);
         EXPECT_EQ(storey.text(), k.after) << static_cast<unsigned>(k.key);

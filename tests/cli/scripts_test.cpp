@@ -282,7 +282,8 @@ TEST(CliBatch, HeaderResultsAndMessagesOfTheSamplePage) {
     EXPECT_EQ(r.out, "Text3,Text1,Command1,Option2,Text10,Text11,messages\r\n"
                      "50,300,1,,\"1,200\",20,提示: 间距过小\r\n"
                      "0,300,,,,,无法计算: 间距不能为零\r\n"
-                     "150,\"1,5\",0,1,4,6.66666666666667,\r\n"); // b = Val("1,5") = 1
+                     // "1,5" is no number: the row is refused, naming the field
+                     "150,\"1,5\",0,1,,,请正确输入: “宽b”不是一个数，请重新输入\r\n");
 }
 
 TEST(CliBatch, ARowErrorStaysInItsRowAndTheRunGoesOn) {
@@ -316,7 +317,7 @@ TEST(CliBatch, ARowErrorStaysInItsRowAndTheRunGoesOn) {
     const Table out = std::get<Table>(parseCsv(r.out));
     ASSERT_EQ(out.rows.size(), 3u);
     EXPECT_EQ(out.rows[0][2], "100");
-    EXPECT_EQ(out.rows[1][3], "无法计算: 间距不能为零"); // "x" reads as 0
+    EXPECT_EQ(out.rows[1][3], "请正确输入: “s”不是一个数，请重新输入"); // "x" is no number
     EXPECT_EQ(out.rows[2][2], "10");
 }
 

@@ -155,7 +155,7 @@ public:
             checkedDiv(1, valOf(value.text()), "除数为零");
         };
     }
-    TextBox& value = text("Text1", "1");
+    TextBox& value = text("Text1", "1").reads(Reads::Text); // any text, as the faults need
     TextBox& report = memo("Text2");
     CommandButton& writesNan = button("Command1", "1");
     CommandButton& throwsOther = button("Command2", "2");

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGlyphRun>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -114,6 +115,8 @@ void typeKeys(QWidget* w, const QString& keys) {
             QTest::keyClick(w, Qt::Key_Backspace);
         else if (c == QChar(22))
             QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        else if (c.unicode() > 0xFF) // a full-width key of an input method, say
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         else
             QTest::keyClick(w, c.toLatin1());
     }
@@ -348,9 +351,39 @@ private slots:
                                            << "\b"
                                            << "1"
                                            << "Text1";
+        // Ctrl+V pastes into every field, whatever its filter, as Shift+Insert does.
         QTest::newRow("decimal paste") << "Text1"
-                                       << "" << paste << ""
+                                       << "" << paste << "99"
                                        << "Text1";
+        QTest::newRow("storey paste") << "Text2"
+                                      << "" << paste << "99"
+                                      << "Text2";
+        // Full-width keys (an input method in full-width mode) type what they stand for.
+        QTest::newRow("decimal full-width") << "Text1"
+                                            << ""
+                                            << "１．５"
+                                            << "1.5"
+                                            << "Text1";
+        QTest::newRow("decimal ideographic stop") << "Text1"
+                                                  << ""
+                                                  << "1。5"
+                                                  << "1.5"
+                                                  << "Text1";
+        QTest::newRow("decimal full-width minus") << "Text1"
+                                                  << ""
+                                                  << "－"
+                                                  << ""
+                                                  << "Text1";
+        QTest::newRow("storey full-width") << "Text2"
+                                           << ""
+                                           << "２"
+                                           << "2"
+                                           << "Text2";
+        QTest::newRow("terrain full-width") << "Text3"
+                                            << ""
+                                            << "ｂ"
+                                            << "B"
+                                            << "Text3";
         QTest::newRow("decimal enter") << "Text1"
                                        << "7"
                                        << "\r"
@@ -458,6 +491,19 @@ private slots:
         QCOMPARE(QString::fromStdString(page->find(field.toStdString())->text()), expected);
         QTRY_VERIFY2(widget<QWidget>(qPrintable(focus))->hasFocus(), qPrintable(focus));
         QCOMPARE(page->focus(), page->find(focus.toStdString()));
+    }
+
+    // Text an input method commits in full-width mode passes the field's filter as its keys do.
+    void inputMethodFullWidth() {
+        auto* line = widget<QLineEdit>("Text1");
+        line->setText("");
+        line->setFocus();
+        QTRY_VERIFY(line->hasFocus());
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("１５１．５ａ－"));
+        QApplication::sendEvent(line, &commit);
+        QCOMPARE(line->text(), QString("151.5"));
+        QCOMPARE(page->find("Text1")->text(), std::string("151.5"));
     }
 
     void messagesAreModalBoxes() {

@@ -129,12 +129,6 @@ TEST_F(Form18Test, TiedStirrupAreasStillGiveTheGoverningArea) {
         const char* text19;
     };
     const Case cases[] = {
-        // 0.85 V = 0.42 ft b h0 exactly: AsvE = 0 = Asvmin of a grade that is no list item,
-        // both above Asv0 < 0.
-        {"seismic area and detailing minimum both 0",
-         {"Text1=200", "Text2=400", "Text10=45.80964705882352", "Combo1=五"},
-         "0.00",
-         "0.00"},
         {"zero spacing: all three are 0", {"Text13=0"}, "0.00", "0.00"},
     };
     for (const Case& c : cases) {
@@ -300,7 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
         test::Refusal{"ZeroEffectiveDepth", {"Text2=35"}}, test::Refusal{"ZeroFy", {"Text5=0"}},
         test::Refusal{"ZeroFyv", {"Text12=0"}},
         test::Refusal{"TorsionWithWtZero", {"Text2=100", "Check2"}}, // b = 3h
-        test::Refusal{"TeeOnAZeroFlangeWidth", {"Option2", "Text17=0", "Text6=-1000"}},
+        // h0 < hf/2: the flange alone carries M = 0, so the section is one of width bf = 0.
+        test::Refusal{"TeeOnAZeroFlangeWidth",
+                      {"Option2", "Text17=0", "Text2=150", "Text3=100", "Text11=10", "Text6=0"}},
         test::Refusal{"TransferStirrupRatioBeyondSingle", {"Check4", "Text12=1e-300"}}),
     test::refusalName);
 
@@ -317,7 +313,7 @@ TEST(Form18, MessagesBeforeARefusalAreShownFirst) {
          {"Text1=90", "Text12=1e-300"},
          {"输入有误"}},
         {"narrow web and hw ≥ h, then the zero flange width of the T section",
-         {"Option2", "Text1=90", "Text11=700", "Text17=0", "Text6=-1000"},
+         {"Option2", "Text1=90", "Text11=700", "Text17=0", "Text6=0"},
          {"输入有误", "输入有误"}},
     };
     for (const Case& c : cases) {

@@ -29,6 +29,8 @@ protected:
         act(inputs);
         if (messageText.empty())
             daimo::test::expectRefusedOn(*page, button);
+        else if (messageText.find("不是一个数") != std::string::npos) // no number: named
+            daimo::test::expectRefusedOn(*page, button, messageText.c_str(), "请正确输入");
         else
             daimo::test::expectRefusedOn(*page, button, messageText.c_str(), "输入数据有误");
     }
@@ -45,8 +47,9 @@ TEST_F(Form9Test, FailuresLeaveTheResultsAsTheyWere) {
         {{"Text15=-25"}, "Command3", "请正确输入"}, // d + sb = 0 (pasted)
         {{"Text9=1.2.3"}, "Command2", "请正确输入"},
         {{"Text18=."}, "Command2", "请正确输入"},
-        {{"Text11=abc"}, "Command2", "请正确输入"},
-        {{"Text25=150mm"}, "Command2", "请正确输入"},
+        {{"Text11=abc"}, "Command2", "“Y2”不是一个数，请重新输入"},
+        {{"Text25=150mm"}, "Command2", "“XC”不是一个数，请重新输入"},
+        {{"Text17=1,5"}, "Command3", "“b”不是一个数，请重新输入"},
         {{"Text10="}, "Command2", "请正确输入"},
         {{"Text10=100"}, "Command2", "请正确输入"},                   // X2 = X1
         {{"Text11=1e300", "Text25=1e300"}, "Command2", "请正确输入"}, // beyond single range
