@@ -30,6 +30,24 @@ const char* usage =
     "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
     "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
 
+bool isReportBox(const Control& c) {
+    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
+}
+
+// Why a user could not get at the control: it, or a frame around it, is hidden or disabled.
+std::optional<std::string> outOfReach(const Control& control) {
+    const std::string where = "'" + control.name() + "' on " + control.page().name();
+    for (const Control* c = &control; c; c = c->container()) {
+        if (c->visible() && c->enabled()) continue;
+        const char* state = !c->visible() ? "hidden" : "disabled";
+        if (c == &control) return where + " is " + state;
+        return where + " is inside the " + state + " frame '" + c->name() + "'";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
 std::string oneLine(const std::string& text) {
@@ -63,85 +81,6 @@ std::string oneLine(const std::string& text) {
     }
     return out;
 }
-
-bool isReportBox(const Control& c) {
-    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
-}
-
-// Why a user could not get at the control: it, or a frame around it, is hidden or disabled.
-std::optional<std::string> outOfReach(const Control& control) {
-    const std::string where = "'" + control.name() + "' on " + control.page().name();
-    for (const Control* c = &control; c; c = c->container()) {
-        if (c->visible() && c->enabled()) continue;
-        const char* state = !c->visible() ? "hidden" : "disabled";
-        if (c == &control) return where + " is " + state;
-        return where + " is inside the " + state + " frame '" + c->name() + "'";
-    }
-    return std::nullopt;
-}
-
-// Reads the whole of a file, or of standard input for "-"; the error text when it cannot.
-std::optional<std::string> readInput(const std::string& path, std::istream& in, std::string& text) {
-    std::ostringstream all;
-    if (path == "-") {
-        all << in.rdbuf();
-        if (in.bad()) return std::string("cannot read standard input");
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) return "cannot read " + oneLine(path) + ": " + std::strerror(errno);
-        all << file.rdbuf();
-        if (file.bad()) return "cannot read " + oneLine(path);
-    }
-    text = all.str();
-    return std::nullopt;
-}
-
-bool endsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Writes the table to path, whole or not at all; the error text when it could not.
-std::optional<std::string> writeResults(const Table& table, const std::string& path) {
-    const std::optional<std::string> error =
-        project::replaceFile(path, [&](const std::string& temporary) {
-            return endsWith(path, ".xlsx") ? writeXlsx(table, temporary)
-                                           : project::writeWhole(temporary, csvText(table));
-        });
-    if (error) return "cannot write " + oneLine(path) + ": " + oneLine(*error);
-    return std::nullopt;
-}
-
-int runBatchCommand(const std::string& form, Edition edition, const std::string& cases,
-                    const std::optional<std::string>& output, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
-    if (output && !endsWith(*output, ".csv") && !endsWith(*output, ".xlsx")) {
-        err << "--output writes a .csv or an .xlsx file\n";
-        return 2;
-    }
-    std::string text;
-    if (auto error = readInput(cases, in, text)) {
-        err << *error << "\n";
-        return 2;
-    }
-    auto table = parseCsv(text);
-    if (auto* error = std::get_if<std::string>(&table)) {
-        err << (cases == "-" ? std::string("standard input") : oneLine(cases)) << ": "
-            << oneLine(*error) << "\n";
-        return 2;
-    }
-    const Table results = runBatch(form, edition, std::get<Table>(table));
-    if (!output) {
-        out << csvText(results);
-        return 0;
-    }
-    if (auto error = writeResults(results, *output)) {
-        err << *error << "\n";
-        return 2;
-    }
-    return 0;
-}
-
-} // namespace
 
 std::optional<std::string> unreachableControl(const Page& page, std::string_view action) {
     if (!validUtf8(action)) return std::nullopt;
