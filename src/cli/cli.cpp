@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "app/menu.h"
 #include "cli/batch.h"
+#include "cli/fields.h"
 #include "project/book.h"
 #include "project/project_file.h"
 #include "project/replace_file.h"
@@ -28,7 +29,8 @@ nlohmann::json rgb(Rgb c) {
 const char* usage =
     "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
     "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
-    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list | daimo-cli --fields "
+    "PAGE";
 
 bool isReportBox(const Control& c) {
     return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
@@ -196,6 +198,19 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         for (const PageInfo& p : pageTable()) out << p.form << "\t" << p.caption << "\n";
         return 0;
     }
+    if (i < args.size() && args[i] == "--fields") {
+        if (args.size() != 2) {
+            err << usage << "\n";
+            return 2;
+        }
+        if (!createPage(args[1])) {
+            err << "unknown page '" << oneLine(args[1]) << "' (daimo-cli --list shows the pages)\n";
+            return 2;
+        }
+        for (const Field& f : pageFields(args[1]))
+            out << f.name << "\t" << f.alias << "\t" << f.caption << "\t" << f.unit << "\n";
+        return 0;
+    }
     bool json = false;
     std::optional<Edition> edition;
     std::optional<std::string> batch, output, projectFile, saveFile, exportFile;
@@ -325,9 +340,11 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     // The messages of the runs that could not proceed (each restored the page).
     std::vector<Message> failures;
     for (++i; i < args.size(); ++i) {
-        std::optional<std::string> error = unreachableControl(*page, args[i]);
+        // A field may be named by its alias ("M=300").
+        const std::string action = withControlName(page->name(), args[i]);
+        std::optional<std::string> error = unreachableControl(*page, action);
         const int restores = page->restores();
-        if (!error) error = runAction(*page, args[i]);
+        if (!error) error = runAction(*page, action);
         if (error) {
             err << oneLine(*error) << "\n";
             return 2;
