@@ -348,12 +348,11 @@ public:
     explicit CsvSheet(std::function<bool(std::string_view)> sink) : sink_(std::move(sink)) {
         buffer_ = bom;
     }
-    std::optional<std::string> header(const std::vector<std::string>& names) override {
+    std::optional<std::string> header(const std::vector<std::string>& names,
+                                      const std::vector<Cells>&) override {
         return line(names);
     }
-    std::optional<std::string> row(std::vector<std::string>& cells, std::size_t) override {
-        return line(cells);
-    }
+    std::optional<std::string> row(std::vector<std::string>& cells) override { return line(cells); }
     std::optional<std::string> close() override { return flush(); }
 
 private:
@@ -797,11 +796,19 @@ int runBatchCommand(const std::string& form, Edition edition, const std::string&
                         std::vector<std::string> names = plan->header;
                         names.insert(names.end(), plan->results.begin(), plan->results.end());
                         names.push_back("messages");
-                        return sheet.header(uniqueNames(std::move(names)));
+                        std::vector<SheetWriter::Cells> cells;
+                        for (const Column& c : plan->columns)
+                            cells.push_back(c.use == Column::Paste || c.use == Column::Click
+                                                ? SheetWriter::Cells::Input
+                                                : SheetWriter::Cells::Text);
+                        cells.resize(cells.size() + plan->results.size(),
+                                     SheetWriter::Cells::Result);
+                        cells.push_back(SheetWriter::Cells::Text);
+                        return sheet.header(uniqueNames(std::move(names)), cells);
                     }
                     ++rows;
                     if (runRow(*plan, fields, count).failed) failedRows.push_back(rows + 1);
-                    return sheet.row(fields, plan->header.size());
+                    return sheet.row(fields);
                 });
             reader = owned.get();
             return reader;

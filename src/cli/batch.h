@@ -46,13 +46,16 @@ std::optional<double> plainNumber(std::string_view cell, bool grouping);
 // A sheet the rows go out to as they are done.
 class SheetWriter {
 public:
+    // What a column holds: text as it is, a field's input (a number when it is a plain one),
+    // or a result (a number also when grouped as the pages write it, "1,393.6971").
+    enum class Cells { Text, Input, Result };
     virtual ~SheetWriter() = default;
-    // The column names, then each row; results from column firstResult on (written as numbers
-    // where they are). A cell the sheet cannot hold is left empty and said in the row's last
-    // cell (its messages); the count of such cells is kept. The error text when it failed.
-    virtual std::optional<std::string> header(const std::vector<std::string>& names) = 0;
-    virtual std::optional<std::string> row(std::vector<std::string>& cells,
-                                           std::size_t firstResult) = 0;
+    // The column names and what each holds, then each row. A cell the sheet cannot hold is left
+    // empty and said in the row's last cell (its messages); the count of such cells is kept.
+    // The error text when it failed.
+    virtual std::optional<std::string> header(const std::vector<std::string>& names,
+                                              const std::vector<Cells>& cells) = 0;
+    virtual std::optional<std::string> row(std::vector<std::string>& cells) = 0;
     virtual std::optional<std::string> close() = 0;
     std::size_t refusedCells = 0;
 };

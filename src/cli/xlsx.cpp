@@ -31,7 +31,9 @@ public:
     XlsxSheet(const XlsxSheet&) = delete;
     XlsxSheet& operator=(const XlsxSheet&) = delete;
 
-    std::optional<std::string> header(const std::vector<std::string>& names) override {
+    std::optional<std::string> header(const std::vector<std::string>& names,
+                                      const std::vector<Cells>& cells) override {
+        cells_ = cells;
         if (names.size() > LXW_COL_MAX) return std::string("列数超过一张 .xlsx 表所能放的");
         for (std::size_t c = 0; c < names.size(); ++c)
             if (auto e = put(c, names[c], bold_)) return e;
@@ -39,8 +41,7 @@ public:
         return std::nullopt;
     }
 
-    std::optional<std::string> row(std::vector<std::string>& cells,
-                                   std::size_t firstResult) override {
+    std::optional<std::string> row(std::vector<std::string>& cells) override {
         if (row_ >= LXW_ROW_MAX) return std::string("行数超过一张 .xlsx 表所能放的");
         if (cells.empty()) return std::nullopt;
         const std::size_t last = cells.size() - 1; // the messages
@@ -52,8 +53,11 @@ public:
                                                                         : nullptr;
             if (!why) {
                 // Results as the numbers they show (grouping commas too), inputs when they
-                // are plain numbers; every other cell a text, never a formula.
-                const auto number = plainNumber(cell, c >= firstResult);
+                // are plain numbers; every other cell (a member label "007" too) a text, never
+                // a formula.
+                const Cells holds = c < cells_.size() ? cells_[c] : Cells::Text;
+                const auto number =
+                    holds == Cells::Text ? std::nullopt : plainNumber(cell, holds == Cells::Result);
                 if (number) {
                     if (worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(c), *number,
                                                nullptr) == LXW_NO_ERROR)
@@ -100,6 +104,7 @@ private:
     lxw_workbook* book_;
     lxw_worksheet* sheet_;
     lxw_format* bold_;
+    std::vector<Cells> cells_;
     lxw_row_t row_ = 0;
 };
 

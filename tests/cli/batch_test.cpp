@@ -207,18 +207,20 @@ TEST(BatchFiles, SpreadsheetsHoldNumbersAndRefuseOnlyTheCellTheyCannotHold) {
     const std::string tooLong(32768, 'x');
     std::string csv = "label,Text3,Text1\n";
     csv += "=1+1,50,300\n";
+    csv += "007,100,200\n"; // a label stays a text
     csv += std::string("\"a") + '\0' + "b\",50,300\n";
     csv += tooLong + ",50,300\n";
     csv += std::string(32767, 'y') + ",100,200\n";
     std::ofstream(dir + "cases.csv", std::ios::binary) << csv;
     const Outcome r = cli({"--batch", dir + "cases.csv", "--output", dir + "r.xlsx", sample()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("4 行，全部算完，2 格未能写入表格"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("5 行，全部算完，2 格未能写入表格"), std::string::npos) << r.err;
     const std::string sheet = shell("unzip -p '" + dir + "r.xlsx' xl/worksheets/sheet1.xml");
     ASSERT_FALSE(sheet.empty());
     EXPECT_EQ(sheet.find("<f>"), std::string::npos);
     // Row 2: "=1+1" a text, 50 and 300 numbers, the results 1,200 and 20 numbers.
     EXPECT_NE(sheet.find("<t>=1+1</t>"), std::string::npos);
+    EXPECT_NE(sheet.find("<t>007</t>"), std::string::npos);
     for (const char* number : {"<v>50</v>", "<v>300</v>", "<v>1200</v>", "<v>20</v>", "<v>800</v>"})
         EXPECT_NE(sheet.find(number), std::string::npos) << number;
     EXPECT_NE(sheet.find("第 1 列含空字符（NUL），未写入"), std::string::npos);
