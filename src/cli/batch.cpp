@@ -238,19 +238,19 @@ public:
         if (file_) std::fclose(file_);
     }
     std::optional<std::string> open(const std::string& path, std::istream& in) {
-        name_ = path == "-" ? std::string("标准输入") : oneLine(path);
+        name_ = path == "-" ? std::string("标准输入") : "“" + oneLine(path) + "”";
         if (path == "-") {
             stream_ = &in;
         } else {
             struct stat st {};
             if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-                return "无法读取 " + name_ + "：这是文件夹，不是 CSV 文件";
+                return "无法读取" + name_ + "：这是文件夹，不是 CSV 文件";
             file_ = std::fopen(path.c_str(), "rb");
-            if (!file_) return "无法读取 " + name_ + "：" + systemText(errno);
+            if (!file_) return "无法读取" + name_ + "：" + systemText(errno);
             if (fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode)) return std::nullopt;
         }
         copy_ = std::tmpfile();
-        if (!copy_) return "无法为 " + name_ + " 建临时文件：" + systemText(errno);
+        if (!copy_) return "无法为" + name_ + "建临时文件：" + systemText(errno);
         return std::nullopt;
     }
     const std::string& name() const { return name_; }
@@ -264,10 +264,10 @@ public:
             if (stream_->bad()) return "无法读取" + name_;
         } else {
             got = std::fread(buf.data(), 1, buf.size(), file_);
-            if (std::ferror(file_)) return "无法读取 " + name_ + "：" + systemText(errno);
+            if (std::ferror(file_)) return "无法读取" + name_ + "：" + systemText(errno);
         }
         if (copy_ && got && std::fwrite(buf.data(), 1, got, copy_) != got)
-            return "无法为 " + name_ + " 写临时文件：" + systemText(errno);
+            return "无法为" + name_ + "写临时文件：" + systemText(errno);
         return std::nullopt;
     }
     std::optional<std::string> rewind() {
@@ -277,12 +277,12 @@ public:
         copy_ = nullptr;
         stream_ = nullptr;
         if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
-            return "无法再读 " + name_ + "：" + systemText(errno);
+            return "无法再读" + name_ + "：" + systemText(errno);
         return std::nullopt;
     }
     std::optional<std::string> second(std::vector<char>& buf, std::size_t& got) {
         got = std::fread(buf.data(), 1, buf.size(), file_);
-        if (std::ferror(file_)) return "无法读取 " + name_ + "：" + systemText(errno);
+        if (std::ferror(file_)) return "无法读取" + name_ + "：" + systemText(errno);
         return std::nullopt;
     }
 
@@ -838,7 +838,11 @@ int runBatchCommand(const std::string& form, Edition edition, const std::string&
             *output, [&](const std::string& temporary) -> std::optional<std::string> {
                 if (xlsx) {
                     std::string why;
-                    auto sheet = openXlsx(temporary, why);
+                    const std::size_t slash = output->rfind('/');
+                    const std::string folder = slash == std::string::npos ? std::string(".")
+                                               : slash == 0               ? std::string("/")
+                                                            : output->substr(0, slash);
+                    auto sheet = openXlsx(temporary, folder, why);
                     if (!sheet) return why;
                     auto e = run(*sheet);
                     refusedCells = sheet->refusedCells;
@@ -852,7 +856,7 @@ int runBatchCommand(const std::string& form, Edition edition, const std::string&
                 return file.close();
             });
         if (error) {
-            err << "无法写入 " << oneLine(*output) << "：" << oneLine(*error) << "\n";
+            err << "无法写入“" << oneLine(*output) << "”：" << oneLine(*error) << "\n";
             return 2;
         }
     }

@@ -60,9 +60,11 @@ public:
     std::size_t refusedCells = 0;
 };
 
-// A spreadsheet (.xlsx) written in constant memory; nothing and the error text when it cannot
-// be made. The rows a sheet holds below its header.
-std::unique_ptr<SheetWriter> openXlsx(const std::string& path, std::string& error);
+// A spreadsheet (.xlsx) written in constant memory into path, its rows waiting in a temporary
+// file in folder (that of the output, not of a temporary that path may be); nothing and the
+// error text when it cannot be made. The rows a sheet holds below its header.
+std::unique_ptr<SheetWriter> openXlsx(const std::string& path, const std::string& folder,
+                                      std::string& error);
 constexpr std::size_t maxSheetRows = 1048575;
 
 // The whole of `daimo-cli --batch CASES [--output FILE] PAGE`: 0 when every row was

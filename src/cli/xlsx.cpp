@@ -110,13 +110,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<SheetWriter> openXlsx(const std::string& path, std::string& error) {
+std::unique_ptr<SheetWriter> openXlsx(const std::string& path, const std::string& folder,
+                                      std::string& error) {
     // The rows wait in a temporary file in the folder of the output, not in memory.
-    std::string folder = path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
-    if (folder.empty()) folder = path.rfind('/') == 0 ? "/" : ".";
+    std::string tmpdir = folder;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    options.tmpdir = folder.data();
+    options.tmpdir = tmpdir.data();
     // A sheet of a million rows stays far below the 4 GB that would need ZIP64.
     options.use_zip64 = LXW_FALSE;
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);

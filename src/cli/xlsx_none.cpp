@@ -3,7 +3,7 @@
 
 namespace daimo {
 
-std::unique_ptr<SheetWriter> openXlsx(const std::string&, std::string& error) {
+std::unique_ptr<SheetWriter> openXlsx(const std::string&, const std::string&, std::string& error) {
     error = "本程序不写 .xlsx 文件（daimo-cli-book 写）";
     return nullptr;
 }

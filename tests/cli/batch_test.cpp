@@ -195,7 +195,7 @@ TEST(BatchFiles, TooBigIsRefusedBeforeComputing) {
 TEST(BatchFiles, AnEndlessCellIsRefusedInBoundedMemory) {
     const std::string r = shell("ulimit -v 262144; '" DAIMO_CLI "' --batch /dev/zero Form1 2>&1; "
                                 "echo \"status $?\"");
-    EXPECT_NE(r.find("/dev/zero：第 1 行第 1 格超过 1 MB"), std::string::npos) << r;
+    EXPECT_NE(r.find("“/dev/zero”：第 1 行第 1 格超过 1 MB"), std::string::npos) << r;
     EXPECT_NE(r.find("status 2"), std::string::npos) << r;
 }
 #endif
