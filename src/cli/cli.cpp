@@ -270,19 +270,19 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
     if (output && !batch) {
-        err << "--output goes with --batch\n";
+        err << "--output 只与 --batch 同用\n";
         return 2;
     }
     if (batch && json) {
-        err << "--batch writes CSV or a spreadsheet, not JSON\n";
+        err << "--batch 写 CSV 或 .xlsx 表格，不写 JSON\n";
         return 2;
     }
     if (batch && (projectFile || saveFile || exportFile)) {
-        err << "--batch takes no --project, --save or --export\n";
+        err << "--batch 不与 --project、--save、--export 同用\n";
         return 2;
     }
     if (batch && i + 1 < args.size()) {
-        err << "--batch takes the page alone; the actions come from the CSV\n";
+        err << "--batch 只跟页面名，操作来自 CSV 文件\n";
         return 2;
     }
     auto page = createPage(args[i]);
