@@ -359,7 +359,15 @@ private:
     std::optional<std::string> line(const std::vector<std::string>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i) buffer_ += ',';
-            const std::string f = csvCell(cells[i]);
+            // Most cells start with a digit or a letter: no copy for them.
+            const std::string& cell = cells[i];
+            std::string neutral;
+            const std::string* shown = &cell;
+            if (!cell.empty() && cell[0] != '\0' && std::strchr("=+-@\t\r", cell[0])) {
+                neutral = csvCell(cell);
+                shown = &neutral;
+            }
+            const std::string& f = *shown;
             if (f.find_first_of(",\"\r\n") == std::string::npos) {
                 buffer_ += f;
                 continue;
