@@ -202,16 +202,17 @@ bool ascii(const std::string& s) {
 // split into fields before its text is converted.
 class Gb18030 {
 public:
-    Gb18030() : cd_(iconv_open("UTF-8", "GB18030")) {}
+    Gb18030() = default;
     ~Gb18030() {
-        if (ok()) iconv_close(cd_);
+        if (opened_ && ok()) iconv_close(cd_);
     }
     Gb18030(const Gb18030&) = delete;
     Gb18030& operator=(const Gb18030&) = delete;
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     std::optional<std::string> toUtf8(const std::string& text) {
         if (ascii(text)) return text;
+        // Opened at the first text that needs it: a plain ASCII table never loads the tables.
+        if (!opened_) cd_ = iconv_open("UTF-8", "GB18030"), opened_ = true;
         if (!ok()) return std::nullopt;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         std::string out(text.size() * 2 + 4, '\0');
@@ -227,7 +228,9 @@ public:
     }
 
 private:
-    iconv_t cd_;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+    bool opened_ = false;
 };
 
 // Where the text of a batch comes from: a file read twice (once to check it whole, once to run
