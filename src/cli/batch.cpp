@@ -839,7 +839,9 @@ int runBatchCommand(const std::string& form, Edition edition, const std::string&
             return static_cast<bool>(out);
         });
         error = run(sheet);
-        if (!error && !out.flush()) error = "写入标准输出失败";
+        // The run stops at the first row standard output did not take.
+        if (error == std::string("写入失败") || (!error && !out.flush()))
+            error = "无法写入标准输出";
         if (error) {
             err << oneLine(*error) << "\n";
             return 2;

@@ -189,6 +189,18 @@ TEST(BatchFiles, TooBigIsRefusedBeforeComputing) {
     EXPECT_EQ(shell("ls '" + dir + "'"), "");
 }
 
+#ifdef DAIMO_CLI
+// Rows go out as they are done; an output that takes no more stops the run with status 2.
+TEST(BatchFiles, AFullOutputStopsTheRun) {
+    const std::string dir = freshDir();
+    std::ofstream(dir + "cases.csv") << "Text1\n300\n350\n";
+    const std::string r = shell("'" DAIMO_CLI "' --batch '" + dir +
+                                "cases.csv' Form1 2>&1 >/dev/full; echo \"status $?\"");
+    EXPECT_NE(r.find("无法写入标准输出"), std::string::npos) << r;
+    EXPECT_NE(r.find("status 2"), std::string::npos) << r;
+}
+#endif
+
 #if defined(DAIMO_CLI) && !defined(__SANITIZE_ADDRESS__)
 // /dev/zero is one endless cell: refused at its first megabyte, in a process limited to
 // 256 MB of address space.
