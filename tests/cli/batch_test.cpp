@@ -99,7 +99,11 @@ TEST(BatchFiles, LabelsEncodingsSeparatorsAndBlanksReadAsThePlainFile) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, expected.out);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    }
+    } // One semicolon is enough; a comma in the header keeps the comma.
+    EXPECT_EQ(cli({"--batch", "-", sample()}, "Text3;Text1\n50;300\n").out,
+              cli({"--batch", "-", sample()}, "Text3,Text1\n50,300\n").out);
+    EXPECT_EQ(tableOf(cli({"--batch", "-", sample()}, "备注;甲,Text3\nx;y,50\n").out).rows[0][0],
+              "x;y");
 }
 
 // Each output cell a spreadsheet would take for a formula gets an apostrophe before it, as
