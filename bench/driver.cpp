@@ -2,7 +2,8 @@
 //
 // Processes (offscreen platform, medians over repeated runs, the two programs interleaved):
 // start-up of daimo and of the baseline to their first paint, the first menu choice in a fresh
-// process, peak resident memory once every page exists, and daimo-cli processes per second.
+// process, peak resident memory once every page exists, daimo-cli processes per second, and
+// the peak memory and rate of a batch of a million rows.
 // In process: the model and Qt benchmarks (Google Benchmark, JSON read back here).
 //
 //   daimo-bench [--runs N] [--quick]
@@ -247,6 +248,38 @@ int main(int argc, char** argv) {
     }
     const double memShown = median(mShown);
 
+    // A huge batch in a fresh process, to a CSV and to an .xlsx file: its peak memory (which
+    // must not grow with the rows) and its rate. Form1's default calculation, its first field
+    // varied row by row.
+    const int hugeRows = quick ? 100000 : 1000000;
+    double hugeMem[2] = {0, 0}, hugeRate[2] = {0, 0};
+    {
+        char folder[] = "/tmp/daimo-bench-XXXXXX";
+        if (!mkdtemp(folder)) {
+            std::cerr << "daimo-bench: no temporary folder\n";
+            return 2;
+        }
+        const std::string dir = folder, cases = dir + "/cases.csv";
+        {
+            std::ofstream f(cases);
+            f << "Text1\n";
+            for (int i = 0; i < hugeRows; ++i) f << 300 + i % 200 << "\n";
+        }
+        const char* outputs[2] = {"/out.csv", "/out.xlsx"};
+        for (int k = 0; k < 2; ++k) {
+            const auto t0 = Clock::now();
+            const Run r =
+                spawn({cli, "--batch", cases, "--output", dir + outputs[k], "Form1"}, nullptr);
+            const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+            if (!r.ok) failed = true;
+            hugeMem[k] = r.maxRss;
+            hugeRate[k] = hugeRows / s;
+            std::remove((dir + outputs[k]).c_str());
+        }
+        std::remove(cases.c_str());
+        rmdir(folder);
+    }
+
     // In process.
     // Repetitions in random order: a slow spell of the machine then spreads over all pages
     // instead of making one page's median, and a page's first visit finds the caches as other
@@ -349,6 +382,10 @@ int main(int argc, char** argv) {
         {"daimo-cli --batch, default calculations per second on one core (worst: " +
              worstBatchForm + ")",
          fixed(worstBatch, 0), "≥ 10000", worstBatch >= 10000},
+        {"peak resident memory of a batch of " + std::to_string(hugeRows) +
+             " rows, CSV / .xlsx output",
+         fixed(hugeMem[0], 1) + " / " + fixed(hugeMem[1], 1) + " MiB", "≤ 64 MiB",
+         hugeMem[0] <= 64 && hugeMem[1] <= 64},
         {"peak resident memory, every page made, daimo / baseline",
          fixed(memAll, 1) + " / " + fixed(memBase, 1) + " MiB = " + fixed(memAll / memBase, 2) +
              " ×",
@@ -376,6 +413,9 @@ int main(int argc, char** argv) {
               << fixed(worstPainted, 2) << " ms |\n"
               << "| daimo-cli runs per second, in process (text / --json) | " << fixed(cliText, 0)
               << " / " << fixed(cliJson, 0) << " |\n"
+              << "| daimo-cli --batch of " << hugeRows
+              << " rows (Form1), rows per second, CSV / .xlsx output | " << fixed(hugeRate[0], 0)
+              << " / " << fixed(hugeRate[1], 0) << " |\n"
               << "| daimo-cli runs per second, processes | " << fixed(cliProcessRate, 0) << " |\n"
               << "| a fresh page, as each --batch row makes one (worst: " << worstNewPageForm
               << ") | " << fixed(worstNewPage * 1000, 1) << " µs |\n\n";

@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "app/menu.h"
 #include "cli/batch.h"
+#include "cli/fields.h"
 #include "project/book.h"
 #include "project/project_file.h"
 #include "project/replace_file.h"
@@ -33,8 +34,26 @@ nlohmann::json rgb(Rgb c) {
 const char* usage =
     "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
     "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
-    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list | daimo-cli "
-    "--version";
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list | daimo-cli --fields "
+    "PAGE | daimo-cli --version";
+
+bool isReportBox(const Control& c) {
+    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
+}
+
+// Why a user could not get at the control: it, or a frame around it, is hidden or disabled.
+std::optional<std::string> outOfReach(const Control& control) {
+    const std::string where = "'" + control.name() + "' on " + control.page().name();
+    for (const Control* c = &control; c; c = c->container()) {
+        if (c->visible() && c->enabled()) continue;
+        const char* state = !c->visible() ? "hidden" : "disabled";
+        if (c == &control) return where + " is " + state;
+        return where + " is inside the " + state + " frame '" + c->name() + "'";
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
@@ -69,85 +88,6 @@ std::string oneLine(const std::string& text) {
     }
     return out;
 }
-
-bool isReportBox(const Control& c) {
-    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
-}
-
-// Why a user could not get at the control: it, or a frame around it, is hidden or disabled.
-std::optional<std::string> outOfReach(const Control& control) {
-    const std::string where = "'" + control.name() + "' on " + control.page().name();
-    for (const Control* c = &control; c; c = c->container()) {
-        if (c->visible() && c->enabled()) continue;
-        const char* state = !c->visible() ? "hidden" : "disabled";
-        if (c == &control) return where + " is " + state;
-        return where + " is inside the " + state + " frame '" + c->name() + "'";
-    }
-    return std::nullopt;
-}
-
-// Reads the whole of a file, or of standard input for "-"; the error text when it cannot.
-std::optional<std::string> readInput(const std::string& path, std::istream& in, std::string& text) {
-    std::ostringstream all;
-    if (path == "-") {
-        all << in.rdbuf();
-        if (in.bad()) return std::string("cannot read standard input");
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) return "cannot read " + oneLine(path) + ": " + std::strerror(errno);
-        all << file.rdbuf();
-        if (file.bad()) return "cannot read " + oneLine(path);
-    }
-    text = all.str();
-    return std::nullopt;
-}
-
-bool endsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Writes the table to path, whole or not at all; the error text when it could not.
-std::optional<std::string> writeResults(const Table& table, const std::string& path) {
-    const std::optional<std::string> error =
-        endsWith(path, ".xlsx")
-            ? project::replaceFile(
-                  path, [&](const std::string& temporary) { return writeXlsx(table, temporary); })
-            : project::replaceFile(path, csvText(table));
-    if (error) return "无法写入“" + oneLine(path) + "”：" + oneLine(*error);
-    return std::nullopt;
-}
-
-int runBatchCommand(const std::string& form, Edition edition, const std::string& cases,
-                    const std::optional<std::string>& output, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
-    if (output && !endsWith(*output, ".csv") && !endsWith(*output, ".xlsx")) {
-        err << "--output writes a .csv or an .xlsx file\n";
-        return 2;
-    }
-    std::string text;
-    if (auto error = readInput(cases, in, text)) {
-        err << *error << "\n";
-        return 2;
-    }
-    auto table = parseCsv(text);
-    if (auto* error = std::get_if<std::string>(&table)) {
-        err << (cases == "-" ? std::string("standard input") : oneLine(cases)) << ": "
-            << oneLine(*error) << "\n";
-        return 2;
-    }
-    const Table results = runBatch(form, edition, std::get<Table>(table));
-    if (!output) {
-        out << csvText(results);
-        return 0;
-    }
-    if (auto error = writeResults(results, *output)) {
-        err << *error << "\n";
-        return 2;
-    }
-    return 0;
-}
-
-} // namespace
 
 std::optional<std::string> unreachableControl(const Page& page, std::string_view action) {
     if (!validUtf8(action)) return std::nullopt;
@@ -277,6 +217,19 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         for (const PageInfo& p : pageTable()) out << p.form << "\t" << p.caption << "\n";
         return 0;
     }
+    if (i < args.size() && args[i] == "--fields") {
+        if (args.size() != 2) {
+            err << usage << "\n";
+            return 2;
+        }
+        if (!createPage(args[1])) {
+            err << "unknown page '" << oneLine(args[1]) << "' (daimo-cli --list shows the pages)\n";
+            return 2;
+        }
+        for (const Field& f : pageFields(args[1]))
+            out << f.name << "\t" << f.alias << "\t" << f.caption << "\t" << f.unit << "\n";
+        return 0;
+    }
     bool json = false;
     std::optional<Edition> edition;
     std::optional<std::string> batch, output, projectFile, saveFile, exportFile;
@@ -336,19 +289,19 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
     if (output && !batch) {
-        err << "--output goes with --batch\n";
+        err << "--output 只与 --batch 同用\n";
         return 2;
     }
     if (batch && json) {
-        err << "--batch writes CSV or a spreadsheet, not JSON\n";
+        err << "--batch 写 CSV 或 .xlsx 表格，不写 JSON\n";
         return 2;
     }
     if (batch && (projectFile || saveFile || exportFile)) {
-        err << "--batch takes no --project, --save or --export\n";
+        err << "--batch 不与 --project、--save、--export 同用\n";
         return 2;
     }
     if (batch && i + 1 < args.size()) {
-        err << "--batch takes the page alone; the actions come from the CSV\n";
+        err << "--batch 只跟页面名，操作来自 CSV 文件\n";
         return 2;
     }
     auto page = createPage(args[i]);
@@ -412,9 +365,11 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     // The messages of the runs that could not proceed (each restored the page).
     std::vector<Message> failures;
     for (++i; i < args.size(); ++i) {
-        std::optional<std::string> error = unreachableControl(*page, args[i]);
+        // A field may be named by its alias ("M=300").
+        const std::string action = withControlName(page->name(), args[i]);
+        std::optional<std::string> error = unreachableControl(*page, action);
         const int restores = page->restores();
-        if (!error) error = runAction(*page, args[i]);
+        if (!error) error = runAction(*page, action);
         if (error) {
             err << oneLine(*error) << "\n";
             return 2;

@@ -13,6 +13,9 @@ namespace daimo {
 
 nlohmann::json pageJson(const Page& page);
 
+// A text for a one-line message: control characters (C0, C1, U+2028, U+2029) as escapes.
+std::string oneLine(const std::string& text);
+
 // Why a user could not make the action: the control it names, or a frame around it, is hidden
 // or disabled, or the action writes into a locked text box. Nothing for any other action, also
 // one that names no control or the wrong kind (runAction says why).

@@ -3,8 +3,9 @@
 
 namespace daimo {
 
-std::optional<std::string> writeXlsx(const Table&, const std::string&) {
-    return std::string("this program writes no .xlsx file (daimo-cli-book does)");
+std::unique_ptr<SheetWriter> openXlsx(const std::string&, const std::string&, std::string& error) {
+    error = "本程序不写 .xlsx 文件（daimo-cli-book 写）";
+    return nullptr;
 }
 
 } // namespace daimo
