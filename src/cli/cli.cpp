@@ -190,6 +190,10 @@ std::optional<std::string> unreachableControl(const Page& page, std::string_view
     if ((act == Act::Type || act == Act::Paste) && k == Kind::Text &&
         static_cast<const TextBox&>(*c).locked())
         return "'" + c->name() + "' on " + page.name() + " is locked";
+    // What the calculation writes is no input: a typed result would pass for a computed one.
+    if ((act == Act::Type || act == Act::Paste) && k == Kind::Text &&
+        static_cast<const TextBox&>(*c).writtenByCalculation())
+        return "'" + c->name() + "' on " + page.name() + " is a result of the calculation";
     return std::nullopt;
 }
 
@@ -237,6 +241,7 @@ nlohmann::json pageJson(const Page& page) {
     out["caption"] = page.caption();
     if (page.edition() != Edition::Code2002) out["edition"] = editionName(page.edition());
     out["messages"] = messages;
+    if (page.stale()) out["stale"] = true;
     out["focus"] = page.focus() ? json(page.focus()->name()) : json(nullptr);
     out["controls"] = controls;
     return out;

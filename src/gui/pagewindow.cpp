@@ -37,7 +37,11 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QMdiArea* area) : page_(std::
 }
 
 void PageWindow::setEdition(Edition edition) {
+    // A hidden page recalculates quietly: a refusal clears its results, and no box stands
+    // for a page nobody is looking at.
+    if (!isVisible()) page_->setMessagePort(nullptr);
     page_->setEdition(edition);
+    page_->setMessagePort(&port_);
     // A page may show inputs that only one edition reads.
     if (view_) view_->sync();
     showEditionNotice();
