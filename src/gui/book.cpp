@@ -7,15 +7,19 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace daimo::gui {
@@ -36,7 +40,17 @@ void setUpPrinter(QPrinter& printer, const project::Book& book) {
 
 } // namespace
 
-void exportBookDialog(QWidget* parent, const Page& page, const project::BookHeader& header) {
+QString defaultBookName(const Page& page, const project::BookHeader& header) {
+    QString name = QString::fromStdString(page.caption());
+    const QString member = QString::fromStdString(header.member).trimmed();
+    if (!member.isEmpty()) name = member + QStringLiteral("-") + name;
+    // Characters no file name may hold on the systems the book goes to.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return name + QStringLiteral(".pdf");
+}
+
+QString exportBookDialog(QWidget* parent, const Page& page, const project::BookHeader& header) {
     const struct {
         const char* filter;
         const char* suffix;
@@ -47,19 +61,31 @@ void exportBookDialog(QWidget* parent, const Page& page, const project::BookHead
     QStringList filters;
     for (const auto& f : formats) filters << QString::fromUtf8(f.filter);
     QString chosen = filters.front();
-    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(exportTitle),
-                                                QString::fromStdString(page.caption()) +
-                                                    QStringLiteral(".pdf"),
-                                                filters.join(";;"), &chosen);
-    if (path.isEmpty()) return;
+    QString path =
+        QFileDialog::getSaveFileName(parent, QString::fromUtf8(exportTitle),
+                                     defaultBookName(page, header), filters.join(";;"), &chosen);
+    if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) {
         // The format is the extension's: a bare name takes the chosen filter's.
         for (const auto& f : formats)
             if (chosen == QString::fromUtf8(f.filter)) path += QStringLiteral(".") + f.suffix;
     }
-    if (const auto error = project::exportBook(page, header, path.toStdString()))
+    if (const auto error = project::exportBook(page, header, path.toStdString())) {
         QMessageBox::critical(parent, QString::fromUtf8(exportTitle),
                               QString::fromStdString(*error));
+        return {};
+    }
+    // A note that goes by itself: the work goes on.
+    auto* done = new QMessageBox(QMessageBox::Information, QString::fromUtf8(exportTitle),
+                                 QStringLiteral("计算书已导出：") + QDir::toNativeSeparators(path),
+                                 QMessageBox::Ok, parent);
+    done->setObjectName("bookExported");
+    done->setModal(false);
+    done->setAttribute(Qt::WA_DeleteOnClose);
+    done->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    done->show();
+    QTimer::singleShot(4000, done, &QWidget::close);
+    return path;
 }
 
 void printBook(QWidget* parent, const Page& page, const project::BookHeader& header) {
@@ -86,11 +112,12 @@ void previewBook(QWidget* parent, const Page& page, const project::BookHeader& h
     dialog.exec();
 }
 
-void copyBook(const Page& page) {
-    const project::Book book = project::makeBook(page, {});
-    QStringList lines;
-    for (const std::string& line : book.lines) lines << QString::fromStdString(line);
-    QApplication::clipboard()->setMimeData(reportMimeData(lines.join('\n')));
+void copyBook(const Page& page, const project::BookHeader& header) {
+    const project::Book book = project::makeBook(page, header);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(project::bookText(book)));
+    data->setHtml(QString::fromStdString(project::bookHtml(book)));
+    QApplication::clipboard()->setMimeData(data);
 }
 
 bool editBookHeader(QWidget* parent, project::BookHeader& header) {

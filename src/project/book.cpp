@@ -2,6 +2,8 @@
 
 #include "project/standard_signs.h"
 
+#include <ctime>
+
 #ifndef DAIMO_VERSION
 #define DAIMO_VERSION "4.0"
 #endif
@@ -80,6 +82,17 @@ Book makeBook(const Page& page, const BookHeader& header) {
                 book.lines.push_back(c->name() + ": " + c->text());
     }
     return book;
+}
+
+BookHeader datedHeader(BookHeader header) {
+    if (!header.date.empty()) return header;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    header.date = text;
+    return header;
 }
 
 std::vector<std::pair<std::string, std::string>> headerFields(const Book& book) {

@@ -165,9 +165,13 @@ private slots:
     void copyBookPutsBothFormats() {
         const auto page = calculatedForm1();
         QApplication::clipboard()->clear();
-        gui::copyBook(*page);
+        gui::copyBook(*page, header);
         const QMimeData* mime = QApplication::clipboard()->mimeData();
         QVERIFY(mime && mime->hasText() && mime->hasHtml());
+        // The header block comes along.
+        QVERIFY(mime->text().contains(QStringLiteral("工程名称：某住宅楼地下室")));
+        QVERIFY(mime->text().contains(QStringLiteral("构件：外墙WQ1")));
+        QVERIFY(mime->html().contains(QStringLiteral("某住宅楼地下室")));
         const auto lines = signedLines(*page);
         for (const std::string& line : lines) {
             QVERIFY(mime->text().contains(q(project::plainSigns(line))));
