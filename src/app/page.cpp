@@ -407,18 +407,35 @@ bool Page::recalculate() {
     std::vector<Control*> buttons;
     for (const std::string& name : calculations_)
         if (Control* c = find(name)) buttons.push_back(c);
-    if (buttons.empty())
+    // Nothing ran yet: every calculation of the page, each result from the first that writes
+    // it (alternatives writing the same fields keep the first one's).
+    const bool all = buttons.empty();
+    if (all)
         for (const auto& c : controls_)
             if (c->kind() == Kind::Button && c->handler && reachable(*c))
                 buttons.push_back(c.get());
     Control* const focus = focus_;
+    std::vector<bool> taken(controls_.size(), false);
     for (Control* button : buttons) {
+        const Snapshot before = snapshot();
+        const std::vector<std::string> ran = calculations_;
         const int restores = restores_;
         calculate(*button);
         if (restores_ != restores) {
             clearResults();
             return false;
         }
+        if (!all) continue;
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (isWritten(*controls_[i]) && !(controls_[i]->state() == before.states[i]))
+                changed.push_back(i);
+        if (std::any_of(changed.begin(), changed.end(), [&](std::size_t i) { return taken[i]; })) {
+            restore(before);
+            calculations_ = ran;
+            continue;
+        }
+        for (std::size_t i : changed) taken[i] = true;
     }
     focus_ = focus;
     return true;

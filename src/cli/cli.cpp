@@ -401,6 +401,13 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         if (page->restores() > restores && !page->messages().empty())
             failures.push_back(page->messages().back());
     }
+    // A book is written from results that follow from the inputs: computed again first when
+    // an input changed after them or nothing was computed, and not written when that fails.
+    bool bookRefused = false;
+    if (exportFile && (!page->calculated() || page->stale()) && !page->recalculate()) {
+        failures.push_back(page->messages().back());
+        bookRefused = true;
+    }
     const int status = failures.empty() ? 0 : 1;
     if (target) {
         target->pages[page->name()] = project::captureInputs(*page);
@@ -409,10 +416,12 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             return 2;
         }
     }
-    if (exportFile) {
-        const project::BookHeader header = target   ? target->header
-                                           : loaded ? loaded->header
-                                                    : project::BookHeader{};
+    if (exportFile && bookRefused) {
+        err << oneLine(*exportFile) << ": 计算未能进行，未写计算书\n";
+    } else if (exportFile) {
+        const project::BookHeader header = project::datedHeader(target   ? target->header
+                                                                : loaded ? loaded->header
+                                                                         : project::BookHeader{});
         if (auto why = project::exportBook(*page, header, *exportFile)) {
             err << oneLine(*exportFile) << ": " << oneLine(*why) << "\n";
             return 2;
