@@ -411,6 +411,12 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const int status = failures.empty() ? 0 : 1;
     if (target) {
         target->pages[page->name()] = project::captureInputs(*page);
+        // Calculated with these inputs: calculated again when the program opens the file.
+        if (page->calculated() && !page->stale())
+            target->calculated[page->name()] = page->calculations();
+        else
+            target->calculated.erase(page->name());
+        target->active = page->name();
         if (auto why = project::writeProject(*saveFile, *target)) {
             err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
             return 2;

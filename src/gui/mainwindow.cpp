@@ -198,13 +198,15 @@ project::Project MainWindow::currentProject() const {
     std::map<std::string, const Page*, project::NameOrder> pages;
     for (const auto& [form, w] : pages_)
         if (w && !w->discarded()) pages[form] = &w->page();
-    return project::captureProject(
+    project::Project p = project::captureProject(
         pages, header_, edition_,
         [this](std::string_view form) -> std::optional<project::PageInputs> {
             auto it = defaults_.find(form);
             if (it != defaults_.end()) return it->second;
             return std::nullopt;
         });
+    p.active = shownForm_.toStdString();
+    return p;
 }
 
 void MainWindow::updateModified() {
@@ -328,7 +330,10 @@ bool MainWindow::openProject(const QString& path) {
     }
     setProject(path);
     rememberRecent(path);
-    if (shownForm_.isEmpty() && !file.pages.empty())
+    // The page that was shown when it was saved, else the one already shown or the first.
+    if (!file.active.empty())
+        shownForm_ = QString::fromStdString(file.active);
+    else if (shownForm_.isEmpty() && !file.pages.empty())
         shownForm_ = QString::fromStdString(file.pages.begin()->first);
     if (!shownForm_.isEmpty()) showPage(shownForm_);
     return true;
