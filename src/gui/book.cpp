@@ -1,7 +1,7 @@
 #include "gui/book.h"
 
-#include "gui/book_document.h"
 #include "gui/report_edit.h"
+#include "project/book_document.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,12 +95,11 @@ void printBook(QWidget* parent, const Page& page, const project::BookHeader& hea
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("打印计算书"));
     if (dialog.exec() != QDialog::Accepted) return;
-    bookDocument(book, BookSigns::Drawn)->print(&printer);
+    printBookPages(book, printer);
 }
 
 void previewBook(QWidget* parent, const Page& page, const project::BookHeader& header) {
     const project::Book book = project::makeBook(page, header);
-    const auto doc = bookDocument(book, BookSigns::Drawn);
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, book);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -108,7 +107,7 @@ void previewBook(QWidget* parent, const Page& page, const project::BookHeader& h
     dialog.setWindowTitle(QStringLiteral("打印预览"));
     dialog.resize(860, 960); // a page at a readable scale
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&doc](QPrinter* p) { doc->print(p); });
+                     [&book](QPrinter* p) { printBookPages(book, *p); });
     dialog.exec();
 }
 

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace daimo;
@@ -36,12 +37,6 @@ QString run(const QString& program, const QStringList& args) {
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// Runs of spaces as one, so a line matches however a tool spaced it; compatibility forms as
-// their characters: Qt's PDF names some CJK glyphs by the Kangxi radical they share (工 as ⼯).
-QString simplified(const QString& s) {
-    return s.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 // DAIMO_KEEP_BOOK=DIR keeps the written books there, to look at.
@@ -93,31 +88,45 @@ private slots:
         QVERIFY2(!error, error ? error->c_str() : "");
 
         keep(path);
-        const QString text = simplified(run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}));
-        QVERIFY(!text.isEmpty());
+        // The text layer is the characters shown: found as they are, no radical, no private use.
+        const QString raw = run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+        QVERIFY(!raw.isEmpty());
+        for (const char* word : {"工程名称", "混凝土", "满足要求", "kN/m³", "mm²", "裂缝宽度"})
+            QVERIFY2(raw.contains(QString::fromUtf8(word)), word);
+        for (const QChar c : raw) {
+            QVERIFY2(c.unicode() < 0x2F00 || c.unicode() > 0x2FDF, "a Kangxi radical");
+            QVERIFY2(c.unicode() < 0xE000 || c.unicode() > 0xF8FF, "a private-use sign");
+        }
+        // Without blanks and line ends: a long line wraps on the page.
+        const auto bare = [](QString t) { return t.remove(QRegularExpression("\\s")); };
+        const QString text = bare(raw);
         for (const std::string& field :
              {header.project, header.member, header.designer, header.checker, header.date})
-            QVERIFY2(text.contains(simplified(q(field))), field.c_str());
-        QVERIFY(text.contains(simplified(q(page->caption()))));
-        // The PDF draws the signs with the embedded symbol font; its text keeps their code
-        // points, as the program's report does.
-        const auto lines = signedLines(*page);
-        QVERIFY(lines.size() >= 3);
-        for (const std::string& line : lines)
-            QVERIFY2(text.contains(simplified(q(line))), line.c_str());
+            QVERIFY2(text.contains(bare(q(field))), field.c_str());
+        QVERIFY(text.contains(q(page->caption())));
+        for (const std::string& line : signedLines(*page))
+            QVERIFY2(text.contains(bare(q(project::plainSigns(line)))), line.c_str());
+
+        // Every page headed with the project and member and numbered of how many.
+        const int pages =
+            run("pdfinfo", {path}).section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
+        QVERIFY(pages >= 2);
+        for (int i = 1; i <= pages; ++i) {
+            QString one = run("pdftotext", {"-f", QString::number(i), "-l",
+                                                  QString::number(i), "-enc", "UTF-8", path, "-"});
+            QVERIFY2(one.contains(QStringLiteral("工程名称：某住宅楼地下室")), qPrintable(one));
+            QVERIFY(one.contains(QStringLiteral("构件：外墙WQ1")));
+            QVERIFY(one.remove(' ').contains(QStringLiteral("第%1页共%2页").arg(i).arg(pages)));
+        }
 
         // name type encoding emb sub uni object ID: every font embedded.
         const QStringList fonts = run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
-        bool cjk = false, symbols = false;
         for (const QString& f : fonts) {
             const QStringList cols = f.split(' ', Qt::SkipEmptyParts);
             QVERIFY(cols.size() >= 5);
             QVERIFY2(cols.contains("yes"), qPrintable(f));
-            cjk |= f.contains("NotoSans");
-            symbols |= f.contains("DaimoSymbols");
         }
-        QVERIFY2(cjk && symbols, qPrintable(fonts.join('\n')));
     }
 
     void odtHoldsHeaderAndMappedReport() {
