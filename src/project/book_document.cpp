@@ -19,7 +19,6 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTextCursor>
-#include <QTextDocumentWriter>
 #include <QTextTable>
 #include <QUrl>
 
@@ -306,14 +305,7 @@ std::optional<std::string> writeDocument(const Book& book, DocumentFormat format
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::string("PDF和ODT文件需要图形界面程序");
     const QString file = QString::fromStdString(path);
-    if (format == DocumentFormat::Odt) {
-        const auto doc = gui::bookDocument(book, gui::BookSigns::Mapped);
-        QTextDocumentWriter writer(file, "odf");
-        if (!writer.write(doc.get()))
-            return writer.device() ? writer.device()->errorString().toStdString()
-                                   : std::string("写ODF文件失败");
-        return std::nullopt;
-    }
+    if (format == DocumentFormat::Odt) return gui::writeOdt(book, path);
     QPdfWriter writer(file);
     writer.setPageLayout(gui::bookPageLayout());
     writer.setResolution(300);

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace daimo::gui {
 
@@ -32,5 +34,8 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
 // Paints the book's pages on device (a PDF writer, a printer, the preview's), each headed with
 // 工程名称 and 构件 and numbered "第 N 页 共 M 页".
 void printBookPages(const project::Book& book, QPagedPaintDevice& device);
+
+// The book as ODF text at path; the error text on failure.
+std::optional<std::string> writeOdt(const project::Book& book, const std::string& path);
 
 } // namespace daimo::gui

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace daimo;
@@ -112,8 +113,8 @@ private slots:
             run("pdfinfo", {path}).section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
         QVERIFY(pages >= 2);
         for (int i = 1; i <= pages; ++i) {
-            QString one = run("pdftotext", {"-f", QString::number(i), "-l",
-                                                  QString::number(i), "-enc", "UTF-8", path, "-"});
+            QString one = run("pdftotext", {"-f", QString::number(i), "-l", QString::number(i),
+                                            "-enc", "UTF-8", path, "-"});
             QVERIFY2(one.contains(QStringLiteral("工程名称：某住宅楼地下室")), qPrintable(one));
             QVERIFY(one.contains(QStringLiteral("构件：外墙WQ1")));
             QVERIFY(one.remove(' ').contains(QStringLiteral("第%1页共%2页").arg(i).arg(pages)));
@@ -135,16 +136,55 @@ private slots:
         const auto error = project::exportBook(*page, header, path.toStdString());
         QVERIFY2(!error, error ? error->c_str() : "");
         keep(path);
+        QVERIFY(run("unzip", {"-t", path}).contains("No errors"));
+        QCOMPARE(run("unzip", {"-p", path, "mimetype"}),
+                 QStringLiteral("application/vnd.oasis.opendocument.text"));
         const QString content = run("unzip", {"-p", path, "content.xml"});
         QVERIFY(content.contains(q(header.project)));
         QVERIFY(content.contains(q(header.checker)));
         // ODF: the bar's stand-in in the text, superscripts as raised runs, no private use.
         QVERIFY(content.contains("实配钢筋为：Φ"));
-        QVERIFY(content.contains("style:text-position=\"super"));
+        QVERIFY(content.contains("<text:span text:style-name=\"Sup\">3</text:span>"));
         for (const project::SignMapping& m : project::signTable())
             QVERIFY(!content.contains(QChar(char16_t(m.code))));
         // The drawings go along as pictures.
         QVERIFY(run("unzip", {"-l", path}).contains("Pictures/"));
+        // Every text style names its Asian face, size and weight, and Chinese; the pages are
+        // headed and numbered; a wrapped report line hangs.
+        const QString styles = run("unzip", {"-p", path, "styles.xml"});
+        const int texts = styles.count("<style:text-properties style:font-name=");
+        QVERIFY(texts >= 6);
+        for (const char* attribute :
+             {"style:font-name-asian=", "style:font-size-asian=", "style:font-weight-asian=",
+              "style:language-asian=\"zh\"", "style:country-asian=\"CN\""})
+            QCOMPARE(styles.count(attribute), texts);
+        QVERIFY(styles.contains("<text:page-number"));
+        QVERIFY(styles.contains("<text:page-count"));
+        QVERIFY(styles.contains(
+            QStringLiteral("工程名称：某住宅楼地下室<text:s text:c=\"4\"/>构件：外墙WQ1")));
+        QVERIFY(styles.contains("fo:font-size=\"9pt\" style:font-size-asian=\"9pt\""));
+        QVERIFY(styles.contains("fo:margin-left=\"1.2cm\" fo:text-indent=\"-1.2cm\""));
+    }
+
+    // Where LibreOffice is installed: it opens the file and lays it out headed and numbered.
+    void odtOpensInLibreOffice() {
+        const QString office = QStandardPaths::findExecutable("soffice");
+        if (office.isEmpty()) QSKIP("LibreOffice is not installed");
+        const auto page = calculatedForm1();
+        const QString path = dir.filePath("office.odt");
+        QVERIFY(!project::exportBook(*page, header, path.toStdString()));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path()); // a profile of its own
+        p.setProcessEnvironment(env);
+        p.start(office, {"--headless", "--convert-to", "pdf", "--outdir", dir.path(), path});
+        QVERIFY(p.waitForFinished(180000));
+        const QString pdf = dir.filePath("office.pdf");
+        QVERIFY2(QFile::exists(pdf), p.readAllStandardError().constData());
+        const QString text = run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).remove(' ');
+        QVERIFY(text.contains(QStringLiteral("工程名称：某住宅楼地下室")));
+        QVERIFY(text.contains(QStringLiteral("第1页共")));
+        QVERIFY(text.contains(QStringLiteral("混凝土")));
     }
 
     void reportBoxCopiesStandardTextAndSuperscripts() {
