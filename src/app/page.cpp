@@ -442,7 +442,13 @@ bool Page::recalculate() {
 }
 
 void Page::clearResults() {
-    for (const auto& [i, state] : pristine_) controls_[i]->state() = state;
+    // Their texts and colours; what the options show or hide stays as the options now say.
+    for (const auto& [i, state] : pristine_) {
+        ControlState& now = controls_[i]->state();
+        now.text = state.text;
+        now.fore = state.fore;
+        now.back = state.back;
+    }
     calculations_.clear();
     setStale(false);
 }

@@ -211,6 +211,16 @@ private slots:
         QCOMPARE(mime->text().split('\n').first(), q(project::plainSigns(lines.front())));
     }
 
+    void theExportIsNamedAfterTheMemberAndThePage() {
+        const auto page = createPage("Form18");
+        QCOMPARE(gui::defaultBookName(*page, {}), QStringLiteral("梁配筋.pdf"));
+        project::BookHeader h;
+        h.member = " KL-1/2 ";
+        QCOMPARE(gui::defaultBookName(*page, h), QStringLiteral("KL-1_2-梁配筋.pdf"));
+        QCOMPARE(gui::defaultBookName(*calculatedForm1(), header),
+                 QStringLiteral("外墙WQ1-单层地下室侧墙计算.pdf"));
+    }
+
     void copyBookPutsBothFormats() {
         const auto page = calculatedForm1();
         QApplication::clipboard()->clear();
