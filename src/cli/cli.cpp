@@ -447,6 +447,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             static_cast<const TextBox&>(*c).isResult())
             out << c->name() << ": " << c->text() << "\n";
     for (const Message& m : page->messages()) err << m.title << ": " << m.text << "\n";
+    if (page->stale()) err << "输入已修改，请重新计算\n";
     return status;
 }
 

@@ -316,6 +316,9 @@ TEST(CliResults, AResultFieldTakesNoTextAndAStaleRunSaysSo) {
     EXPECT_EQ(json::parse(stale.out)["stale"], true);
     const Outcome fresh = cli({"--json", "Form1", "Text1=20", "Command1"});
     EXPECT_FALSE(json::parse(fresh.out).contains("stale"));
+    EXPECT_NE(cli({"Form1", "Command1", "Text1=20"}).err.find("输入已修改，请重新计算"),
+              std::string::npos);
+    EXPECT_EQ(cli({"Form1", "Text1=20", "Command1"}).err.find("输入已修改"), std::string::npos);
 }
 
 } // namespace
