@@ -6,9 +6,11 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
-  fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils
+  fonts-noto-cjk fonts-wqy-microhei clang libclang-rt-14-dev desktop-file-utils
   libcsv-dev libxlsxwriter-dev # daimo-cli --batch: CSV in, spreadsheets out
-  poppler-utils unzip) # pdftotext, pdffonts and unzip check the exported books
+  fonts-dejavu-core # the book's faces: 文泉驿 (its own glyph for each character), DejaVu
+  poppler-utils unzip # pdftotext, pdffonts and unzip check the exported books
+  libreoffice-writer-nogui) # opens the ODF book as a reader would, headless
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
 fi

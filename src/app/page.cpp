@@ -394,9 +394,12 @@ std::string Page::fieldCaption(const Control& control) const {
 }
 
 void Page::setEdition(Edition edition) {
+    const bool changed = edition != edition_;
     edition_ = edition;
     for (const auto& c : controls_)
         if (c->currentEditionOnly() || c->code2002Only()) c->setVisible(onPage(*c));
+    // Results of the other edition would stand beside this edition's name.
+    if (changed && calculated()) recalculate();
 }
 
 std::vector<Control*> Page::tabOrder() const {
@@ -506,25 +509,150 @@ struct Flag {
 };
 } // namespace
 
+namespace {
+bool isInputControl(const Control& c) {
+    switch (c.kind()) {
+    case Kind::Text: {
+        const auto& box = static_cast<const TextBox&>(c);
+        return !box.writtenByCalculation() && !box.isInternal();
+    }
+    case Kind::Option:
+    case Kind::Check:
+    case Kind::List:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWritten(const Control& c) {
+    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).writtenByCalculation();
+}
+} // namespace
+
+std::vector<ControlState> Page::inputStates() const {
+    std::vector<ControlState> states;
+    if (!calculated()) return states;
+    for (const auto& c : controls_)
+        if (isInputControl(*c)) states.push_back(c->state());
+    return states;
+}
+
+void Page::inputsMayHaveChanged(const std::vector<ControlState>& before) {
+    if (!calculated() || stale_) return;
+    std::size_t i = 0;
+    for (const auto& c : controls_) {
+        if (!isInputControl(*c)) continue;
+        const ControlState& now = c->state();
+        const ControlState& then = before[i++];
+        if (now.text != then.text || now.value != then.value) {
+            setStale(true);
+            return;
+        }
+    }
+}
+
+void Page::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (staleHook_) staleHook_();
+}
+
+void Page::calculate(Control& button) {
+    // A recalculation reads its fields as a click does.
+    const Flag reading(readingInputs_);
+    if (pristine_.empty())
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (isWritten(*controls_[i])) pristine_.emplace_back(i, controls_[i]->state());
+    const int restores = restores_;
+    run([&] {
+        focus_ = &button;
+        if (button.handler) button.handler();
+    });
+    if (restores_ != restores) return;
+    if (std::find(calculations_.begin(), calculations_.end(), button.name()) == calculations_.end())
+        calculations_.push_back(button.name());
+    resultsEdition_ = effectiveEdition();
+    setStale(false);
+}
+
+bool Page::recalculate() {
+    std::vector<Control*> buttons;
+    for (const std::string& name : calculations_)
+        if (Control* c = find(name)) buttons.push_back(c);
+    // Nothing ran yet: every calculation of the page, each result from the first that writes
+    // it (alternatives writing the same fields keep the first one's).
+    const bool all = buttons.empty();
+    if (all)
+        for (const auto& c : controls_)
+            if (c->kind() == Kind::Button && c->handler && reachable(*c))
+                buttons.push_back(c.get());
+    Control* const focus = focus_;
+    std::vector<bool> taken(controls_.size(), false);
+    for (Control* button : buttons) {
+        const Snapshot before = snapshot();
+        const std::vector<std::string> ran = calculations_;
+        const int restores = restores_;
+        calculate(*button);
+        if (restores_ != restores) {
+            clearResults();
+            return false;
+        }
+        if (!all) continue;
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (isWritten(*controls_[i]) && !(controls_[i]->state() == before.states[i]))
+                changed.push_back(i);
+        if (std::any_of(changed.begin(), changed.end(), [&](std::size_t i) { return taken[i]; })) {
+            restore(before);
+            calculations_ = ran;
+            continue;
+        }
+        for (std::size_t i : changed) taken[i] = true;
+    }
+    focus_ = focus;
+    return true;
+}
+
+void Page::clearResults() {
+    // Their texts and colours; what the options show or hide stays as the options now say.
+    for (const auto& [i, state] : pristine_) {
+        ControlState& now = controls_[i]->state();
+        now.text = state.text;
+        now.fore = state.fore;
+        now.back = state.back;
+    }
+    calculations_.clear();
+    setStale(false);
+}
+
 void Page::click(Control& control) {
     if (!reachable(control)) return;
     const Flag reading(readingInputs_);
+    if (control.kind() == Kind::Button) {
+        calculate(control);
+        return;
+    }
+    const std::vector<ControlState> inputs = inputStates();
     run([&] {
         if (control.kind() == Kind::Option) static_cast<OptionButton&>(control).choose();
         if (control.kind() == Kind::Check) control.state().value = !control.state().value;
         if (control.focusable()) focus_ = &control;
         if (control.handler) control.handler();
     });
+    if (!inputs.empty()) inputsMayHaveChanged(inputs);
 }
 
 void Page::choose(ListBox& list, const std::string& item) {
     if (!reachable(list)) return;
     const Flag reading(readingInputs_);
+    const std::vector<ControlState> inputs = inputStates();
     run([&] {
         list.setText(item);
         focus_ = &list;
         if (list.handler) list.handler();
     });
+    if (!inputs.empty()) inputsMayHaveChanged(inputs);
 }
 
 void Page::typeKey(TextBox& box, char32_t key) {
@@ -535,7 +663,8 @@ void Page::typeKey(TextBox& box, char32_t key) {
         focusNext();
         return;
     }
-    if (out.action == KeyOutcome::Discard || box.locked()) return;
+    if (out.action == KeyOutcome::Discard || box.locked() || box.writtenByCalculation()) return;
+    if (calculated() && !box.isInternal()) setStale(true);
     std::string& t = box.state().text;
     if (out.key == keyBackspace) {
         // Remove the last character: a line break CR LF, or one UTF-8 code point.
@@ -577,6 +706,14 @@ void Page::typeKey(TextBox& box, char32_t key) {
 
 void Page::leave(TextBox& box) {
     if (!box.hasIntegerCheck()) return;
+    const std::vector<ControlState> inputs = inputStates();
+    struct Check {
+        Page& page;
+        const std::vector<ControlState>& inputs;
+        ~Check() {
+            if (!inputs.empty()) page.inputsMayHaveChanged(inputs);
+        }
+    } check{*this, inputs};
     run([&] {
         if (toInt16(asciiNumberText(box.text()))) return;
         message("警告,请输入一个数", "  !  !  !", Icon::None);
@@ -590,6 +727,7 @@ void Page::leave(TextBox& box) {
 }
 
 void Page::paste(Control& control, std::string text) {
+    if (isInputControl(control) && text != control.state().text && calculated()) setStale(true);
     control.state().text = std::move(text);
     if (changeHook_) changeHook_();
 }

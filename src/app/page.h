@@ -223,6 +223,13 @@ public:
         return *this;
     }
     bool isResult() const { return result_; }
+    // What a calculation writes: a result field or a report box. Nobody types into it (it can
+    // still be selected and copied); a result the page also reads as an input is declared so.
+    bool writtenByCalculation() const { return (result_ || multiLine_) && !internal_ && !input_; }
+    TextBox& alsoInput() {
+        input_ = true;
+        return *this;
+    }
     // A box the page keeps for itself and never shows: neither an input nor a result.
     TextBox& internal() {
         internal_ = true;
@@ -244,6 +251,7 @@ private:
     bool result_ = false;
     bool internal_ = false;
     bool leave_ = false;
+    bool input_ = false;
     LeaveRepair repair_;
     Reads reads_ = Reads::Text;
     bool readsGiven_ = false;
@@ -446,6 +454,21 @@ public:
     int strayExceptions() const { return strayExceptions_; }
     const std::string& lastStrayException() const { return lastStray_; }
 
+    // The calculations (the page's buttons) that have run since the page was made or its results
+    // were cleared, in the order of their first run; stale once an input changed after them.
+    bool calculated() const { return !calculations_.empty(); }
+    bool stale() const { return stale_ && calculated(); }
+    // The edition the page's results were computed by (its effective edition before any).
+    Edition resultsEdition() const { return calculated() ? resultsEdition_ : effectiveEdition(); }
+    const std::vector<std::string>& calculations() const { return calculations_; }
+    // Runs each calculation again from the inputs (every button of the page when none has run);
+    // one that cannot proceed clears every result and report, shows its message and gives false.
+    bool recalculate();
+    // Results and reports back to what they showed before the first calculation.
+    void clearResults();
+    // Called when stale() may have changed (the program greys the results).
+    void setStaleHook(std::function<void()> hook) { staleHook_ = std::move(hook); }
+
     struct Snapshot {
         std::vector<ControlState> states;
         Control* focus = nullptr;
@@ -469,6 +492,10 @@ protected:
 private:
     template <class T, class... A> T& add(A&&... args);
     void noteEditionInReports(const Snapshot& before);
+    void calculate(Control& button);
+    std::vector<ControlState> inputStates() const;
+    void inputsMayHaveChanged(const std::vector<ControlState>& before);
+    void setStale(bool stale);
 
     std::string name_;
     std::string caption_;
@@ -484,6 +511,11 @@ private:
     int restores_ = 0;
     int strayExceptions_ = 0;
     std::string lastStray_;
+    std::vector<std::string> calculations_;
+    bool stale_ = false;
+    Edition resultsEdition_ = Edition::Code2002;
+    std::vector<std::pair<std::size_t, ControlState>> pristine_; // results before any calculation
+    std::function<void()> staleHook_;
 };
 
 } // namespace daimo

@@ -136,6 +136,10 @@ std::optional<std::string> unreachableControl(const Page& page, std::string_view
     if ((act == Act::Type || act == Act::Paste) && k == Kind::Text &&
         static_cast<const TextBox&>(*c).locked())
         return "'" + c->name() + "' on " + page.name() + " is locked";
+    // What the calculation writes is no input: a typed result would pass for a computed one.
+    if ((act == Act::Type || act == Act::Paste) && k == Kind::Text &&
+        static_cast<const TextBox&>(*c).writtenByCalculation())
+        return "'" + c->name() + "' on " + page.name() + " is a result of the calculation";
     return std::nullopt;
 }
 
@@ -189,6 +193,7 @@ nlohmann::json pageJson(const Page& page) {
         if (page.editionFallsBack()) out["editionNotice"] = noCurrentEditionNotice;
     }
     out["messages"] = messages;
+    if (page.stale()) out["stale"] = true;
     out["focus"] = page.focus() ? json(page.focus()->name()) : json(nullptr);
     out["controls"] = controls;
     return out;
@@ -377,19 +382,34 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         if (page->restores() > restores && !page->messages().empty())
             failures.push_back(page->messages().back());
     }
+    // A book is written from results that follow from the inputs: computed again first when
+    // an input changed after them or nothing was computed, and not written when that fails.
+    bool bookRefused = false;
+    if (exportFile && (!page->calculated() || page->stale()) && !page->recalculate()) {
+        failures.push_back(page->messages().back());
+        bookRefused = true;
+    }
     const int status = failures.empty() ? 0 : 1;
     if (target) {
         target->pages[page->name()] = project::captureInputs(*page);
+        // Calculated with these inputs: calculated again when the program opens the file.
+        if (page->calculated() && !page->stale())
+            target->calculated[page->name()] = page->calculations();
+        else
+            target->calculated.erase(page->name());
+        target->active = page->name();
         if (auto why = project::writeProject(*saveFile, *target)) {
             err << "无法保存“" << oneLine(*saveFile) << "”：" << oneLine(*why) << "\n";
             return 2;
         }
         lock.reset();
     }
-    if (exportFile) {
-        const project::BookHeader header = target   ? target->header
-                                           : loaded ? loaded->header
-                                                    : project::BookHeader{};
+    if (exportFile && bookRefused) {
+        err << "未导出计算书“" << oneLine(*exportFile) << "”：计算未能进行\n";
+    } else if (exportFile) {
+        const project::BookHeader header = project::datedHeader(target   ? target->header
+                                                                : loaded ? loaded->header
+                                                                         : project::BookHeader{});
         if (auto why = project::exportBook(*page, header, *exportFile)) {
             err << "无法导出计算书“" << oneLine(*exportFile) << "”：" << oneLine(*why) << "\n";
             return 2;
@@ -413,6 +433,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             out << c->name() << ": " << plainSigns(c->text()) << "\n";
     for (const Message& m : page->messages())
         err << plainSigns(m.title) << ": " << plainSigns(m.text) << "\n";
+    if (page->stale()) err << "输入已修改，请重新计算\n";
     return status;
 }
 

@@ -1,21 +1,25 @@
 #include "gui/book.h"
 
-#include "gui/book_document.h"
 #include "gui/report_edit.h"
+#include "project/book_document.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace daimo::gui {
@@ -36,7 +40,17 @@ void setUpPrinter(QPrinter& printer, const project::Book& book) {
 
 } // namespace
 
-void exportBookDialog(QWidget* parent, const Page& page, const project::BookHeader& header) {
+QString defaultBookName(const Page& page, const project::BookHeader& header) {
+    QString name = QString::fromStdString(page.caption());
+    const QString member = QString::fromStdString(header.member).trimmed();
+    if (!member.isEmpty()) name = member + QStringLiteral("-") + name;
+    // Characters no file name may hold on the systems the book goes to.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return name + QStringLiteral(".pdf");
+}
+
+QString exportBookDialog(QWidget* parent, const Page& page, const project::BookHeader& header) {
     const struct {
         const char* filter;
         const char* suffix;
@@ -47,11 +61,10 @@ void exportBookDialog(QWidget* parent, const Page& page, const project::BookHead
     QStringList filters;
     for (const auto& f : formats) filters << QString::fromUtf8(f.filter);
     QString chosen = filters.front();
-    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(exportTitle),
-                                                QString::fromStdString(page.caption()) +
-                                                    QStringLiteral(".pdf"),
-                                                filters.join(";;"), &chosen);
-    if (path.isEmpty()) return;
+    QString path =
+        QFileDialog::getSaveFileName(parent, QString::fromUtf8(exportTitle),
+                                     defaultBookName(page, header), filters.join(";;"), &chosen);
+    if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) {
         // The format is the extension's: a bare name takes the chosen filter's.
         for (const auto& f : formats)
@@ -64,7 +77,19 @@ void exportBookDialog(QWidget* parent, const Page& page, const project::BookHead
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        return {};
     }
+    // A note that goes by itself: the work goes on.
+    auto* done = new QMessageBox(QMessageBox::Information, QString::fromUtf8(exportTitle),
+                                 QStringLiteral("计算书已导出：") + QDir::toNativeSeparators(path),
+                                 QMessageBox::Ok, parent);
+    done->setObjectName("bookExported");
+    done->setModal(false);
+    done->setAttribute(Qt::WA_DeleteOnClose);
+    done->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    done->show();
+    QTimer::singleShot(4000, done, &QWidget::close);
+    return path;
 }
 
 void printBook(QWidget* parent, const Page& page, const project::BookHeader& header) {
@@ -74,12 +99,11 @@ void printBook(QWidget* parent, const Page& page, const project::BookHeader& hea
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("打印计算书"));
     if (dialog.exec() != QDialog::Accepted) return;
-    bookDocument(book, BookSigns::Drawn)->print(&printer);
+    printBookPages(book, printer);
 }
 
 void previewBook(QWidget* parent, const Page& page, const project::BookHeader& header) {
     const project::Book book = project::makeBook(page, header);
-    const auto doc = bookDocument(book, BookSigns::Drawn);
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, book);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -87,15 +111,16 @@ void previewBook(QWidget* parent, const Page& page, const project::BookHeader& h
     dialog.setWindowTitle(QStringLiteral("打印预览"));
     dialog.resize(860, 960); // a page at a readable scale
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&doc](QPrinter* p) { doc->print(p); });
+                     [&book](QPrinter* p) { printBookPages(book, *p); });
     dialog.exec();
 }
 
-void copyBook(const Page& page) {
-    const project::Book book = project::makeBook(page, {});
-    QStringList lines;
-    for (const std::string& line : book.lines) lines << QString::fromStdString(line);
-    QApplication::clipboard()->setMimeData(reportMimeData(lines.join('\n')));
+void copyBook(const Page& page, const project::BookHeader& header) {
+    const project::Book book = project::makeBook(page, header);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(project::bookText(book)));
+    data->setHtml(QString::fromStdString(project::bookHtml(book)));
+    QApplication::clipboard()->setMimeData(data);
 }
 
 bool editBookHeader(QWidget* parent, project::BookHeader& header) {

@@ -112,24 +112,29 @@ void MainWindow::buildFileMenu() {
     recentMenu_->menuAction()->setObjectName("fileRecent");
     fillRecentMenu();
     menu->addSeparator();
+    // A book is written from results that follow from the inputs: computed again first when
+    // an input changed or nothing was computed; not written when that cannot proceed.
     auto book = [&](const char* name, const char* caption, auto call,
                     QKeySequence keys = QKeySequence()) {
         QAction* action = add(
             name, caption,
             [this, call] {
-                if (Page* page = shownPage()) call(*page);
+                if (Page* page = shownPage(); page && calculatedForBook()) call(*page);
             },
             keys);
         action->setEnabled(false);
         pageActions_.append(action);
     };
     book("fileExport", "导出计算书…",
-         [this](Page& page) { exportBookDialog(this, page, header_); });
+         [this](Page& page) { exportBookDialog(this, page, project::datedHeader(header_)); });
     book(
-        "filePrint", "打印…", [this](Page& page) { printBook(this, page, header_); },
+        "filePrint", "打印…",
+        [this](Page& page) { printBook(this, page, project::datedHeader(header_)); },
         QKeySequence::Print);
-    book("filePreview", "打印预览…", [this](Page& page) { previewBook(this, page, header_); });
-    book("fileCopy", "复制计算书", [](Page& page) { copyBook(page); });
+    book("filePreview", "打印预览…",
+         [this](Page& page) { previewBook(this, page, project::datedHeader(header_)); });
+    book("fileCopy", "复制计算书",
+         [this](Page& page) { copyBook(page, project::datedHeader(header_)); });
     add("fileHeader", "计算书页眉…", [this] {
         project::BookHeader header = header_;
         if (editBookHeader(this, header)) setBookHeader(header);
@@ -193,13 +198,15 @@ project::Project MainWindow::currentProject() const {
     std::map<std::string, const Page*, project::NameOrder> pages;
     for (const auto& [form, w] : pages_)
         if (w && !w->discarded()) pages[form] = &w->page();
-    return project::captureProject(
+    project::Project p = project::captureProject(
         pages, header_, edition_,
         [this](std::string_view form) -> std::optional<project::PageInputs> {
             auto it = defaults_.find(form);
             if (it != defaults_.end()) return it->second;
             return std::nullopt;
         });
+    p.active = shownForm_.toStdString();
+    return p;
 }
 
 void MainWindow::updateModified() {
@@ -327,7 +334,10 @@ bool MainWindow::openProject(const QString& path) {
     setProject(path);
     stamp_ = stamp;
     rememberRecent(path);
-    if (shownForm_.isEmpty() && !file.pages.empty())
+    // The page that was shown when it was saved, else the one already shown or the first.
+    if (!file.active.empty())
+        shownForm_ = QString::fromStdString(file.active);
+    else if (shownForm_.isEmpty() && !file.pages.empty())
         shownForm_ = QString::fromStdString(file.pages.begin()->first);
     if (!shownForm_.isEmpty()) showPage(shownForm_);
     return true;
@@ -405,6 +415,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     QSettings().setValue(geometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::calculatedForBook() {
+    PageWindow* w = pageWindow(shownForm_);
+    if (!w) return false;
+    Page& page = w->page();
+    if (page.calculated() && !page.stale()) return true;
+    bool done = false;
+    w->view().dispatch([&] { done = page.recalculate(); });
+    return done;
 }
 
 Page* MainWindow::shownPage() const {

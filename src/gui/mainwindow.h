@@ -88,6 +88,8 @@ private:
     PageWindow* ensurePage(const PageInfo& info);
     PageWindow* addPage(std::unique_ptr<Page> model, const PageInfo& info);
     void dropPages();
+    // The shown page's results as its inputs give them (see the book actions).
+    bool calculatedForBook();
     // The shown page, where a book action applies; null when none is shown.
     Page* shownPage() const;
     project::Project currentProject() const;

@@ -50,7 +50,8 @@ constexpr int reportBesideWidth = 480; // the least width that puts the report b
 // A line edit keeps any text the model may hold (Qt cuts at 32767 characters by default).
 constexpr int fieldMaxLength = std::numeric_limits<int>::max();
 constexpr int spacing = 3;
-constexpr int rowSpacing = 2; // between the rows of a column
+constexpr int rowSpacing = 2;           // between the rows of a column
+constexpr Rgb staleText{150, 150, 150}; // results whose inputs have changed since
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -306,6 +307,9 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
 
     for (Binding& b : bindings_) push(b);
 
+    page_.setStaleHook([this] { showStale(); });
+    staleShown_ = page_.stale();
+
     focusTracking_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (Control* c = controlOf(now)) page_.setFocus(*c);
@@ -315,6 +319,7 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
 PageView::~PageView() {
     // The widgets go after this object; no signal of theirs may reach the page any more.
     disconnect(focusTracking_);
+    page_.setStaleHook(nullptr);
     for (Binding& b : bindings_) {
         b.widget->removeEventFilter(this);
         disconnect(b.widget, nullptr, this, nullptr);
@@ -594,12 +599,13 @@ void PageView::push(Binding& b) {
     const bool textChanged = all || s.text != b.shown.text;
     switch (kind) {
     case Kind::Text:
+        // What the calculation writes is read-only: selectable and copyable, never typed over.
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
             if (textChanged) line->setText(qs(s.text));
-            if (all || s.locked != b.shown.locked) line->setReadOnly(s.locked);
+            if (all || s.locked != b.shown.locked) line->setReadOnly(s.locked || written(b));
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
             if (textChanged) edit->setPlainText(qs(s.text));
-            if (all || s.locked != b.shown.locked) edit->setReadOnly(s.locked);
+            if (all || s.locked != b.shown.locked) edit->setReadOnly(s.locked || written(b));
         }
         break;
     case Kind::Label:
@@ -645,7 +651,7 @@ void PageView::push(Binding& b) {
         switch (kind) {
         case Kind::Text:
         case Kind::List:
-            setFore(p, QPalette::Text, s.fore);
+            setFore(p, QPalette::Text, written(b) && page_.stale() ? staleText : s.fore);
             p.setColor(QPalette::Disabled, QPalette::Text, disabledText(s.fore, s.back));
             setBack(p, QPalette::Base, s.back);
             break;
@@ -683,6 +689,25 @@ void PageView::push(Binding& b) {
 
     b.shown = s;
     b.pushed = true;
+}
+
+bool PageView::written(const Binding& b) {
+    return b.control->kind() == Kind::Text &&
+           static_cast<const TextBox*>(b.control)->writtenByCalculation();
+}
+
+void PageView::showStale() {
+    const bool stale = page_.stale();
+    if (stale == staleShown_) return;
+    staleShown_ = stale;
+    emit staleChanged(stale);
+    // The results' text colour goes grey, or back to the page's own.
+    for (Binding& b : bindings_) {
+        if (!written(b) || !b.pushed) continue;
+        QPalette p = b.widget->palette();
+        setFore(p, QPalette::Text, stale ? staleText : b.control->state().fore);
+        b.widget->setPalette(p);
+    }
 }
 
 void PageView::dispatch(const std::function<void()>& event) {

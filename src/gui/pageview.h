@@ -54,6 +54,10 @@ public:
     // The splitter between the inputs and the report pane; null on a page without a report.
     QSplitter* splitter() const { return split_; }
 
+signals:
+    // The results went stale (an input changed since they were computed) or fresh again.
+    void staleChanged(bool stale);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +87,8 @@ private:
     void leaveLater(TextBox& box);
     bool runPendingLeaves();
     void placeReport();
+    static bool written(const Binding& binding);
+    void showStale();
 
     Page& page_;
     std::vector<Binding> bindings_;
@@ -95,6 +101,7 @@ private:
     QWidget* inputs_ = nullptr; // what holds the inputs: the splitter's first pane, or this
     QLayout* pane_ = nullptr;   // the report pane's layout
     bool reportPlaced_ = false;
+    bool staleShown_ = false;
 };
 
 } // namespace daimo::gui

@@ -3,12 +3,16 @@
 #include "gui/pageview.h"
 
 #include <QApplication>
+
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace daimo::gui {
 
@@ -37,10 +41,35 @@ PageWindow::PageWindow(std::unique_ptr<Page> page, QMdiArea* area) : page_(std::
 }
 
 void PageWindow::setEdition(Edition edition) {
+    // A hidden page recalculates quietly: a refusal clears its results, and no box stands
+    // for a page nobody is looking at.
+    if (!isVisible()) page_->setMessagePort(nullptr);
     page_->setEdition(edition);
+    page_->setMessagePort(&port_);
     // A page may show inputs that only one edition reads.
     if (view_) view_->sync();
     showEditionNotice();
+}
+
+// The notices stand above the page, outside what scrolls.
+QLabel* PageWindow::addNotice(const char* name, const QString& text, const char* style) {
+    if (!notices_) {
+        auto* holder = new QWidget;
+        notices_ = new QVBoxLayout(holder);
+        notices_->setContentsMargins(0, 0, 0, 0);
+        notices_->setSpacing(0);
+        setWidget(nullptr);
+        notices_->addWidget(scroll_);
+        setWidget(holder);
+        scroll_->show();
+        holder->show();
+    }
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setStyleSheet(QString::fromUtf8(style));
+    notices_->insertWidget(notices_->count() - 1, label);
+    return label;
 }
 
 void PageWindow::showEditionNotice() {
@@ -48,31 +77,48 @@ void PageWindow::showEditionNotice() {
         if (notice_) notice_->hide();
         return;
     }
-    if (!notice_) {
-        auto* label = new QLabel(QString::fromUtf8(noCurrentEditionNotice));
-        label->setObjectName("editionNotice");
-        label->setWordWrap(true);
-        label->setStyleSheet("QLabel { background: #fff3c4; color: #5a3d00; padding: 1px 4px; }");
-        notice_ = label;
-        // The notice stands above the page, outside what scrolls.
-        auto* holder = new QWidget;
-        auto* layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        setWidget(nullptr);
-        layout->addWidget(label);
-        layout->addWidget(scroll_);
-        setWidget(holder);
-        scroll_->show();
-        holder->show();
-    }
+    if (!notice_)
+        notice_ = addNotice("editionNotice", QString::fromUtf8(noCurrentEditionNotice),
+                            "QLabel { background: #fff3c4; color: #5a3d00; padding: 1px 4px; }");
     notice_->show();
+}
+
+// Over the page's top right corner, in no layout: the page does not move when it shows.
+void PageWindow::showStaleNotice(bool stale) {
+    if (!stale && !staleNotice_) return;
+    if (!staleNotice_) {
+        auto* label = new QLabel(QStringLiteral("输入已修改，请重新计算"), scroll_);
+        label->setObjectName("staleNotice");
+        label->setStyleSheet("QLabel { background: #e4e4e4; color: #303030; padding: 2px 6px; "
+                             "border: 1px solid #a0a0a0; }");
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        staleNotice_ = label;
+        scroll_->installEventFilter(this);
+    }
+    staleNotice_->setVisible(stale);
+    placeStaleNotice();
+}
+
+void PageWindow::placeStaleNotice() {
+    if (!staleNotice_) return;
+    staleNotice_->adjustSize();
+    const int bar =
+        scroll_->verticalScrollBar()->isVisible() ? scroll_->verticalScrollBar()->width() : 0;
+    staleNotice_->move(std::max(0, scroll_->width() - bar - staleNotice_->width() - 4), 2);
+    staleNotice_->raise();
+}
+
+bool PageWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_ && event->type() == QEvent::Resize) placeStaleNotice();
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 PageView& PageWindow::view() {
     if (!view_) {
         view_ = new PageView(*page_);
         scroll_->setWidget(view_);
+        connect(view_, &PageView::staleChanged, this, &PageWindow::showStaleNotice);
+        showStaleNotice(page_->stale());
     }
     return *view_;
 }

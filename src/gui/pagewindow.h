@@ -12,7 +12,9 @@
 #include <memory>
 
 class QMdiArea;
+class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace daimo::gui {
 
@@ -38,6 +40,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class BoxPort : public MessagePort {
@@ -52,9 +55,14 @@ private:
     std::unique_ptr<Page> page_;
     BoxPort port_{*this};
     void showEditionNotice();
+    void showStaleNotice(bool stale);
+    void placeStaleNotice();
+    QLabel* addNotice(const char* name, const QString& text, const char* style);
 
     QScrollArea* scroll_ = nullptr;
     QWidget* notice_ = nullptr;
+    QWidget* staleNotice_ = nullptr;
+    QVBoxLayout* notices_ = nullptr; // above the scroll area, made with the first notice
     PageView* view_ = nullptr;
     bool discarded_ = false;
 };

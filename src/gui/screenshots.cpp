@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScrollArea>
@@ -79,6 +80,21 @@ int saveScreenshots(MainWindow& window, const QString& dir, QSize size) {
             ++failures;
         }
         page->view().grab().save(QDir(dir).filePath(current + "_page.png"));
+        // And once an input has changed after the calculation: the results go stale.
+        if (!page->page().calculated()) continue;
+        for (const auto& c : page->page().controls()) {
+            if (c->kind() != Kind::Text || !c->visible() || !c->enabled()) continue;
+            const auto& box = static_cast<const TextBox&>(*c);
+            if (box.writtenByCalculation() || box.isInternal() || box.locked()) continue;
+            auto* edit = qobject_cast<QLineEdit*>(page->view().widgetOf(c.get()));
+            if (!edit) continue;
+            const QString was = edit->text();
+            edit->setText(was + "1");
+            settle(50);
+            window.grab().save(QDir(dir).filePath(current + "_stale.png"));
+            edit->setText(was);
+            break;
+        }
     }
     return failures;
 }

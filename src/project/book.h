@@ -37,6 +37,9 @@ struct Book {
 
 Book makeBook(const Page& page, const BookHeader& header);
 
+// The header with an empty 日期 filled with today's date (YYYY-MM-DD, local time).
+BookHeader datedHeader(BookHeader header);
+
 // The labelled fields of the header block, in print order ({"工程名称", project} ...).
 std::vector<std::pair<std::string, std::string>> headerFields(const Book& book);
 

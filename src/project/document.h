@@ -1,6 +1,6 @@
 #pragma once
 // The formats of the calculation book that need the Qt layer (PDF, ODF), behind a plain
-// interface: the program and daimo-cli link the Qt writer (gui/book_document.cpp), a build
+// interface: the program and daimo-cli link the Qt writer (project/book_document.cpp), a build
 // without Qt links document_none.cpp, which says these formats are not available.
 #include "project/book.h"
 

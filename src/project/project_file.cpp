@@ -295,6 +295,22 @@ Project fromJson(const ordered_json& root) {
                                       std::string(v.type_name())};
                 }
             }
+        } else if (key == "calculated") {
+            if (!value.is_object()) throw Refused{"已计算的页面（\"calculated\"）应为一组页面"};
+            for (const auto& [form, buttons] : value.items()) {
+                if (!pageInfo(form)) throw Refused{"项目文件中有未知的页面“" + form + "”"};
+                if (!buttons.is_array())
+                    throw Refused{"页面 " + form + " 已计算的按钮应为一列名称"};
+                std::vector<std::string>& names = p.calculated[form];
+                for (const auto& b : buttons) {
+                    if (!b.is_string()) throw Refused{"页面 " + form + " 已计算的按钮应为名称"};
+                    names.push_back(b.get<std::string>());
+                }
+            }
+        } else if (key == "active") {
+            if (!value.is_string() || !pageInfo(value.get<std::string>()))
+                throw Refused{"当前页面（\"active\"）" + value.dump() + " 不是本程序的页面"};
+            p.active = value.get<std::string>();
         } else {
             throw Refused{"项目文件中有未知的项“" + key + "”"};
         }
@@ -417,6 +433,11 @@ std::optional<std::string> serializeProject(const Project& project) {
                 controls[name] = std::get<std::string>(value);
         }
     }
+    if (!project.calculated.empty()) {
+        ordered_json& calculated = root["calculated"] = ordered_json::object();
+        for (const auto& [form, buttons] : project.calculated) calculated[form] = buttons;
+    }
+    if (!project.active.empty()) root["active"] = project.active;
     try {
         return root.dump(2, ' ', false, ordered_json::error_handler_t::strict) + "\n";
     } catch (const ordered_json::type_error&) {
@@ -463,11 +484,26 @@ std::optional<std::string> writeProject(const std::string& path, const Project& 
 std::variant<RestoredPages, std::string> restorePages(const Project& project,
                                                       const PageMaker& make) {
     RestoredPages pages;
-    for (const auto& [form, inputs] : project.pages) {
+    std::set<std::string, NameOrder> forms;
+    for (const auto& entry : project.pages) forms.insert(entry.first);
+    for (const auto& entry : project.calculated) forms.insert(entry.first);
+    static const PageInputs none;
+    for (const std::string& form : forms) {
         std::unique_ptr<Page> page = make ? make(form) : createPage(form);
         if (!page) return "项目中的页面 " + form + " 在本程序中不存在";
         page->setEdition(project.edition);
+        const auto saved = project.pages.find(form);
+        const PageInputs& inputs = saved == project.pages.end() ? none : saved->second;
         if (std::optional<std::string> error = restoreInputs(*page, inputs)) return *error;
+        // Calculated when saved: calculated again, the results as the inputs give them.
+        if (auto it = project.calculated.find(form); it != project.calculated.end()) {
+            for (const std::string& name : it->second) {
+                const Control* c = page->find(name);
+                if (!c || c->kind() != Kind::Button)
+                    return "项目中页面 " + form + " 的 " + name + " 不是计算按钮";
+            }
+            for (const std::string& name : it->second) page->click(*page->find(name));
+        }
         pages.emplace(form, std::move(page));
     }
     return pages;
@@ -488,6 +524,9 @@ Project captureProject(const std::map<std::string, const Page*, NameOrder>& page
         if (!page) continue;
         PageInputs inputs = captureInputs(*page);
         const std::optional<PageInputs> fresh = defaults ? defaults(form) : freshInputs(form);
+        // A calculated page is calculated again on opening (from its defaults when it has no
+        // inputs of its own in the file).
+        if (page->calculated() && !page->stale()) p.calculated.emplace(form, page->calculations());
         if (!fresh || inputs != *fresh) p.pages.emplace(form, std::move(inputs));
     }
     return p;

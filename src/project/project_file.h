@@ -5,7 +5,8 @@
 //   {"format": "daimo-project", "version": 1,
 //    "header": {"project": "…", "member": "…", "designer": "…", "checker": "…", "date": "…"},
 //    "edition": "2002",
-//    "pages": {"Form1": {"Text1": "18", "Option3": true, "Combo1": "C30"}}}
+//    "pages": {"Form1": {"Text1": "18", "Option3": true, "Combo1": "C30"}},
+//    "calculated": {"Form1": ["Command1"]}, "active": "Form1"}
 //
 // Results are not kept: they come from the user's click. Inputs go back into a page through the
 // paths a user's input takes, so a file can give a page no state a user could not give it.
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace daimo::project {
 
@@ -59,6 +61,11 @@ struct Project {
     BookHeader header;
     Edition edition = Edition::Code2002;
     std::map<std::string, PageInputs, NameOrder> pages; // form name → inputs
+    // Where the work stood, not what it is: the calculations each page had run (their buttons,
+    // calculated again on opening) and the page that was shown. Not compared: a calculation
+    // or a page switch leaves nothing unsaved.
+    std::map<std::string, std::vector<std::string>, NameOrder> calculated;
+    std::string active;
     bool operator==(const Project& o) const {
         return formatVersion == o.formatVersion && header == o.header && edition == o.edition &&
                pages == o.pages;

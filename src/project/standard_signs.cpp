@@ -115,4 +115,21 @@ std::vector<Run> richRuns(std::string_view text) {
     return runs;
 }
 
+std::vector<Run> printRuns(std::string_view text) {
+    std::vector<Run> runs;
+    auto add = [&runs](std::string_view piece, Script script) {
+        if (runs.empty() || runs.back().script != script) runs.push_back(Run{{}, script});
+        runs.back().text += piece;
+    };
+    scan(
+        text, [&](char c) { add(std::string_view(&c, 1), Script::Normal); },
+        [&](const SignMapping& m) {
+            if (std::string_view(m.plain).find('^') == std::string_view::npos)
+                add(m.plain, Script::Normal);
+            else
+                add(m.rich, m.script);
+        });
+    return runs;
+}
+
 } // namespace daimo::project

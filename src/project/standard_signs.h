@@ -35,5 +35,8 @@ struct Run {
     Script script = Script::Normal;
 };
 std::vector<Run> richRuns(std::string_view text);
+// As printed: each sign as its standard character (², ⁻³, ₁, Φ) in the running text, and as a
+// raised or lowered run only where no such character exists (the ½ power).
+std::vector<Run> printRuns(std::string_view text);
 
 } // namespace daimo::project

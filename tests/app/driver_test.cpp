@@ -32,8 +32,9 @@ TEST(RunAction, EachFormOfAction) {
         {{"type:Text1=\\b\\b\\r"}, "Text1", "3", {}, "Option3"},
         {{"type:Text1=\\n"}, "Text1", "300", {}, "Option3"},
         {{"type:Text4=\\b"}, "Text4", "11", {}, "Text4"},
-        {{"type:Text9=a\\\\b"}, "Text9", "a\\b", {}, "Text9"},
-        {{"type:Text9=a\\tb\\x"}, "Text9", "ab\\x", {}, "Text9"},
+        {{"type:Text6=a\\\\b"}, "Text6", "a\\b", {}, "Text6"},
+        {{"type:Text6=a\\tb\\x"}, "Text6", "ab\\x", {}, "Text6"},
+        {{"type:Text9=ab"}, "Text9", "", {}, "Text9"}, // a report takes no keys
         {{"type:Text6=中文"}, "Text6", "中文", {}, "Text6"},
         {{"type:Text6="}, "Text6", "", {}, "Text6"}, // the focus moves even without keys
         {{"Text2=abc", "leave:Text2"}, "Text2", "200", {}, nullptr},

@@ -170,20 +170,15 @@ TEST(PageKeys, TypingGoesThroughTheFieldsRule) {
         const char* focus; // after the keys
     };
     const Case cases[] = {
-        {"Text1", U"a-1.5", "3001.5", "Text1"},
-        {"Text1", U"\b\b9", "39", "Text1"},
+        {"Text1", U"a-1.5", "3001.5", "Text1"}, {"Text1", U"\b\b9", "39", "Text1"},
         {"Text1", U"7\r", "3007", "Option3"}, // Enter moves on, types nothing
-        {"Text2", U".5\r", "45", "Text3"},
-        {"Text3", U"\r", "150", "Text4"},
-        {"Text4", U"\b25\b", "11211", "Text4"},
-        {"Text4", U"\r", "1", "Text5"},
+        {"Text2", U".5\r", "45", "Text3"},      {"Text3", U"\r", "150", "Text4"},
+        {"Text4", U"\b25\b", "11211", "Text4"}, {"Text4", U"\r", "1", "Text5"},
         {"Text5", U"bBc\r", "BBC", "Text5"},   // Enter is discarded, no move
         {"Text6", U"中文\r", "中文", "Text6"}, // no rule: Enter does nothing
         {"Text6", U"中\b", "", "Text6"},       // Backspace takes the whole character
-        {"Text9", U"ab\rc", "ab\r\nc", "Text9"},
-        {"Text9", U"ab\r\b", "ab", "Text9"}, // Backspace takes the line break whole
-        {"Text9", U"\b\b", "", "Text9"},
-        {"Text5", U"\b\b", "B", "Text5"},
+        {"Text9", U"ab\rc", "", "Text9"},      // the report and the results take no keys
+        {"Text10", U"12\b", "", "Text10"},      {"Text5", U"\b\b", "B", "Text5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -445,6 +440,129 @@ TEST(PageCalculation, MessagesSaidBeforeARefusalComeFirst) {
     EXPECT_EQ(texts(),
               (std::vector<std::string>{"第一条", "第二条", "除数为零", "第一条", "第二条"}));
     EXPECT_EQ(page.restores(), 1);
+}
+
+} // namespace
+} // namespace daimo
+
+namespace daimo {
+namespace {
+
+using testing_pages::SamplePage;
+
+// A page with both editions whose report names the one it ran by.
+class TwoEditionPage : public SamplePage {
+public:
+    TwoEditionPage() {
+        calculate.handler = [this] {
+            calculateDefault();
+            report.setText(report.text() +
+                           (effectiveEdition() == Edition::Current ? "现行" : "2002"));
+        };
+    }
+    bool hasCurrentEdition() const override { return true; }
+};
+
+TEST(PageResults, AnInputChangedAfterACalculationMakesTheResultsStale) {
+    struct Case {
+        const char* what;
+        std::function<void(SamplePage&)> change;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"paste", [](SamplePage& p) { p.paste(p.width, "400"); }, true},
+        {"same text pasted", [](SamplePage& p) { p.paste(p.width, "300"); }, false},
+        {"key", [](SamplePage& p) { p.typeKey(p.width, U'5'); }, true},
+        {"Enter only", [](SamplePage& p) { p.typeKey(p.width, keyEnter); }, false},
+        {"option", [](SamplePage& p) { p.click(p.optionA2); }, true},
+        {"check box", [](SamplePage& p) { p.click(p.checkB); }, true},
+        {"list", [](SamplePage& p) { p.choose(p.steel, "HRB400"); }, true},
+        {"leave repair", [](SamplePage& p) { p.paste(p.count, "x"), p.leave(p.count); }, true},
+        {"calculated again", [](SamplePage& p) { p.paste(p.width, "1"), p.click(p.calculate); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SamplePage p;
+        int hooks = 0;
+        p.setStaleHook([&] { ++hooks; });
+        EXPECT_FALSE(p.calculated());
+        p.paste(p.width, "350"); // before any calculation nothing is stale
+        EXPECT_FALSE(p.stale());
+        p.paste(p.width, "300");
+        p.click(p.calculate);
+        ASSERT_TRUE(p.calculated());
+        EXPECT_FALSE(p.stale());
+        c.change(p);
+        EXPECT_EQ(p.stale(), c.stale);
+        EXPECT_EQ(hooks > 0, c.stale || std::string(c.what) == "calculated again");
+    }
+}
+
+TEST(PageResults, ResultsAndReportsTakeNoTypingButInputsDo) {
+    SamplePage p;
+    p.click(p.calculate);
+    const std::string total = p.totalWidth.text();
+    for (char32_t k : U"999") p.typeKey(p.totalWidth, k);
+    for (char32_t k : U"OK") p.typeKey(p.report, k);
+    EXPECT_EQ(p.totalWidth.text(), total);
+    EXPECT_EQ(p.report.text().find("OK"), std::string::npos);
+    EXPECT_FALSE(p.stale());
+    EXPECT_TRUE(p.totalWidth.writtenByCalculation());
+    EXPECT_TRUE(p.report.writtenByCalculation());
+    EXPECT_FALSE(p.width.writtenByCalculation());
+    // A result the page reads back stays an input.
+    TextBox& both = p.totalWidth.alsoInput();
+    EXPECT_FALSE(both.writtenByCalculation());
+}
+
+TEST(PageResults, RecalculateRunsWhatRanOrClearsWhenItCannotProceed) {
+    SamplePage p;
+    const auto fresh = p.snapshot();
+    p.click(p.calculate);
+    p.paste(p.width, "500");
+    ASSERT_TRUE(p.stale());
+    EXPECT_TRUE(p.recalculate());
+    EXPECT_FALSE(p.stale());
+    EXPECT_EQ(p.totalWidth.text(), "2,000");
+    EXPECT_EQ(p.calculations(), std::vector<std::string>{"Command1"});
+
+    p.paste(p.spacing, "0"); // a zero divisor: cannot proceed
+    const std::size_t shown = p.messages().size();
+    EXPECT_FALSE(p.recalculate());
+    EXPECT_EQ(p.messages().size(), shown + 1);
+    EXPECT_FALSE(p.calculated());
+    EXPECT_FALSE(p.stale());
+    for (const Control* c : {(Control*)&p.totalWidth, (Control*)&p.perMetre, (Control*)&p.report})
+        EXPECT_EQ(
+            c->state(),
+            fresh.states[std::size_t(std::find_if(p.controls().begin(), p.controls().end(),
+                                                  [&](const auto& u) { return u.get() == c; }) -
+                                     p.controls().begin())]);
+    // Nothing ran yet: every calculation of the page runs.
+    SamplePage q;
+    EXPECT_TRUE(q.recalculate());
+    EXPECT_TRUE(q.calculated());
+    EXPECT_EQ(q.perMetre.text(), "6.66666666666667");
+}
+
+TEST(PageResults, SwitchingTheEditionRecalculatesACalculatedPage) {
+    TwoEditionPage p;
+    p.setEdition(Edition::Current); // not calculated: nothing runs
+    EXPECT_TRUE(p.report.text().empty());
+    p.click(p.calculate);
+    EXPECT_EQ(p.resultsEdition(), Edition::Current);
+    EXPECT_NE(p.report.text().find("现行"), std::string::npos);
+    p.setEdition(Edition::Code2002);
+    EXPECT_EQ(p.resultsEdition(), Edition::Code2002);
+    EXPECT_NE(p.report.text().find("2002"), std::string::npos);
+    EXPECT_EQ(p.report.text().find("现行"), std::string::npos);
+    // Stale inputs are taken as they stand; a refusal leaves no result of the other edition.
+    p.paste(p.spacing, "0");
+    p.setEdition(Edition::Current);
+    EXPECT_FALSE(p.calculated());
+    EXPECT_TRUE(p.report.text().empty());
+    EXPECT_TRUE(p.totalWidth.text().empty());
 }
 
 } // namespace

@@ -258,7 +258,7 @@ TEST(CliLoad, ThousandsOfActionsRunQuickly) {
         args.push_back("choose:Combo1=HRB400");
         args.push_back("Check1");
         args.push_back("Command1");
-        args.push_back("type:Text9=报告\\r");
+        args.push_back("type:Text6=报告\\r");
     }
     const auto start = std::chrono::steady_clock::now();
     const Outcome r = cli(args);
@@ -313,6 +313,23 @@ TEST(CliProgram, ExitStatuses) {
     const json j = json::parse(out);
     EXPECT_EQ(j["page"], "Form13");
     EXPECT_EQ(j["caption"], "Form13");
+}
+
+TEST(CliResults, AResultFieldTakesNoTextAndAStaleRunSaysSo) {
+    for (const char* action : {"Text14=999", "type:Text14=999", "Text20=OK"}) {
+        SCOPED_TRACE(action);
+        const Outcome r = cli({"Form1", "Command1", action});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("is a result of the calculation"), std::string::npos) << r.err;
+    }
+    const Outcome stale = cli({"--json", "Form1", "Command1", "Text1=20"});
+    ASSERT_EQ(stale.status, 0) << stale.err;
+    EXPECT_EQ(json::parse(stale.out)["stale"], true);
+    const Outcome fresh = cli({"--json", "Form1", "Text1=20", "Command1"});
+    EXPECT_FALSE(json::parse(fresh.out).contains("stale"));
+    EXPECT_NE(cli({"Form1", "Command1", "Text1=20"}).err.find("输入已修改，请重新计算"),
+              std::string::npos);
+    EXPECT_EQ(cli({"Form1", "Text1=20", "Command1"}).err.find("输入已修改"), std::string::npos);
 }
 
 } // namespace

@@ -663,5 +663,39 @@ TEST(CliExport, TheProgramWritesEveryFormat) {
     }
 }
 
+// A book follows from the inputs: computed first when nothing was or an input changed since,
+// and not written when the calculation cannot proceed.
+TEST(CliExport, TheBookIsComputedFromTheInputsOrNotWritten) {
+    const std::string dir = freshDir();
+    struct Case {
+        std::vector<std::string> actions;
+        int status;
+        const char* holds; // in the book; null: no book
+    };
+    const Case cases[] = {
+        {{"Form19"}, 0, "换算后配筋面积As2=1,537mm²"},      {{"Form1"}, 0, "满足要求"},
+        {{"Form1", "Command1", "Text15=14"}, 0, "Φ14@100"}, {{"Form1", "Text16=0"}, 1, nullptr},
+        {{"Form1", "Command1", "Text16=0"}, 1, nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir + "book" + std::to_string(++n) + ".txt";
+        SCOPED_TRACE(path);
+        std::vector<std::string> args = {"--export", path};
+        args.insert(args.end(), c.actions.begin(), c.actions.end());
+        const Outcome r = cli(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        struct stat st {};
+        if (!c.holds) {
+            EXPECT_NE(stat(path.c_str(), &st), 0);
+            EXPECT_NE(r.err.find("未导出计算书"), std::string::npos) << r.err;
+            continue;
+        }
+        const std::string text = slurp(path);
+        EXPECT_NE(text.find(c.holds), std::string::npos) << text;
+        EXPECT_EQ(text.find("Text"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace daimo

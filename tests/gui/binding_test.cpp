@@ -256,13 +256,13 @@ private slots:
         QCOMPARE(page->free.text(), std::string("ab1"));
         QTest::keyClick(free, Qt::Key_Backspace);
         QCOMPARE(page->free.text(), std::string("ab"));
-        // The report box keeps CR LF line ends.
+        // The report box is the calculation's: read-only, nothing typed reaches it.
         auto* report = widget<QPlainTextEdit>("Text20");
+        QVERIFY(report->isReadOnly());
         report->setFocus();
         QTest::keyClicks(report, "x");
         QTest::keyClick(report, Qt::Key_Return);
-        QTest::keyClicks(report, "y");
-        QCOMPARE(page->report.text(), std::string("x\r\ny"));
+        QCOMPARE(page->report.text(), std::string());
     }
 
     void optionsAndCheckBoxByClicks() {
@@ -460,7 +460,7 @@ private slots:
         QTest::newRow("report box decimal") << "Text8"
                                             << ""
                                             << "1a.-"
-                                            << "1."
+                                            << ""
                                             << "Text8";
         QTest::newRow("report box enter") << "Text8"
                                           << "5"

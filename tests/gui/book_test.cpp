@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace daimo;
@@ -36,12 +38,6 @@ QString run(const QString& program, const QStringList& args) {
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// Runs of spaces as one, so a line matches however a tool spaced it; compatibility forms as
-// their characters: Qt's PDF names some CJK glyphs by the Kangxi radical they share (工 as ⼯).
-QString simplified(const QString& s) {
-    return s.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 // DAIMO_KEEP_BOOK=DIR keeps the written books there, to look at.
@@ -93,31 +89,45 @@ private slots:
         QVERIFY2(!error, error ? error->c_str() : "");
 
         keep(path);
-        const QString text = simplified(run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}));
-        QVERIFY(!text.isEmpty());
+        // The text layer is the characters shown: found as they are, no radical, no private use.
+        const QString raw = run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+        QVERIFY(!raw.isEmpty());
+        for (const char* word : {"工程名称", "混凝土", "满足要求", "kN/m³", "mm²", "裂缝宽度"})
+            QVERIFY2(raw.contains(QString::fromUtf8(word)), word);
+        for (const QChar c : raw) {
+            QVERIFY2(c.unicode() < 0x2F00 || c.unicode() > 0x2FDF, "a Kangxi radical");
+            QVERIFY2(c.unicode() < 0xE000 || c.unicode() > 0xF8FF, "a private-use sign");
+        }
+        // Without blanks and line ends: a long line wraps on the page.
+        const auto bare = [](QString t) { return t.remove(QRegularExpression("\\s")); };
+        const QString text = bare(raw);
         for (const std::string& field :
              {header.project, header.member, header.designer, header.checker, header.date})
-            QVERIFY2(text.contains(simplified(q(field))), field.c_str());
-        QVERIFY(text.contains(simplified(q(page->caption()))));
-        // The PDF draws the signs with the embedded symbol font; its text keeps their code
-        // points, as the program's report does.
-        const auto lines = signedLines(*page);
-        QVERIFY(lines.size() >= 3);
-        for (const std::string& line : lines)
-            QVERIFY2(text.contains(simplified(q(line))), line.c_str());
+            QVERIFY2(text.contains(bare(q(field))), field.c_str());
+        QVERIFY(text.contains(q(page->caption())));
+        for (const std::string& line : signedLines(*page))
+            QVERIFY2(text.contains(bare(q(project::plainSigns(line)))), line.c_str());
+
+        // Every page headed with the project and member and numbered of how many.
+        const int pages =
+            run("pdfinfo", {path}).section("Pages:", 1).simplified().section(' ', 0, 0).toInt();
+        QVERIFY(pages >= 2);
+        for (int i = 1; i <= pages; ++i) {
+            QString one = run("pdftotext", {"-f", QString::number(i), "-l", QString::number(i),
+                                            "-enc", "UTF-8", path, "-"});
+            QVERIFY2(one.contains(QStringLiteral("工程名称：某住宅楼地下室")), qPrintable(one));
+            QVERIFY(one.contains(QStringLiteral("构件：外墙WQ1")));
+            QVERIFY(one.remove(' ').contains(QStringLiteral("第%1页共%2页").arg(i).arg(pages)));
+        }
 
         // name type encoding emb sub uni object ID: every font embedded.
         const QStringList fonts = run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
-        bool cjk = false, symbols = false;
         for (const QString& f : fonts) {
             const QStringList cols = f.split(' ', Qt::SkipEmptyParts);
             QVERIFY(cols.size() >= 5);
             QVERIFY2(cols.contains("yes"), qPrintable(f));
-            cjk |= f.contains("NotoSans");
-            symbols |= f.contains("DaimoSymbols");
         }
-        QVERIFY2(cjk && symbols, qPrintable(fonts.join('\n')));
     }
 
     void odtHoldsHeaderAndMappedReport() {
@@ -126,16 +136,55 @@ private slots:
         const auto error = project::exportBook(*page, header, path.toStdString());
         QVERIFY2(!error, error ? error->c_str() : "");
         keep(path);
+        QVERIFY(run("unzip", {"-t", path}).contains("No errors"));
+        QCOMPARE(run("unzip", {"-p", path, "mimetype"}),
+                 QStringLiteral("application/vnd.oasis.opendocument.text"));
         const QString content = run("unzip", {"-p", path, "content.xml"});
         QVERIFY(content.contains(q(header.project)));
         QVERIFY(content.contains(q(header.checker)));
         // ODF: the bar's stand-in in the text, superscripts as raised runs, no private use.
         QVERIFY(content.contains("实配钢筋为：Φ"));
-        QVERIFY(content.contains("style:text-position=\"super"));
+        QVERIFY(content.contains("<text:span text:style-name=\"Sup\">3</text:span>"));
         for (const project::SignMapping& m : project::signTable())
             QVERIFY(!content.contains(QChar(char16_t(m.code))));
         // The drawings go along as pictures.
         QVERIFY(run("unzip", {"-l", path}).contains("Pictures/"));
+        // Every text style names its Asian face, size and weight, and Chinese; the pages are
+        // headed and numbered; a wrapped report line hangs.
+        const QString styles = run("unzip", {"-p", path, "styles.xml"});
+        const int texts = styles.count("<style:text-properties style:font-name=");
+        QVERIFY(texts >= 6);
+        for (const char* attribute :
+             {"style:font-name-asian=", "style:font-size-asian=", "style:font-weight-asian=",
+              "style:language-asian=\"zh\"", "style:country-asian=\"CN\""})
+            QCOMPARE(styles.count(attribute), texts);
+        QVERIFY(styles.contains("<text:page-number"));
+        QVERIFY(styles.contains("<text:page-count"));
+        QVERIFY(styles.contains(
+            QStringLiteral("工程名称：某住宅楼地下室<text:s text:c=\"4\"/>构件：外墙WQ1")));
+        QVERIFY(styles.contains("fo:font-size=\"9pt\" style:font-size-asian=\"9pt\""));
+        QVERIFY(styles.contains("fo:margin-left=\"1.2cm\" fo:text-indent=\"-1.2cm\""));
+    }
+
+    // Where LibreOffice is installed: it opens the file and lays it out headed and numbered.
+    void odtOpensInLibreOffice() {
+        const QString office = QStandardPaths::findExecutable("soffice");
+        if (office.isEmpty()) QSKIP("LibreOffice is not installed");
+        const auto page = calculatedForm1();
+        const QString path = dir.filePath("office.odt");
+        QVERIFY(!project::exportBook(*page, header, path.toStdString()));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path()); // a profile of its own
+        p.setProcessEnvironment(env);
+        p.start(office, {"--headless", "--convert-to", "pdf", "--outdir", dir.path(), path});
+        QVERIFY(p.waitForFinished(180000));
+        const QString pdf = dir.filePath("office.pdf");
+        QVERIFY2(QFile::exists(pdf), p.readAllStandardError().constData());
+        const QString text = run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).remove(' ');
+        QVERIFY(text.contains(QStringLiteral("工程名称：某住宅楼地下室")));
+        QVERIFY(text.contains(QStringLiteral("第1页共")));
+        QVERIFY(text.contains(QStringLiteral("混凝土")));
     }
 
     void reportBoxCopiesStandardTextAndSuperscripts() {
@@ -162,12 +211,26 @@ private slots:
         QCOMPARE(mime->text().split('\n').first(), q(project::plainSigns(lines.front())));
     }
 
+    void theExportIsNamedAfterTheMemberAndThePage() {
+        const auto page = createPage("Form18");
+        QCOMPARE(gui::defaultBookName(*page, {}), QStringLiteral("梁配筋.pdf"));
+        project::BookHeader h;
+        h.member = " KL-1/2 ";
+        QCOMPARE(gui::defaultBookName(*page, h), QStringLiteral("KL-1_2-梁配筋.pdf"));
+        QCOMPARE(gui::defaultBookName(*calculatedForm1(), header),
+                 QStringLiteral("外墙WQ1-单层地下室侧墙计算.pdf"));
+    }
+
     void copyBookPutsBothFormats() {
         const auto page = calculatedForm1();
         QApplication::clipboard()->clear();
-        gui::copyBook(*page);
+        gui::copyBook(*page, header);
         const QMimeData* mime = QApplication::clipboard()->mimeData();
         QVERIFY(mime && mime->hasText() && mime->hasHtml());
+        // The header block comes along.
+        QVERIFY(mime->text().contains(QStringLiteral("工程名称：某住宅楼地下室")));
+        QVERIFY(mime->text().contains(QStringLiteral("构件：外墙WQ1")));
+        QVERIFY(mime->html().contains(QStringLiteral("某住宅楼地下室")));
         const auto lines = signedLines(*page);
         for (const std::string& line : lines) {
             QVERIFY(mime->text().contains(q(project::plainSigns(line))));

@@ -6,8 +6,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -168,6 +170,70 @@ private slots:
         QVERIFY(!window->projectModified());
         window->findChild<QAction*>("editionCurrent")->trigger();
         QVERIFY(window->projectModified());
+    }
+
+    // Results follow the inputs and the edition: stale and greyed once an input changes, never
+    // typed over, computed again before a book and when the edition is switched.
+    void resultsFollowTheInputsAndTheEdition() {
+        window->showPage("Form2"); // calculated, then hidden
+        Page* hidden = window->page("Form2");
+        hidden->click(*hidden->find("Command1"));
+        window->showPage("Form18");
+        gui::PageWindow* pw = window->pageWindow("Form18");
+        Page& page = pw->page();
+        QTest::mouseClick(pw->view().widgetOf("Command1"), Qt::LeftButton);
+        QVERIFY(page.calculated());
+        auto* result = widget<QLineEdit>("Form18", "Text8");
+        QVERIFY(result->isReadOnly());
+        const QColor fresh = result->palette().color(QPalette::Text);
+        type(field("Form18", "Text1"), "350");
+        QVERIFY(page.stale());
+        auto* notice = pw->findChild<QLabel*>("staleNotice");
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("输入已修改，请重新计算"));
+        QVERIFY(result->palette().color(QPalette::Text) != fresh);
+        // 复制计算书 computes first: the book is of b=350.
+        QApplication::clipboard()->clear();
+        window->findChild<QAction*>("fileCopy")->trigger();
+        QVERIFY(!page.stale());
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(result->palette().color(QPalette::Text), fresh);
+        QVERIFY(QApplication::clipboard()->text().contains("b=350mm"));
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("工程名称：")));
+
+        const std::string before = page.find("Text18")->text();
+        window->findChild<QAction*>("editionCurrent")->trigger();
+        QCOMPARE(answers->others, 0);
+        for (Page* p : {&page, hidden}) {
+            QVERIFY(p->calculated());
+            QCOMPARE(int(p->resultsEdition()), int(p->effectiveEdition()));
+        }
+        if (page.hasCurrentEdition()) {
+            QVERIFY(page.find("Text18")->text() != before);
+            QVERIFY(project::makeBook(page, {}).edition.find("现行") != std::string::npos);
+        }
+        // The page shows what was computed again.
+        const QString shown = widget<QPlainTextEdit>("Form18", "Text18")->toPlainText();
+        QCOMPARE(shown.simplified(),
+                 QString::fromStdString(page.find("Text18")->text()).simplified());
+    }
+
+    // A page calculated when saved is calculated on opening, and the shown page comes back.
+    void openingCalculatesAgainOnTheActivePage() {
+        window->showPage("Form1");
+        Page* form1 = window->page("Form1");
+        form1->click(*form1->find("Command1"));
+        window->showPage("Form6");
+        const QString file = path("calculated.daimo");
+        QVERIFY(window->saveProjectAs(file));
+        QVERIFY(window->newProject());
+        window->showPage("Form4");
+        QVERIFY(window->openProject(file));
+        QVERIFY(window->pageWindow("Form6")->isVisible());
+        QVERIFY(!window->pageWindow("Form1")->isVisible());
+        QVERIFY(window->page("Form1")->calculated());
+        QVERIFY(!window->page("Form1")->find("Text20")->text().empty());
+        QVERIFY(!window->page("Form6")->calculated());
     }
 
     void saveThenOpenBringsEveryInputBack() {

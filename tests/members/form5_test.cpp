@@ -252,7 +252,7 @@ TEST_F(Form5Test, KeyRules) {
     auto& minimum = static_cast<daimo::TextBox&>(*page->find("Text25"));
     minimum.setText("");
     for (char32_t k : U"1.5a") page->typeKey(minimum, k);
-    EXPECT_EQ(minimum.text(), "1.5");
+    EXPECT_EQ(minimum.text(), ""); // a result takes no keys
     page->typeKey(b, daimo::keyEnter);
     EXPECT_EQ(page->focus()->name(), "Text2");
 }

@@ -140,7 +140,8 @@ TEST_F(Form9Test, EveryFieldTakesDecimalKeys) {
         auto& box = static_cast<daimo::TextBox&>(*page->find(name));
         box.setText("");
         for (char32_t k : U"1.5a-") page->typeKey(box, k);
-        EXPECT_EQ(box.text(), "1.5");
+        // The result fields keep their rule for Enter but take no text.
+        EXPECT_EQ(box.text(), box.isResult() ? "" : "1.5");
         page->typeKey(box, daimo::keyEnter);
         EXPECT_NE(page->focus(), &box);
     }

@@ -102,15 +102,87 @@ TEST(Book, AReportPageGivesItsReportLinesDrawingAndHeader) {
     std::vector<std::string> lines = reportLines(page->find("Text20")->text());
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(book.lines, lines);
+    // The report, then the verdict the page shows beside it, as the page labels it.
+    ASSERT_GT(book.lines.size(), lines.size());
+    EXPECT_EQ(std::vector<std::string>(book.lines.begin(), book.lines.begin() + lines.size()),
+              lines);
+    EXPECT_EQ(book.lines.back(), "    配筋率ρ=0.67%  裂缝宽度ω=0.0377mm满足要求");
 }
 
-TEST(Book, APageWithoutReportGivesItsResultFields) {
+TEST(Book, EveryCrackVerdictOfThePageIsInTheBook) {
+    // Form2's defaults fail the second storey's crack check.
+    for (const char* form : {"Form1", "Form2", "Form3", "Form17"}) {
+        SCOPED_TRACE(form);
+        const auto page = calculated(form);
+        const Book book = makeBook(*page, header);
+        int verdicts = 0;
+        for (const auto& c : page->controls())
+            if (c->kind() == Kind::Text && c->visible() &&
+                (c->text() == "满足要求" || c->text() == "不满足要求"))
+                ++verdicts;
+        ASSERT_GT(verdicts, 0);
+        const auto at = std::find(book.lines.begin(), book.lines.end(), "验算结论：");
+        ASSERT_NE(at, book.lines.end());
+        int inBook = 0;
+        for (auto it = at; it != book.lines.end(); ++it)
+            for (std::size_t p = it->find("满足要求"); p != std::string::npos;
+                 p = it->find("满足要求", p + 1))
+                ++inBook;
+        EXPECT_EQ(inBook, verdicts);
+    }
+    const Book form2 = makeBook(*calculated("Form2"), header);
+    EXPECT_EQ(form2.lines.back(), "    配筋率ρ2=0.48%  裂缝宽度ω2=0.22mm；不满足要求");
+}
+
+TEST(Book, APageWithoutReportGivesInputsAndResultsWithCaptionAndUnit) {
     const auto page = calculated("Form19");
     const Book book = makeBook(*page, header);
-    ASSERT_FALSE(book.lines.empty());
-    EXPECT_EQ(book.lines.front(), "Text11: " + page->find("Text11")->text());
+    const std::vector<std::string> expected = {"输入数据：", "  原条件", "    原宽度b=200mm",
+                                               "    原高度h=500mm"};
+    ASSERT_GE(book.lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(book.lines.begin(), book.lines.begin() + 4), expected);
+    EXPECT_EQ(book.lines.back(), "    设计弯矩M=" + page->find("Text11")->text() +
+                                     "kN.m  换算后配筋面积As2=" + page->find("Text10")->text() +
+                                     "mm" + sup2 + "  配筋率ρ=" + page->find("Text12")->text() +
+                                     "%");
     EXPECT_TRUE(book.drawings.empty());
+    for (const std::string& line : book.lines) EXPECT_EQ(line.find("Text"), std::string::npos);
+}
+
+TEST(Book, BeforeACalculationNoFieldNameNorEmptyResultIsListed) {
+    for (const char* form : {"Form9", "Form10", "Form12", "Form19", "Form1"}) {
+        SCOPED_TRACE(form);
+        const auto page = createPage(form);
+        const Book book = makeBook(*page, header);
+        ASSERT_FALSE(book.lines.empty());
+        for (const std::string& line : book.lines) {
+            EXPECT_EQ(line.find("Text"), std::string::npos) << line;
+            EXPECT_EQ(line, line.substr(0, line.find("计算结果"))) << line;
+        }
+    }
+}
+
+TEST(Book, TheHeaderNamesTheEditionTheResultsWereComputedBy) {
+    // Computed by 2002, then switched: computed again, and so named.
+    for (const char* form : {"Form18", "Form2"}) {
+        SCOPED_TRACE(form);
+        auto page = calculated(form);
+        if (!page->hasCurrentEdition()) continue;
+        page->setEdition(Edition::Current);
+        const Book book = makeBook(*page, header);
+        EXPECT_NE(book.edition.find("现行"), std::string::npos);
+        EXPECT_EQ(page->resultsEdition(), Edition::Current);
+        page->setEdition(Edition::Code2002);
+        EXPECT_NE(makeBook(*page, header).edition.find("2002"), std::string::npos);
+    }
+}
+
+TEST(Book, AnEmptyDateIsToday) {
+    EXPECT_EQ(datedHeader(header).date, header.date);
+    const std::string today = datedHeader({}).date;
+    ASSERT_EQ(today.size(), 10u);
+    EXPECT_EQ(today[4], '-');
+    EXPECT_EQ(today[7], '-');
 }
 
 TEST(Book, TheEditionIsTheOneThePageComputesBy) {

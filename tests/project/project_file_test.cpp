@@ -126,6 +126,7 @@ public:
     TextBox& fixed = text("Text5", "1");                                 // never enabled
     ListBox& mode = list("Combo1", "荷载", {"荷载", "弯矩"}).onClick(&OrderPage::chooseMode);
     TextBox& moment = text("Text3", "0", keys::decimal); // shown with 弯矩
+    CommandButton& calc = button("Command1", "计算");
     void air() {
         load.setEnabled(special.checked());
         if (special.checked()) load.setText("60"); // the handler's default
@@ -190,6 +191,58 @@ TEST(CaptureProject, KeepsOnlyThePagesThatDifferFromFreshOnes) {
                        [](std::string_view) { return captureInputs(OrderPage()); });
     ASSERT_EQ(p.pages.size(), 1u);
     EXPECT_EQ(std::get<std::string>(p.pages.at("Form1").at("Text1")), "80");
+}
+
+TEST(ProjectFile, ThePagesCalculatedAndTheActivePageComeBack) {
+    Project p;
+    p.pages["Form19"] = {{"Text1", std::string("250")}};
+    p.calculated["Form19"] = {"Command1"};
+    p.calculated["Form1"] = {"Command1"}; // calculated with its defaults: no inputs saved
+    p.active = "Form19";
+    const std::string text = *serializeProject(p);
+    auto back = parseProject(text);
+    ASSERT_TRUE(std::holds_alternative<Project>(back)) << std::get<std::string>(back);
+    const Project& read = std::get<Project>(back);
+    EXPECT_EQ(read.calculated, p.calculated);
+    EXPECT_EQ(read.active, "Form19");
+    auto restored = restorePages(read);
+    ASSERT_TRUE(std::holds_alternative<RestoredPages>(restored));
+    const RestoredPages& pages = std::get<RestoredPages>(restored);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& [form, page] : pages) {
+        SCOPED_TRACE(form);
+        EXPECT_TRUE(page->calculated());
+        EXPECT_FALSE(page->stale());
+    }
+    EXPECT_FALSE(pages.at("Form19")->find("Text10")->text().empty());
+    EXPECT_FALSE(pages.at("Form1")->find("Text20")->text().empty());
+    // Neither is what the user made: a file that differs only there is the same project.
+    Project plain = read;
+    plain.calculated.clear();
+    plain.active.clear();
+    EXPECT_EQ(plain, read);
+
+    for (const char* bad :
+         {R"("calculated": {"Form99": ["Command1"]})", R"("calculated": {"Form1": "Command1"})",
+          R"("calculated": {"Form1": [1]})", R"("active": "Form11")", R"("active": 3)",
+          R"("calculated": {"Form1": ["Text1"]})"}) {
+        SCOPED_TRACE(bad);
+        const std::string file =
+            std::string(R"({"format": "daimo-project", "version": 1, )") + bad + "}";
+        EXPECT_NE(refusal(file), "");
+    }
+}
+
+TEST(CaptureProject, ACalculatedPageIsNamedWithItsCalculations) {
+    OrderPage calculated, stale, untouched;
+    for (OrderPage* p : {&calculated, &stale}) p->click(*p->find("Command1"));
+    stale.paste(stale.load, "80");
+    const Project p = captureProject(
+        {{"Form1", &calculated}, {"Form2", &stale}, {"Form3", &untouched}}, {}, Edition::Code2002,
+        [](std::string_view) { return captureInputs(OrderPage()); });
+    EXPECT_EQ(p.calculated.size(), 1u);
+    EXPECT_EQ(p.calculated.at("Form1"), std::vector<std::string>{"Command1"});
+    EXPECT_EQ(p.pages.count("Form1"), 0u); // its inputs are the defaults
 }
 
 class WriteProject : public ::testing::Test {

@@ -1,9 +1,10 @@
-#include "gui/book_document.h"
+#include "project/book_document.h"
 
 #include "gui/fonts.h"
 #include "project/document.h"
 #include "project/standard_signs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,11 +15,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTextCursor>
-#include <QTextDocumentWriter>
 #include <QTextTable>
 #include <QUrl>
 
@@ -44,14 +45,20 @@ namespace {
 
 constexpr int titlePoints = 16;
 constexpr int headerPoints = 10;
-constexpr int reportPoints = 9;
-constexpr qreal minimumReportPoints = 6.5;
+constexpr int reportPoints = 9;   // never smaller: long lines wrap instead
+constexpr int runningPoints = 8;  // the running header and the page number
+constexpr int hangingChars = 6;   // a wrapped line goes on this far in
 constexpr int drawingWidth = 420; // widest drawing in the book, in document pixels
-// The text width of the book's page in document pixels (1/96 inch): QTextDocument::print
-// sets 2 cm margins of its own inside the page's (none, see bookPageLayout).
-const int textWidth =
-    int((bookPageLayout().paintRect(QPageLayout::Inch).width() - 2 * 2 / 2.54) * 96);
+// The page's margins in mm: the running header stands in the top one, the number in the foot.
+constexpr qreal sideMargin = 20, topMargin = 25, bottomMargin = 22;
+constexpr qreal runningHeaderAt = 12, pageNumberFromFoot = 11;
+// The text width in document pixels (1/96 inch).
+const int textWidth = int((210 - 2 * sideMargin) / 25.4 * 96);
 constexpr int drawingOversample = 3; // image pixels per document pixel, for print
+
+qreal mmToPixels(qreal mm) {
+    return mm / 25.4 * 96;
+}
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -61,13 +68,22 @@ QString drawingPath(const std::string& resource) {
     return QStringLiteral(":/drawings/") + q(resource);
 }
 
-// The book's faces: the program's CJK faces with the symbol font behind them; in an ODF file
-// (read in Word or WPS, where those are seldom installed) the fixed-pitch 新宋体 first, so the
-// report's columns stay in line.
+// The book's faces. PDF and print: 文泉驿 first, whose characters each have a glyph of their own
+// (Noto CJK shares 工, 土, 日 … with the Kangxi radicals, and a PDF's text would then name the
+// radical); DejaVu for the superscript signs it lacks; Noto CJK and the symbol font behind. An
+// ODF file (read in Word or WPS, where those are seldom installed) names 新宋体 and 黑体 first.
 QFont bookFont(bool mono, int points, BookSigns signs = BookSigns::Drawn) {
     QStringList families;
     if (signs == BookSigns::Mapped) families << (mono ? "NSimSun" : "SimHei");
-    families << (mono ? "Noto Sans Mono CJK SC" : "Noto Sans CJK SC") << symbolFamily;
+    if (mono)
+        families << "WenQuanYi Micro Hei Mono"
+                 << "DejaVu Sans Mono"
+                 << "Noto Sans Mono CJK SC";
+    else
+        families << "WenQuanYi Micro Hei"
+                 << "DejaVu Sans"
+                 << "Noto Sans CJK SC";
+    families << symbolFamily;
     QFont font(families.front());
     font.setFamilies(families);
     if (mono) font.setStyleHint(QFont::TypeWriter);
@@ -81,14 +97,12 @@ void setBookFont(QTextCharFormat& format, const QFont& font) {
     format.setProperty(QTextFormat::OldFontFamily, font.families().value(0));
 }
 
-// Inserts text at the cursor in format; mapped, each sign becomes its run.
+// Inserts text at the cursor in format, each sign as its character or its raised run.
 void insertText(QTextCursor& cursor, const std::string& text, const QTextCharFormat& format,
                 BookSigns signs) {
-    if (signs == BookSigns::Drawn) {
-        cursor.insertText(q(text), format);
-        return;
-    }
-    for (const project::Run& run : project::richRuns(text)) {
+    const auto runs =
+        signs == BookSigns::Drawn ? project::printRuns(text) : project::richRuns(text);
+    for (const project::Run& run : runs) {
         QTextCharFormat f = format;
         if (run.script == project::Script::Super)
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
@@ -116,24 +130,6 @@ QString addDrawing(QTextDocument& doc, const std::string& resource, int widest, 
     doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
     shown = natural;
     return name;
-}
-
-qreal reportPointSize(const std::vector<std::string>& lines, BookSigns signs) {
-    static const QRegularExpression trailingSpace(QStringLiteral("\\s+$"));
-    // The widest line measured at the report's size (the screen's pixels), scaled to fit.
-    const QFontMetricsF metrics(bookFont(true, reportPoints));
-    qreal widest = 0;
-    for (const std::string& line : lines) {
-        const std::string shown = signs == BookSigns::Drawn ? line : project::plainSigns(line);
-        // Trailing spaces hang past the margin; they make no line wider.
-        const qreal advance = metrics.horizontalAdvance(q(shown).remove(trailingSpace));
-        widest = std::max(widest, advance);
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96;
-    if (widest <= 0) return reportPoints;
-    const qreal fits = reportPoints * (textWidth / 96.0) / (widest / dpi);
-    return std::clamp(std::floor(fits * 2) / 2, minimumReportPoints, qreal(reportPoints));
 }
 
 // daimo-cli: a PDF or ODF book needs fonts, so a GUI application, on no screen, for the time
@@ -164,11 +160,28 @@ void prepareBookFonts() {
         QFontDatabase::addApplicationFont(symbolFontResource);
 }
 
-std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns signs) {
+std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns signs,
+                                            QPagedPaintDevice* device) {
     prepareBookFonts();
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultFont(bookFont(true, headerPoints, signs));
     doc->setDocumentMargin(0);
+    // A formula longer than the line goes on at a break, or anywhere when it has none.
+    QTextOption wrapping = doc->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(wrapping);
+    if (device) {
+        // Laid out in the device's units, its pages the page size; lengths given in document
+        // pixels (margins, widths, pictures) are scaled to it.
+        doc->documentLayout()->setPaintDevice(device);
+        doc->setPageSize(QSizeF(device->width(), device->height()));
+        QTextFrameFormat root = doc->rootFrame()->frameFormat();
+        root.setLeftMargin(mmToPixels(sideMargin));
+        root.setRightMargin(mmToPixels(sideMargin));
+        root.setTopMargin(mmToPixels(topMargin));
+        root.setBottomMargin(mmToPixels(bottomMargin));
+        doc->rootFrame()->setFrameFormat(root);
+    }
     QTextCursor cursor(doc.get());
 
     QTextBlockFormat centred;
@@ -228,12 +241,14 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
         }
     }
 
-    // The report at the size that fits its widest line on the page (the lines keep their
-    // columns); a still wider line wraps rather than being cut off.
-    QTextBlockFormat reportBlock;
+    // The report at 9 pt; a line wider than the page goes on below, indented under its start.
     QTextCharFormat report;
     setBookFont(report, bookFont(true, reportPoints, signs));
-    report.setFontPointSize(reportPointSize(book.lines, signs));
+    const qreal hang = QFontMetricsF(bookFont(true, reportPoints, signs))
+                           .horizontalAdvance(QString(hangingChars, QLatin1Char('0')));
+    QTextBlockFormat reportBlock;
+    reportBlock.setLeftMargin(hang);
+    reportBlock.setTextIndent(-hang);
     QTextBlockFormat first = reportBlock;
     first.setTopMargin(10);
     for (std::size_t i = 0; i < book.lines.size(); ++i) {
@@ -241,6 +256,44 @@ std::unique_ptr<QTextDocument> bookDocument(const project::Book& book, BookSigns
         insertText(cursor, book.lines[i], report, signs);
     }
     return doc;
+}
+
+void printBookPages(const project::Book& book, QPagedPaintDevice& device) {
+    const auto doc = bookDocument(book, BookSigns::Drawn, &device);
+    QPainter painter(&device);
+    if (!painter.isActive()) return;
+    const qreal width = device.width(), height = device.height();
+    const qreal perMm = device.logicalDpiY() / 25.4;
+    const QFont running = bookFont(false, runningPoints);
+    const QString left = QStringLiteral("工程名称：") +
+                         q(project::plainSigns(book.header.project)) +
+                         QStringLiteral("    构件：") + q(project::plainSigns(book.header.member));
+    const QString right = q(project::plainSigns(book.caption));
+    const int pages = doc->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i) device.newPage();
+        painter.save();
+        painter.translate(0, -i * height);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * height, width, height);
+        painter.setClipRect(context.clip);
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        // Every page says whose it is and which of how many.
+        painter.setFont(running);
+        painter.setPen(Qt::black);
+        const QRectF band(sideMargin * perMm, (runningHeaderAt - 5) * perMm,
+                          width - 2 * sideMargin * perMm, 5 * perMm);
+        painter.drawText(band, Qt::AlignLeft | Qt::AlignBottom, left);
+        painter.drawText(band, Qt::AlignRight | Qt::AlignBottom, right);
+        painter.setPen(QPen(Qt::black, 0.2 * perMm));
+        painter.drawLine(band.bottomLeft() + QPointF(0, 1 * perMm),
+                         band.bottomRight() + QPointF(0, 1 * perMm));
+        const QRectF foot(0, height - pageNumberFromFoot * perMm, width, 5 * perMm);
+        painter.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("第 %1 页 共 %2 页").arg(i + 1).arg(pages));
+    }
 }
 
 } // namespace daimo::gui
@@ -252,30 +305,29 @@ std::optional<std::string> renderDocument(const Book& book, DocumentFormat forma
     const std::unique_ptr<QGuiApplication> own = gui::applicationForWriting();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::string("PDF和ODT文件需要图形界面程序");
+    if (format == DocumentFormat::Odt) {
+        bytes = gui::odtDocument(book);
+        // A package ends with its central directory; a cut one does not open.
+        const std::size_t end = bytes.rfind("PK\x05\x06");
+        if (bytes.compare(0, 4, "PK\x03\x04") != 0 || end == std::string::npos ||
+            end + 65557 < bytes.size())
+            return std::string("生成ODF文件时出错");
+        return std::nullopt;
+    }
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (format == DocumentFormat::Odt) {
-        const auto doc = gui::bookDocument(book, gui::BookSigns::Mapped);
-        QTextDocumentWriter writer(&buffer, "odf");
-        // A package ends with its central directory; a cut one does not open.
-        if (!writer.write(doc.get()) || !data.startsWith("PK\x03\x04") ||
-            data.lastIndexOf("PK\x05\x06") < std::max<qsizetype>(0, data.size() - 65557))
-            return std::string("生成ODF文件时出错");
-    } else {
-        const auto doc = gui::bookDocument(book, gui::BookSigns::Drawn);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setPageLayout(gui::bookPageLayout());
-            writer.setResolution(300);
-            writer.setTitle(QString::fromStdString(book.caption));
-            writer.setCreator(QString::fromStdString(book.program));
-            doc->print(&writer);
-        }
-        // QPdfWriter says nothing on failure: the PDF must run from its header to its end mark.
-        if (!data.startsWith("%PDF-") || data.lastIndexOf("%%EOF") < data.size() - 1024)
-            return std::string("生成PDF文件时出错");
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(gui::bookPageLayout());
+        writer.setResolution(300);
+        writer.setTitle(QString::fromStdString(book.caption));
+        writer.setCreator(QString::fromStdString(book.program));
+        gui::printBookPages(book, writer);
     }
+    // QPdfWriter says nothing on failure: the PDF must run from its header to its end mark.
+    if (!data.startsWith("%PDF-") || data.lastIndexOf("%%EOF") < data.size() - 1024)
+        return std::string("生成PDF文件时出错");
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     return std::nullopt;
 }
