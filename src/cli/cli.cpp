@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "app/menu.h"
 #include "cli/batch.h"
+#include "cli/compare.h"
 #include "project/book.h"
 #include "project/project_file.h"
 #include "project/replace_file.h"
@@ -28,7 +29,8 @@ nlohmann::json rgb(Rgb c) {
 const char* usage =
     "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
     "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
-    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list";
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --compare [--json] [--export "
+    "FILE] PAGE [ACTION ...] | daimo-cli --list";
 
 // An error goes out as one line: control characters in a name are written as escapes, also
 // the C1 controls (NEL among them) and the line and paragraph separators U+2028, U+2029.
@@ -263,7 +265,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         for (const PageInfo& p : pageTable()) out << p.form << "\t" << p.caption << "\n";
         return 0;
     }
-    bool json = false;
+    bool json = false, compare = false;
     std::optional<Edition> edition;
     std::optional<std::string> batch, output, projectFile, saveFile, exportFile;
     // An option with a file takes the next argument, whatever it reads.
@@ -287,6 +289,8 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 return 2;
             }
             json = true;
+        } else if (args[i] == "--compare" && !compare) {
+            compare = true;
         } else if (args[i] == "--edition") {
             const std::optional<Edition> e =
                 i + 1 < args.size() ? parseEdition(args[i + 1]) : std::nullopt;
@@ -333,6 +337,11 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "--batch takes no --project, --save or --export\n";
         return 2;
     }
+    if (compare && (batch || edition || projectFile || saveFile)) {
+        err << "--compare runs both editions on a fresh page: it takes no --edition, --batch, "
+               "--project or --save\n";
+        return 2;
+    }
     if (batch && i + 1 < args.size()) {
         err << "--batch takes the page alone; the actions come from the CSV\n";
         return 2;
@@ -342,6 +351,9 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "unknown page '" << oneLine(args[i]) << "' (daimo-cli --list shows the pages)\n";
         return 2;
     }
+    if (compare)
+        return runCompareCommand(args[i], {args.begin() + static_cast<long>(i) + 1, args.end()},
+                                 json, exportFile, out, err);
     if (batch)
         return runBatchCommand(args[i], edition.value_or(Edition::Code2002), *batch, output, in,
                                out, err);
