@@ -57,6 +57,7 @@ const std::map<std::string, EditionChanges, std::less<>>& tables() {
             "fyv 按箍筋自身钢筋（HPB235 210 → HPB300 270，不以360为限），GB 50010-2010 "
             "11.4.17、表4.2.3-1"},
            {{"Text28"}, "λv 表值不变，GB 50010-2010 表11.4.17"},
+           {{"Text27"}, "单边配筋率 ≥ 0.2% 不变，GB 50010-2010 表11.4.12-1"},
            {{"Text19", "Text18", "Text23"}, "实配配筋率的算法不变"}}}},
         {"Form6",
          {{"Command1"},
@@ -95,7 +96,9 @@ const std::map<std::string, EditionChanges, std::less<>>& tables() {
            {{"Text37", "Text40"},
             "Ⅰ、Ⅱ、Ⅲ级 → HPB300、HRB335、HRB400，GB 50010-2010 表4.2.3-1、表4.2.5"},
            {{"Text39"}, "ξb 式6.2.7-1，GB 50010-2010"},
-           {{"Text36"}, "ρmin = max(0.20, 45ft/fy)%，GB 50010-2010 8.5.1、GB 55008-2021 4.4.6"}}}},
+           {{"Text36"}, "ρmin = max(0.20, 45ft/fy)%，GB 50010-2010 8.5.1、GB 55008-2021 4.4.6"},
+           {{"Text30", "Text23", "Text35", "Text13", "Text14"},
+            "面积、重量、配筋率与形心的计算，两版相同"}}}},
         {"Form13",
          {{"Command1"},
           {{{},
