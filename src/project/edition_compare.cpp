@@ -65,10 +65,16 @@ void captions(const Node& node,
                 label = captionOf(items[i - 1]);
                 // After another field the caption begins with that field's unit.
                 const std::size_t at = lastSeparator(label);
-                if (at != std::string::npos)
-                    label = label.substr(at);
-                else if (i > 1 && isTextItem(items[i - 2]) && label.find('=') == std::string::npos)
-                    label.clear();
+                if (at != std::string::npos) label = label.substr(at);
+                const bool unitOnly = at == std::string::npos
+                                          ? label.find('=') == std::string::npos
+                                          : label.find_first_not_of(' ') == std::string::npos;
+                if (i > 1 && isTextItem(items[i - 2]) && unitOnly) {
+                    // A verdict after the value it judges: named by that value.
+                    label = out[items[i - 2].control].first;
+                    if (!label.empty() && label.back() == '=') label.pop_back();
+                    if (!label.empty()) label += "结论";
+                }
             }
             if (i + 1 < items.size()) {
                 unit = captionOf(items[i + 1]);
