@@ -102,7 +102,11 @@ CompareDialog::CompareDialog(project::Comparison comparison, project::BookHeader
                 [table] { table->resizeRowsToContents(); });
         QTimer::singleShot(0, table, [table] { table->resizeRowsToContents(); });
         layout->addWidget(table, 1);
-        const QString notes = runNotes(comparison_);
+        QString notes = runNotes(comparison_);
+        if (comparison_.fields.empty())
+            notes.prepend("本页没有结果栏，两版的结果见导出的对比计算书。\n");
+        for (const std::string& change : comparison_.pageChanges)
+            notes += (notes.isEmpty() ? "" : "\n") + QString("两版差别：") + qs(change);
         if (!notes.isEmpty()) {
             auto* said = new QLabel(notes, this);
             said->setObjectName("compareNotes");

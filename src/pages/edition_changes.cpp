@@ -11,7 +11,8 @@ using Fields = std::vector<std::string>;
 // The wall pages share their changes: the section (As), the crack width (ω) and its verdict.
 const char* const wallFactors =
     "γG 1.35 → 1.3（土、水压力），地面堆载 γ 1.35 → γQ 1.5，GB 55001-2021 3.1.13";
-const char* const wallXib = "ξb：εcu ≤ 0.0033，GB 50010-2010 式6.2.1-5、6.2.7-1";
+const char* const wallXib =
+    "ξb 式6.2.7-1（εcu ≤ 0.0033，6.2.1-5）；x > ξb·h0 时提示超筋，GB 50010-2010 6.2.10-3";
 const char* const wallMq =
     "裂缝弯矩 Mk → Mq = 土 + 水 + ψq·堆载，GB 50010-2010 7.1.2、GB 50009-2012 3.2.10";
 const char* const wallAlpha = "αcr 2.1 → 1.9，GB 50010-2010 表7.1.2-1";
@@ -22,21 +23,21 @@ const char* const wallWar =
 const char* const provided = "实配钢筋与配筋率不随规范变化";
 
 EditionChanges wall(Fields as, Fields widths, Fields verdicts, Fields war, Fields given) {
-    return {{"Command1"},
-            {{as, wallFactors},
-             {as, wallXib},
-             {widths, wallMq},
-             {widths, wallAlpha},
-             {widths, wallEs},
-             {verdicts, wallMq},
-             {verdicts, wallAlpha},
-             {verdicts, wallLimit},
-             {war, wallWar},
-             {given, provided}}};
+    EditionChanges t{{"Command1"}, {}};
+    const auto add = [&](const Fields& fields, const char* change) {
+        if (!fields.empty()) t.changes.push_back({fields, change}); // none: no such field
+    };
+    add(as, wallFactors);
+    add(as, wallXib);
+    for (const char* c : {wallMq, wallAlpha, wallEs}) add(widths, c);
+    for (const char* c : {wallMq, wallAlpha, wallLimit}) add(verdicts, c);
+    add(war, wallWar);
+    add(given, provided);
+    return t;
 }
 
 // The beam pages: the steel of table 4.2.3-1 and ξb of 6.2.7-1.
-const char* const beamSteel = "钢筋 HPB235 fy 210 → HPB300 fy 270，GB 50010-2010 表4.2.3-1";
+const char* const stirrupCap = "fyv 取不大于 360 N/mm²，GB 50010-2010 4.2.3";
 const char* const beamXib = "ξb 7.1.4 → 式6.2.7-1（εcu 6.2.1-5，Es 按钢筋 表4.2.5）";
 const char* const beamLow = "x < 2as′：7.2.5 → 式6.2.14 As = M/[fy(h0 − as′)]";
 
@@ -45,8 +46,8 @@ const std::map<std::string, EditionChanges, std::less<>>& tables() {
         {"Form1", wall({"Text14"}, {"Text19"}, {"Text21"}, {}, {"Text17", "Text18"})},
         {"Form2", wall({"Text12", "Text24"}, {"Text28", "Text34"}, {"Text29", "Text30"},
                        {"Text37", "Text38"}, {"Text18", "Text19", "Text22", "Text23"})},
-        {"Form3", wall({"Text37", "Text38", "Text39", "Text40"}, {"Text28", "Text34", "Text31"},
-                       {"Text29", "Text30", "Text32"}, {"Text37", "Text38", "Text39", "Text40"},
+        {"Form3", wall({}, {"Text28", "Text34", "Text31"}, {"Text29", "Text30", "Text32"},
+                       {"Text37", "Text38", "Text39", "Text40"},
                        {"Text18", "Text19", "Text22", "Text23", "Text26", "Text27"})},
         {"Form5",
          {{"Command1"},
@@ -114,7 +115,7 @@ const std::map<std::string, EditionChanges, std::less<>>& tables() {
          {{"Command1"},
           {{{"Text7", "Text8"}, beamXib},
            {{"Text7", "Text8"}, beamLow},
-           {{"Text8", "Text9", "Text16", "Text19"}, beamSteel},
+           {{"Text9", "Text16", "Text19"}, stirrupCap},
            {{"Text9"},
             "0.7ft·b·h0 + 1.25fyv·Asv/s·h0（7.5.4-2）→ αcv·ft·b·h0 + fyv·Asv/s·h0，αcv = 0.7，"
             "fyv ≤ 360，GB 50010-2010 6.3.4-2"},

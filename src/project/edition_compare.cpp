@@ -205,6 +205,9 @@ std::variant<Comparison, std::string> compareEditions(const std::string& form,
         run->report = reportLines(*page);
     }
     const EditionChanges* table = editionChanges(out.form);
+    if (table)
+        for (const EditionChange& c : table->changes)
+            if (c.fields.empty()) out.pageChanges.push_back(c.change);
     std::map<const Control*, std::pair<std::string, std::string>> oldCaptions, nowCaptions;
     captions(old->layout(), oldCaptions);
     captions(now->layout(), nowCaptions);
@@ -303,6 +306,7 @@ nlohmann::json comparisonJson(const Comparison& c) {
         fields.push_back(std::move(j));
     }
     out["fields"] = fields;
+    out["pageChanges"] = c.pageChanges;
     for (const auto& [key, run] : {std::pair{"2002", &c.run2002}, {"current", &c.runCurrent}}) {
         json r;
         r["messages"] = messagesJson(run->messages);
@@ -345,8 +349,10 @@ Book comparisonBook(const Comparison& c, const BookHeader& header) {
         for (std::size_t k = 0; k < 4; ++k) s += padded(r[k], widths[k]) + "  ";
         return s + r[4];
     };
-    book.lines.push_back(line(head));
+    if (!rows.empty()) book.lines.push_back(line(head));
     for (const auto& r : rows) book.lines.push_back(line(r));
+    if (rows.empty()) book.lines.push_back("本页没有结果栏，两版的结果见下面的计算书。");
+    for (const std::string& change : c.pageChanges) book.lines.push_back("两版差别：" + change);
     for (const auto& [title, run] :
          {std::pair{"2002版", &c.run2002}, {"现行规范", &c.runCurrent}}) {
         for (const Message& m : run->messages)

@@ -37,6 +37,7 @@ struct Comparison {
     bool comparable = true; // false: the page has no current edition
     std::string notice;     // why there is no table
     std::vector<ComparedField> fields;
+    std::vector<std::string> pageChanges; // what differs for the whole page (its table)
     EditionRun run2002, runCurrent;
 };
 
