@@ -132,7 +132,7 @@ nlohmann::json messagesJson(const std::vector<Message>& messages) {
     return out;
 }
 
-// Display width in a monospaced CJK face: East Asian wide and full-width characters take two.
+// Display width in the book's monospaced CJK face: wide and full-width characters take two.
 std::size_t displayWidth(const std::string& text) {
     std::size_t width = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -141,10 +141,11 @@ std::size_t displayWidth(const std::string& text) {
         char32_t cp = c < 0x80 ? c : c < 0xE0 ? c & 0x1F : c < 0xF0 ? c & 0x0F : c & 0x07;
         for (std::size_t k = 1; k < len && i + k < text.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-                          (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-                          (cp >= 0xFFE0 && cp <= 0xFFE6);
+        // The book's face (a CJK monospace) draws the dash full width too.
+        const bool wide = cp == 0x2014 || (cp >= 0x1100 && cp <= 0x115F) ||
+                          (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+                          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+                          (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
         width += wide ? 2 : 1;
         i += len;
     }
@@ -327,17 +328,16 @@ Book comparisonBook(const Comparison& c, const BookHeader& header) {
         book.lines.push_back(c.notice);
         return book;
     }
-    const std::vector<std::string> head = {"项目", "2002版", "现行规范", "比值", "变化原因"};
+    // Four aligned columns; the reasons of a row on indented lines below it, so that the
+    // table keeps to the width of a page.
+    const std::vector<std::string> head = {"项目", "2002版", "现行规范", "比值", "异同"};
     std::vector<std::vector<std::string>> rows;
     for (const ComparedField& f : c.fields) {
         std::string name = f.label.empty() ? f.name : f.label + "（" + f.name + "）";
         if (!f.unit.empty()) name += " " + f.unit;
-        std::string ratio = "—";
-        if (f.ratio) ratio = formatNumber(*f.ratio, 3);
-        std::string why = f.differs ? "" : "相同";
-        for (const std::string& ch : f.changes) why += (why.empty() ? "" : "；") + ch;
         rows.push_back({name, f.text2002.empty() ? "—" : f.text2002,
-                        f.textCurrent.empty() ? "—" : f.textCurrent, ratio, why});
+                        f.textCurrent.empty() ? "—" : f.textCurrent,
+                        f.ratio ? formatNumber(*f.ratio, 3) : "—", f.differs ? "不同" : "相同"});
     }
     std::vector<std::size_t> widths(4, 0);
     for (std::size_t k = 0; k < 4; ++k) {
@@ -350,7 +350,11 @@ Book comparisonBook(const Comparison& c, const BookHeader& header) {
         return s + r[4];
     };
     if (!rows.empty()) book.lines.push_back(line(head));
-    for (const auto& r : rows) book.lines.push_back(line(r));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        book.lines.push_back(line(rows[i]));
+        for (const std::string& change : c.fields[i].changes)
+            book.lines.push_back("    └ " + change);
+    }
     if (rows.empty()) book.lines.push_back("本页没有结果栏，两版的结果见下面的计算书。");
     for (const std::string& change : c.pageChanges) book.lines.push_back("两版差别：" + change);
     for (const auto& [title, run] :
