@@ -9,19 +9,30 @@
 
 namespace daimo {
 
+namespace {
+
+// An error goes out as one line.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+} // namespace
+
 int runCompareCommand(const std::string& form, const std::vector<std::string>& actions, bool json,
                       const std::optional<std::string>& exportFile, std::ostream& out,
                       std::ostream& err) {
     auto result = project::compareActions(form, actions, unreachableControl);
     if (auto* error = std::get_if<std::string>(&result)) {
-        err << *error << "\n";
+        err << oneLine(*error) << "\n";
         return 2;
     }
     const project::Comparison& c = std::get<project::Comparison>(result);
     const bool refused = c.run2002.refused || c.runCurrent.refused;
     if (exportFile) {
         if (auto why = project::exportBook(project::comparisonBook(c, {}), *exportFile)) {
-            err << "无法导出计算书“" << *exportFile << "”：" << *why << "\n";
+            err << "无法导出计算书“" << oneLine(*exportFile) << "”：" << oneLine(*why) << "\n";
             return 2;
         }
     }
