@@ -358,6 +358,14 @@ int main(int argc, char** argv) {
         if (worstBatch < 0 || rate < worstBatch) worstBatch = rate, worstBatchForm = form;
         if (made > worstNewPage) worstNewPage = made, worstNewPageForm = form;
     }
+    // 两版对比 per page with a current edition (both runs and the table).
+    double worstCompare = 0;
+    std::string worstCompareForm;
+    for (const std::string& form : forms) {
+        const double c = at(*model, "compare/" + form);
+        if (c < 0) continue; // no current edition: nothing to compare
+        if (c > worstCompare) worstCompare = c, worstCompareForm = form;
+    }
     const double cliText = entryOf(*model, "cli/text").value("items_per_second", 0.0);
     const double cliJson = entryOf(*model, "cli/json").value("items_per_second", 0.0);
     const std::string qt = gui->context.value("qt", "unknown");
@@ -386,6 +394,8 @@ int main(int argc, char** argv) {
              " rows, CSV / .xlsx output",
          fixed(hugeMem[0], 1) + " / " + fixed(hugeMem[1], 1) + " MiB", "≤ 64 MiB",
          hugeMem[0] <= 64 && hugeMem[1] <= 64},
+        {"两版对比 of a page, both editions and the table (worst: " + worstCompareForm + ")",
+         fixed(worstCompare * 1000, 1) + " µs", "≤ 5 ms", worstCompare > 0 && worstCompare <= 5},
         {"peak resident memory, every page made, daimo / baseline",
          fixed(memAll, 1) + " / " + fixed(memBase, 1) + " MiB = " + fixed(memAll / memBase, 2) +
              " ×",

@@ -2,6 +2,7 @@
 // page's defaults, the whole handler with its report; and daimo-cli runs in process.
 #include "cases.h"
 #include "cli/cli.h"
+#include "project/edition_compare.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,12 @@ void freshPage(benchmark::State& state, const std::string& form) {
     for (auto _ : state) benchmark::DoNotOptimize(daimo::createPage(form));
 }
 
+// 两版对比 of a page with its defaults: a fresh page in each edition, its calculate buttons, the
+// result fields compared (what the view and daimo-cli --compare do).
+void compareEditions(benchmark::State& state, const std::string& form) {
+    for (auto _ : state) benchmark::DoNotOptimize(daimo::project::compareInputs(form, {}));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +95,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("newPage/" + c.form).c_str(), freshPage, c.form)
             ->Unit(benchmark::kMicrosecond);
+        if (daimo::createPage(c.form)->hasCurrentEdition())
+            benchmark::RegisterBenchmark(("compare/" + c.form).c_str(), compareEditions, c.form)
+                ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("cli/text", cliBatch, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("cli/json", cliBatch, true)->Unit(benchmark::kMillisecond);

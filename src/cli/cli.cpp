@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "app/menu.h"
 #include "cli/batch.h"
+#include "cli/compare.h"
 #include "cli/fields.h"
 #include "project/book.h"
 #include "project/project_file.h"
@@ -34,8 +35,8 @@ nlohmann::json rgb(Rgb c) {
 const char* usage =
     "usage: daimo-cli [--json] [--edition 2002|current] [--project FILE] [--save FILE] "
     "[--export FILE] PAGE [ACTION ...] | daimo-cli --batch CASES.csv|- [--output "
-    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --list | daimo-cli --fields "
-    "PAGE | daimo-cli --version";
+    "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --compare [--json] [--export "
+    "FILE] PAGE [ACTION ...] | daimo-cli --list | daimo-cli --fields PAGE | daimo-cli --version";
 
 bool isReportBox(const Control& c) {
     return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
@@ -235,7 +236,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             out << f.name << "\t" << f.alias << "\t" << f.caption << "\t" << f.unit << "\n";
         return 0;
     }
-    bool json = false;
+    bool json = false, compare = false;
     std::optional<Edition> edition;
     std::optional<std::string> batch, output, projectFile, saveFile, exportFile;
     // An option with a file takes the next argument, whatever it reads.
@@ -259,6 +260,8 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 return 2;
             }
             json = true;
+        } else if (args[i] == "--compare" && !compare) {
+            compare = true;
         } else if (args[i] == "--edition") {
             const std::optional<Edition> e =
                 i + 1 < args.size() ? parseEdition(args[i + 1]) : std::nullopt;
@@ -305,6 +308,11 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "--batch 不与 --project、--save、--export 同用\n";
         return 2;
     }
+    if (compare && (batch || edition || projectFile || saveFile)) {
+        err << "--compare runs both editions on a fresh page: it takes no --edition, --batch, "
+               "--project or --save\n";
+        return 2;
+    }
     if (batch && i + 1 < args.size()) {
         err << "--batch 只跟页面名，操作来自 CSV 文件\n";
         return 2;
@@ -314,6 +322,9 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << "unknown page '" << oneLine(args[i]) << "' (daimo-cli --list shows the pages)\n";
         return 2;
     }
+    if (compare)
+        return runCompareCommand(args[i], {args.begin() + static_cast<long>(i) + 1, args.end()},
+                                 json, exportFile, out, err);
     if (batch)
         return runBatchCommand(args[i], edition.value_or(Edition::Code2002), *batch, output, in,
                                out, err);

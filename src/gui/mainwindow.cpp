@@ -2,6 +2,7 @@
 
 #include "gui/application.h"
 #include "gui/book.h"
+#include "gui/compare_view.h"
 #include "gui/pageview.h"
 #include "gui/pagewindow.h"
 #include "gui/style.h"
@@ -482,6 +483,13 @@ void MainWindow::buildEditionMenu() {
         const Edition e = c.edition;
         connect(action, &QAction::triggered, this, [this, e] { setEdition(e); });
     }
+    menu->addSeparator();
+    QAction* compare = menu->addAction("两版对比…");
+    compare->setObjectName("editionCompare");
+    connect(compare, &QAction::triggered, this, [this] {
+        commitFieldInEdit();
+        openEditionComparison(this, shownPage(), header_);
+    });
     const QString saved = QSettings().value("edition", "2002").toString();
     setEdition(parseEdition(saved.toStdString()).value_or(Edition::Code2002));
 }

@@ -17,6 +17,10 @@ enum class DocumentFormat { Pdf, Odt };
 std::optional<std::string> renderDocument(const Book& book, DocumentFormat format,
                                           std::string& bytes);
 
+// Writes a book built elsewhere (exportBook of a page builds the page's): format by extension,
+// whole or not at all; the error text when it could not.
+std::optional<std::string> exportBook(const Book& book, const std::string& path);
+
 // The SVG text of a drawing resource, empty when there is none.
 std::string drawingSvg(const std::string& resource);
 

@@ -19,10 +19,13 @@ std::string lowerExtension(const std::string& path) {
 
 std::optional<std::string> exportBook(const Page& page, const BookHeader& header,
                                       const std::string& path) {
+    return exportBook(makeBook(page, header), path);
+}
+
+std::optional<std::string> exportBook(const Book& book, const std::string& path) {
     const std::string ext = lowerExtension(path);
     if (ext != ".pdf" && ext != ".odt" && ext != ".html" && ext != ".htm" && ext != ".txt")
         return "不支持的计算书格式“" + ext + "”（可用 .pdf、.odt、.html、.txt）";
-    const Book book = makeBook(page, header);
     std::string bytes;
     if (ext == ".txt") {
         bytes = bookText(book);

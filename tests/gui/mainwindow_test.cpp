@@ -194,7 +194,9 @@ private slots:
             {"edition",
              "规范版本",
              {{"edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）"},
-              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"}}},
+              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"},
+              {"", ""}, // the separator
+              {"editionCompare", "两版对比…"}}},
         };
         const QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar.size(), static_cast<qsizetype>(expected.size()));
