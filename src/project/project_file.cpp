@@ -18,13 +18,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// Splits a name into its letters and its trailing number ("Text12" → "Text", 12).
-std::pair<std::string_view, std::string_view> splitNumber(std::string_view s) {
-    std::size_t i = s.size();
-    while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
-    return {s.substr(0, i), s.substr(i)};
-}
-
 std::string pageLabel(const Page& page) {
     return "页面 " + page.name() + "（" + page.caption() + "）";
 }
@@ -325,12 +318,34 @@ bool writeAll(int fd, const std::string& text) {
 } // namespace
 
 bool NameOrder::operator()(std::string_view a, std::string_view b) const {
-    const auto [aName, aNumber] = splitNumber(a);
-    const auto [bName, bNumber] = splitNumber(b);
-    if (aName != bName) return a < b;
-    // Same letters: the shorter number is the smaller (leading zeros aside, as names have none).
-    if (aNumber.size() != bNumber.size()) return aNumber.size() < bNumber.size();
-    return aNumber < bNumber;
+    // Letter by letter, each run of digits as one number; where all counts alike ("a1", "a01"),
+    // by the bytes, so that distinct names stay distinct.
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool da = isDigit(a[i]), db = isDigit(b[j]);
+        if (da && db) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && isDigit(a[ei])) ++ei;
+            while (ej < b.size() && isDigit(b[ej])) ++ej;
+            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+            while (na.size() > 1 && na.front() == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb.front() == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        // A number stands where its first digit would: after the signs, before the letters.
+        const auto ca = static_cast<unsigned char>(da ? '0' : a[i]);
+        const auto cb = static_cast<unsigned char>(db ? '0' : b[j]);
+        if (ca != cb) return ca < cb;
+        ++i;
+        ++j;
+    }
+    if ((i < a.size()) != (j < b.size())) return j < b.size();
+    return a < b;
 }
 
 bool isInput(const Control& control) {

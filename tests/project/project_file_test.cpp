@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace daimo::project {
 namespace {
@@ -106,6 +108,45 @@ TEST(NameOrder, CountsTheTrailingNumber) {
     EXPECT_TRUE(less("Form9", "Form10"));
     EXPECT_TRUE(less("Combo1", "Text1"));
     EXPECT_FALSE(less("Text1", "Text1"));
+}
+
+// std::map needs a strict weak ordering: irreflexive, asymmetric and transitive, also for
+// names with digits inside them, leading zeros and signs below the digits.
+TEST(NameOrder, IsAStrictWeakOrderingOnAnyNames) {
+    const NameOrder less;
+    const std::vector<std::string> names = {
+        "",       "a",    "a1",   "a2",    "a10",    "a1b",  "a2b",    "a10b",
+        "a01",    "a001", "a0",   "a00",   "1",      "10",   "2",      "b",
+        "a-",     "a1-",  "a 1",  "Text9", "Text10", "Text", "Text1a", "Form1",
+        "Form10", "A1",   "a1b2", "a1b10", "a1.5",   "9a",   "a\x7f"};
+    for (const std::string& a : names) {
+        EXPECT_FALSE(less(a, a)) << a;
+        for (const std::string& b : names) {
+            if (less(a, b)) {
+                EXPECT_FALSE(less(b, a)) << a << " " << b;
+            }
+            for (const std::string& c : names) {
+                if (less(a, b) && less(b, c)) {
+                    EXPECT_TRUE(less(a, c)) << a << " " << b << " " << c;
+                }
+                // Equivalence (neither before the other) is transitive too.
+                const bool ab = !less(a, b) && !less(b, a), bc = !less(b, c) && !less(c, b);
+                if (ab && bc) {
+                    EXPECT_TRUE(!less(a, c) && !less(c, a)) << a << " " << b << " " << c;
+                }
+            }
+        }
+    }
+    // Numbers inside a name are counted as well as a trailing one.
+    EXPECT_TRUE(less("a2", "a10"));
+    EXPECT_TRUE(less("a1b", "a2"));
+    EXPECT_TRUE(less("a1b", "a10"));
+    EXPECT_TRUE(less("a1b2", "a1b10"));
+    // Names that count alike stay apart, so a map keeps both.
+    EXPECT_NE(less("a1", "a01"), less("a01", "a1"));
+    std::map<std::string, int, NameOrder> counted;
+    for (const std::string& n : names) counted[n] = 1;
+    EXPECT_EQ(counted.size(), names.size());
 }
 
 // A page with the order problems of the real ones: a field an option disables, a field an
