@@ -8,7 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
   fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils
   libcsv-dev libxlsxwriter-dev # daimo-cli --batch: CSV in, spreadsheets out
-  poppler-utils unzip) # pdftotext, pdffonts and unzip check the exported books
+  poppler-utils unzip # pdftotext, pdffonts and unzip check the exported books
+  locales) # de_DE.UTF-8 below: the tests check that numbers ignore a decimal-comma locale
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
 fi
@@ -23,4 +24,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# A locale with a decimal comma for those tests (a fresh Debian has none generated).
+if ! locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; then
+  sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
 fi
