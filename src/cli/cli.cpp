@@ -341,48 +341,44 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                                out, err);
     // The project the run starts from, and the one it saves into (the first when the file to
     // save into does not exist yet).
-    std::optional<project::Project> loaded, target;
+    // Both are read as the program reads a project: every page restored, a fault anywhere
+    // refuses the file.
+    std::optional<project::Loaded> loaded;
+    std::optional<project::Project> target;
     if (projectFile) {
-        auto read = project::readProject(*projectFile);
+        auto read = project::loadProject(*projectFile);
         if (auto* why = std::get_if<std::string>(&read)) {
             err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
             return 2;
         }
-        loaded = std::get<project::Project>(std::move(read));
+        loaded = std::get<project::Loaded>(std::move(read));
     }
     if (saveFile) {
         struct stat st {};
         if (stat(saveFile->c_str(), &st) != 0 && errno == ENOENT) {
-            target = loaded.value_or(project::Project{});
+            target = loaded ? loaded->project : project::Project{};
         } else {
-            auto read = project::readProject(*saveFile);
+            auto read = project::loadProject(*saveFile);
             if (auto* why = std::get_if<std::string>(&read)) {
                 err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
                 return 2;
             }
-            target = std::get<project::Project>(std::move(read));
+            target = std::get<project::Loaded>(std::move(read)).project;
         }
     }
     // The edition: as given, else the project's the run starts from or saves into. The file
     // saved into takes it, so the inputs it holds are those of a page of its edition.
-    const Edition runEdition = edition.value_or(loaded   ? loaded->edition
+    const Edition runEdition = edition.value_or(loaded   ? loaded->project.edition
                                                 : target ? target->edition
                                                          : Edition::Code2002);
-    if (target) target->edition = runEdition;
-    page->setEdition(runEdition);
+    if (target) project::setProjectEdition(*target, runEdition);
+    // The page as the project holds it, restored in the project's edition and then switched,
+    // as the program's edition menu switches an open project.
     if (loaded) {
         const auto saved = loaded->pages.find(page->name());
-        if (saved != loaded->pages.end()) {
-            // A field of the other edition is not on this page: it is left out.
-            project::PageInputs inputs = saved->second;
-            for (const auto& c : page->controls())
-                if (!page->onPage(*c)) inputs.erase(c->name());
-            if (auto why = project::restoreInputs(*page, inputs)) {
-                err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
-                return 2;
-            }
-        }
+        if (saved != loaded->pages.end()) page = std::move(saved->second);
     }
+    page->setEdition(runEdition);
     // The messages of the runs that could not proceed (each restored the page).
     std::vector<Message> failures;
     for (++i; i < args.size(); ++i) {
@@ -406,7 +402,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     if (exportFile) {
         const project::BookHeader header = target   ? target->header
-                                           : loaded ? loaded->header
+                                           : loaded ? loaded->project.header
                                                     : project::BookHeader{};
         if (auto why = project::exportBook(*page, header, *exportFile)) {
             err << oneLine(*exportFile) << ": " << oneLine(*why) << "\n";

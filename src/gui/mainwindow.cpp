@@ -291,13 +291,12 @@ bool MainWindow::openProject(const QString& path) {
     project::RestoredPages pages;
     // Every page is restored apart from the open ones first: a refusal changes nothing.
     auto load = [&]() -> std::optional<std::string> {
-        auto read = project::readProject(path.toStdString());
+        auto read = project::loadProject(path.toStdString(),
+                                         [this](std::string_view form) { return makePage_(form); });
         if (const auto* error = std::get_if<std::string>(&read)) return *error;
-        file = std::move(std::get<project::Project>(read));
-        auto restored =
-            project::restorePages(file, [this](std::string_view form) { return makePage_(form); });
-        if (const auto* error = std::get_if<std::string>(&restored)) return *error;
-        pages = std::move(std::get<project::RestoredPages>(restored));
+        auto& loaded = std::get<project::Loaded>(read);
+        file = std::move(loaded.project);
+        pages = std::move(loaded.pages);
         return std::nullopt;
     };
     if (std::optional<std::string> error = load()) return refuse(*error);

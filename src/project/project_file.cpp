@@ -1,6 +1,7 @@
 #include "project/project_file.h"
 
 #include "app/menu.h"
+#include "app/system_error.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,12 @@ std::string quoted(const std::string& text) {
         while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     }
     return "“" + text.substr(0, end) + (end < text.size() ? "…" : "") + "”";
+}
+
+// A name from the file as a message quotes it: short, whatever the file holds.
+std::string named(const std::string& name) {
+    const std::string q = quoted(name);
+    return q.substr(std::string_view("“").size(), q.size() - 2 * std::string_view("“").size());
 }
 
 std::string shown(const InputValue& v) {
@@ -156,9 +163,20 @@ std::vector<bool> matchedNow(const std::vector<Saved>& saved) {
 
 bool byDetour(Page& page, const std::vector<Saved>& saved, const Saved& target,
               const std::vector<bool>& matched) {
+    // The inputs the file does not name stay as they are: a detour may pass through a choice
+    // the file does not make, but not end on it.
+    std::vector<std::pair<const Control*, InputValue>> unnamed;
+    for (const auto& c : page.controls()) {
+        if (!isInput(*c) || !page.onPage(*c)) continue;
+        bool isNamed = false;
+        for (const Saved& s : saved) isNamed = isNamed || s.control == c.get();
+        if (!isNamed) unnamed.emplace_back(c.get(), valueOf(*c));
+    }
     auto kept = [&] {
         for (std::size_t i = 0; i < saved.size(); ++i)
             if (matched[i] && !saved[i].matches()) return false;
+        for (const auto& [c, value] : unnamed)
+            if (valueOf(*c) != value) return false;
         return target.matches();
     };
     auto attempt = [&](const std::function<void()>& choice) {
@@ -184,6 +202,13 @@ bool byDetour(Page& page, const std::vector<Saved>& saved, const Saved& target,
     return false;
 }
 
+// The control of that name, on the page in its edition or not.
+Control* anyControl(const Page& page, std::string_view name) {
+    for (const auto& c : page.controls())
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
 // A refusal of the file's content, with the text the user sees.
 struct Refused {
     std::string text;
@@ -198,6 +223,48 @@ std::string* headerField(BookHeader& h, std::string_view key) {
     if (key == "checker") return &h.checker;
     if (key == "date") return &h.date;
     return nullptr;
+}
+
+// "第 3 行第 12 列": the place of the byte at offset, the column in characters.
+std::string place(std::string_view bytes, std::size_t offset) {
+    offset = std::min(offset, bytes.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+}
+
+// Where the number begins that the parser refused, found by reading again event by event.
+std::size_t failedNumber(std::string_view bytes) {
+    struct Finder : nlohmann::json_sax<ordered_json> {
+        std::size_t at = 0;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t position, const std::string& token,
+                         const nlohmann::detail::exception&) override {
+            at = position >= token.size() ? position - token.size() : 0;
+            return false;
+        }
+    } finder;
+    ordered_json::sax_parse(bytes.begin(), bytes.end(), &finder);
+    return finder.at;
 }
 
 // Parses with every object's keys unique and no more nesting than the format has.
@@ -218,7 +285,7 @@ ordered_json parseStrict(std::string_view bytes) {
         case E::key: {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!keys.empty() && !keys.back().insert(key).second)
-                throw Refused{"项目文件中同一处的“" + key + "”出现了两次"};
+                throw Refused{"项目文件中同一处的" + quoted(key) + "出现了两次"};
             break;
         }
         case E::value:
@@ -230,8 +297,15 @@ ordered_json parseStrict(std::string_view bytes) {
         return ordered_json::parse(bytes.begin(), bytes.end(), check);
     } catch (const ordered_json::parse_error& e) {
         if (e.byte >= bytes.size())
-            throw Refused{"文件不完整：内容在第 " + std::to_string(bytes.size()) + " 字节处中断"};
-        throw Refused{"文件第 " + std::to_string(e.byte) + " 字节处不是有效的 JSON 或 UTF-8 文字"};
+            throw Refused{"文件不完整：在" + place(bytes, bytes.size()) + "处中断"};
+        // The library's own text stays inside: it tells a broken character from broken JSON.
+        const bool text = std::string_view(e.what()).find("UTF-8") != std::string_view::npos;
+        throw Refused{place(bytes, e.byte - 1) +
+                      (text ? "不是有效的 UTF-8 文字" : "不是有效的 JSON")};
+    } catch (const ordered_json::out_of_range&) {
+        // A number beyond the range of a double; the place from a second reading.
+        const std::size_t at = failedNumber(bytes);
+        throw Refused{place(bytes, at) + "的数值超出范围"};
     }
 }
 
@@ -258,9 +332,9 @@ Project fromJson(const ordered_json& root) {
             if (!value.is_object()) throw Refused{"计算书页眉（\"header\"）应为一组文字"};
             for (const auto& [field, text] : value.items()) {
                 std::string* target = headerField(p.header, field);
-                if (!target) throw Refused{"计算书页眉中有未知的项“" + field + "”"};
+                if (!target) throw Refused{"计算书页眉中有未知的项" + quoted(field)};
                 if (!text.is_string())
-                    throw Refused{"计算书页眉的“" + field + "”应为文字，而不是 " +
+                    throw Refused{"计算书页眉的" + quoted(field) + "应为文字，而不是 " +
                                   std::string(text.type_name())};
                 *target = text.get<std::string>();
             }
@@ -268,12 +342,13 @@ Project fromJson(const ordered_json& root) {
             const std::optional<Edition> e =
                 value.is_string() ? parseEdition(value.get<std::string>()) : std::nullopt;
             if (!e)
-                throw Refused{"规范版本 " + value.dump() + " 无效（应为 \"2002\" 或 \"current\"）"};
+                throw Refused{"规范版本 " + quoted(value.dump()) +
+                              " 无效（应为 \"2002\" 或 \"current\"）"};
             p.edition = *e;
         } else if (key == "pages") {
             if (!value.is_object()) throw Refused{"页面（\"pages\"）应为一组页面"};
             for (const auto& [form, controls] : value.items()) {
-                if (!pageInfo(form)) throw Refused{"项目文件中有未知的页面“" + form + "”"};
+                if (!pageInfo(form)) throw Refused{"项目文件中有未知的页面" + quoted(form)};
                 if (!controls.is_object())
                     throw Refused{"页面 " + form + " 的内容应为一组控件及其值"};
                 PageInputs& inputs = p.pages[form];
@@ -283,20 +358,20 @@ Project fromJson(const ordered_json& root) {
                     else if (v.is_boolean())
                         inputs.emplace(name, v.get<bool>());
                     else
-                        throw Refused{"页面 " + form + " 的控件 " + name +
+                        throw Refused{"页面 " + form + " 的控件 " + named(name) +
                                       " 的值应为文字或 true/false，而不是 " +
                                       std::string(v.type_name())};
                 }
             }
         } else {
-            throw Refused{"项目文件中有未知的项“" + key + "”"};
+            throw Refused{"项目文件中有未知的项" + quoted(key)};
         }
     }
     return p;
 }
 
 std::string errnoText(const std::string& what, int error) {
-    return what + "：" + std::strerror(error);
+    return what + "：" + systemErrorText(error);
 }
 
 // Writes all of text to fd.
@@ -374,8 +449,11 @@ PageInputs captureInputs(const Page& page) {
 
 std::optional<std::string> restoreInputs(Page& page, const PageInputs& inputs) {
     for (const auto& [name, value] : inputs) {
-        const Control* c = page.find(name);
-        if (!c) return pageLabel(page) + "没有控件 " + name;
+        const Control* c = anyControl(page, name);
+        if (!c) return pageLabel(page) + "没有控件 " + named(name);
+        // A file gives the fields of its own edition only (what the program saves).
+        if (!page.onPage(*c))
+            return pageLabel(page) + "的 " + name + " 只属于现行规范，而项目文件用的是2002版规范";
         if (!isInput(*c))
             return pageLabel(page) + "的 " + name +
                    " 不是输入控件（计算结果、计算书和按钮不存入项目）";
@@ -425,8 +503,8 @@ std::variant<Project, std::string> parseProject(std::string_view bytes) {
         return fromJson(parseStrict(bytes));
     } catch (const Refused& r) {
         return r.text;
-    } catch (const ordered_json::exception& e) {
-        return std::string("项目文件无法读取：") + e.what();
+    } catch (const ordered_json::exception&) {
+        return std::string("项目文件的内容不合它的格式");
     }
 }
 
@@ -498,6 +576,8 @@ std::optional<std::string> writeProject(const std::string& path, const Project& 
     }
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return std::string("无法保存：这是一个文件夹");
+    // A pipe or a device stays what it is, as when daimo-cli reads the file it saves into.
+    if (exists && !S_ISREG(st.st_mode)) return std::string("无法保存：这不是一个普通文件");
 
     const std::size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
@@ -551,6 +631,29 @@ std::variant<RestoredPages, std::string> restorePages(const Project& project,
         pages.emplace(form, std::move(page));
     }
     return pages;
+}
+
+std::variant<Loaded, std::string> loadProject(const std::string& path, const PageMaker& make) {
+    auto read = readProject(path);
+    if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
+    Loaded loaded{std::get<Project>(std::move(read)), {}};
+    auto restored = restorePages(loaded.project, make);
+    if (auto* error = std::get_if<std::string>(&restored)) return std::move(*error);
+    loaded.pages = std::get<RestoredPages>(std::move(restored));
+    return loaded;
+}
+
+void setProjectEdition(Project& project, Edition edition) {
+    project.edition = edition;
+    for (auto& [form, inputs] : project.pages) {
+        std::unique_ptr<Page> page = createPage(form);
+        if (!page) continue;
+        page->setEdition(edition);
+        for (auto it = inputs.begin(); it != inputs.end();) {
+            const Control* c = anyControl(*page, it->first);
+            it = c && !page->onPage(*c) ? inputs.erase(it) : std::next(it);
+        }
+    }
 }
 
 std::optional<PageInputs> freshInputs(std::string_view form) {
