@@ -117,7 +117,12 @@ void MainWindow::buildFileMenu() {
         QAction* action = add(
             name, caption,
             [this, call] {
-                if (Page* page = shownPage()) call(*page);
+                Page* page = shownPage();
+                if (!page) return;
+                // The book has what was typed into the report just now.
+                if (PageWindow* w = pageWindow(shownForm_); w && w->viewBuilt())
+                    w->view().commitTyping();
+                call(*page);
             },
             keys);
         action->setEnabled(false);
@@ -253,6 +258,7 @@ void MainWindow::commitFieldInEdit() {
     PageWindow* w = pageWindow(shownForm_);
     if (!w || !w->viewBuilt()) return;
     PageView& view = w->view();
+    view.commitTyping();
     Control* c = view.controlOf(QApplication::focusWidget());
     if (!c || c->kind() != Kind::Text) return;
     auto& box = static_cast<TextBox&>(*c);

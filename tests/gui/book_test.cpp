@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 using namespace daimo;
 
@@ -160,6 +161,23 @@ private slots:
         // The copy is the report as shown, line for line.
         const auto lines = project::makeBook(pw->page(), {}).lines;
         QCOMPARE(mime->text().split('\n').first(), q(project::plainSigns(lines.front())));
+    }
+
+    // A long report takes the keys once typing pauses; the book takes them at once.
+    void theBookHasWhatWasJustTypedIntoALongReport() {
+        gui::MainWindow window;
+        QVERIFY(showActive(window));
+        window.showPage("Form1");
+        gui::PageWindow* pw = window.pageWindow("Form1");
+        QVERIFY(pw);
+        auto* report = pw->findChild<QPlainTextEdit*>("Text20");
+        report->setPlainText((QString(50, 'x') + '\n').repeated(2000));
+        report->setFocus();
+        report->moveCursor(QTextCursor::End);
+        QTest::keyClicks(report, "typed");
+        QApplication::clipboard()->clear();
+        window.findChild<QAction*>("fileCopy")->trigger();
+        QVERIFY(QApplication::clipboard()->text().contains("typed"));
     }
 
     void copyBookPutsBothFormats() {
