@@ -309,6 +309,16 @@ ordered_json parseStrict(std::string_view bytes) {
     }
 }
 
+// What a JSON value is, in the user's words.
+std::string typeText(const ordered_json& v) {
+    if (v.is_number()) return "数值";
+    if (v.is_boolean()) return "true/false";
+    if (v.is_null()) return "null";
+    if (v.is_array()) return "数组";
+    if (v.is_object()) return "一组项";
+    return "文字";
+}
+
 Project fromJson(const ordered_json& root) {
     if (!root.is_object() || !root.contains("format") || root["format"] != formatName)
         throw Refused{"这不是岱墨的项目文件（没有 \"format\": \"daimo-project\"）"};
@@ -335,14 +345,15 @@ Project fromJson(const ordered_json& root) {
                 if (!target) throw Refused{"计算书页眉中有未知的项" + quoted(field)};
                 if (!text.is_string())
                     throw Refused{"计算书页眉的" + quoted(field) + "应为文字，而不是 " +
-                                  std::string(text.type_name())};
+                                  typeText(text)};
                 *target = text.get<std::string>();
             }
         } else if (key == "edition") {
             const std::optional<Edition> e =
                 value.is_string() ? parseEdition(value.get<std::string>()) : std::nullopt;
             if (!e)
-                throw Refused{"规范版本 " + quoted(value.dump()) +
+                throw Refused{"规范版本 " +
+                              quoted(value.is_string() ? value.get<std::string>() : value.dump()) +
                               " 无效（应为 \"2002\" 或 \"current\"）"};
             p.edition = *e;
         } else if (key == "pages") {
@@ -359,8 +370,7 @@ Project fromJson(const ordered_json& root) {
                         inputs.emplace(name, v.get<bool>());
                     else
                         throw Refused{"页面 " + form + " 的控件 " + named(name) +
-                                      " 的值应为文字或 true/false，而不是 " +
-                                      std::string(v.type_name())};
+                                      " 的值应为文字或 true/false，而不是 " + typeText(v)};
                 }
             }
         } else {

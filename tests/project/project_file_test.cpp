@@ -115,6 +115,7 @@ TEST(ProjectFile, RefusalsAreShortAndNameTheLineAndColumn) {
         {"a long key twice",
          file(R"("pages": {"Form1": {")" + huge + R"(": "1", ")" + huge + R"(": "1"}})"), "两次"},
         {"a long edition", file(R"("edition": ")" + huge + R"(")"), "规范版本"},
+        {"a number for a text", file(R"("pages": {"Form1": {"Text1": 18}})"), "而不是 数值"},
         {"a long header field", file(R"("header": {")" + huge + R"(": ""})"), "未知的项"},
     };
     for (const auto& c : cases) {
