@@ -6,7 +6,8 @@
 #   bash tools/fuzz.sh libfuzzer [SECONDS] [BUILD]  each libFuzzer target for SECONDS (default
 #                                               600) on every core, built with the "fuzz" preset
 #                                               in BUILD (default build-fuzz)
-# DAIMO_FUZZ_SEED picks another seed (default 1); logs go to out/fuzz/.
+# DAIMO_FUZZ_SEED picks the seed (sessions: default 1; libfuzzer: a fresh one each run, printed);
+# logs go to out/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-sessions}
@@ -44,10 +45,11 @@ libfuzzer)
     mkdir -p "$build/corpus/$t"
     # Fork mode: one process per core for SECONDS in all; a crash stops the run and leaves its
     # input in out/fuzz/crash-*.
-    (cd out/fuzz && "$build/fuzz_$t" -fork="$(nproc)" -max_total_time="$seconds" -timeout=20 \
+    # A seed of its own for each target unless DAIMO_FUZZ_SEED names one; printed first.
+    (cd out/fuzz && DAIMO_FUZZ_SEED=${DAIMO_FUZZ_SEED:-} sh "$src/run_fuzzer.sh" "$build/fuzz_$t" -fork="$(nproc)" -max_total_time="$seconds" -timeout=20 \
       -rss_limit_mb=4096 -dict="$src/$t.dict" "$build/corpus/$t" "$src/seeds/$t" \
       > "libfuzzer-$t.log" 2>&1) || status=$?
-    echo "fuzz_$t: $(grep -E '^#[0-9]+: cov' "out/fuzz/libfuzzer-$t.log" | tail -1)"
+    echo "fuzz_$t: $(head -1 "out/fuzz/libfuzzer-$t.log" | sed 's/^fuzz_[a-z]*: //'), $(grep -E '^#[0-9]+: cov' "out/fuzz/libfuzzer-$t.log" | tail -1)"
     grep -E 'ERROR|crash-|INFO: fuzzed' "out/fuzz/libfuzzer-$t.log" | tail -3 || true
   done
   exit $status

@@ -329,55 +329,50 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return runBatchCommand(args[i], edition.value_or(Edition::Code2002), *batch, output, in,
                                out, err);
     // The project the run starts from, and the one it saves into (the first when the file to
-    // save into does not exist yet). A run that saves holds the file's lock from reading it to
-    // writing it back, so that runs saving other pages into it at the same time keep theirs.
-    std::optional<project::Project> loaded, target;
+    // save into does not exist yet), both read as the program reads a project: every page
+    // restored, a fault anywhere refuses the file. A run that saves holds the file's lock from
+    // reading it to writing it back, so that runs saving other pages into it at the same time
+    // keep theirs.
+    std::optional<project::Loaded> loaded, saved;
+    std::optional<project::Project> target;
     std::optional<project::UpdateLock> lock;
     if (projectFile) {
-        auto read = project::readProject(*projectFile);
+        auto read = project::loadProject(*projectFile);
         if (auto* why = std::get_if<std::string>(&read)) {
             err << oneLine(*projectFile) << ": " << oneLine(*why) << "\n";
             return 2;
         }
-        loaded = std::get<project::Project>(std::move(read));
+        loaded = std::get<project::Loaded>(std::move(read));
     }
     if (saveFile) {
         lock.emplace(*saveFile);
         struct stat st {};
         if (stat(saveFile->c_str(), &st) != 0 && errno == ENOENT) {
-            target = loaded.value_or(project::Project{});
+            target = loaded ? loaded->project : project::Project{};
         } else {
-            auto read = project::readProject(*saveFile);
+            auto read = project::loadProject(*saveFile);
             if (auto* why = std::get_if<std::string>(&read)) {
                 err << oneLine(*saveFile) << ": " << oneLine(*why) << "\n";
                 return 2;
             }
-            target = std::get<project::Project>(std::move(read));
+            saved = std::get<project::Loaded>(std::move(read));
+            target = saved->project;
         }
     }
     // The edition: as given, else the project's the run starts from or saves into. The file
     // saved into takes it, so the inputs it holds are those of a page of its edition.
-    const Edition runEdition = edition.value_or(loaded   ? loaded->edition
+    const Edition runEdition = edition.value_or(loaded   ? loaded->project.edition
                                                 : target ? target->edition
                                                          : Edition::Code2002);
-    if (target) target->edition = runEdition;
-    page->setEdition(runEdition);
-    // The page starts as the --project file holds it, else as the file saved into holds it.
-    const std::optional<project::Project>& start = loaded ? loaded : target;
-    const std::string startFile = loaded ? *projectFile : saveFile ? *saveFile : "";
-    if (start) {
-        const auto saved = start->pages.find(page->name());
-        if (saved != start->pages.end()) {
-            // A field of the other edition is not on this page: it is left out.
-            project::PageInputs inputs = saved->second;
-            for (const auto& c : page->controls())
-                if (!page->onPage(*c)) inputs.erase(c->name());
-            if (auto why = project::restoreInputs(*page, inputs)) {
-                err << oneLine(startFile) << ": " << oneLine(*why) << "\n";
-                return 2;
-            }
-        }
+    if (target) project::setProjectEdition(*target, runEdition);
+    // The page starts as the --project file holds it, else as the file saved into holds it,
+    // restored in that file's edition and then switched, as the program's edition menu
+    // switches an open project.
+    if (project::Loaded* start = loaded ? &*loaded : saved ? &*saved : nullptr) {
+        const auto it = start->pages.find(page->name());
+        if (it != start->pages.end()) page = std::move(it->second);
     }
+    page->setEdition(runEdition);
     // The messages of the runs that could not proceed (each restored the page).
     std::vector<Message> failures;
     for (++i; i < args.size(); ++i) {
@@ -418,9 +413,10 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (exportFile && bookRefused) {
         err << "未导出计算书“" << oneLine(*exportFile) << "”：计算未能进行\n";
     } else if (exportFile) {
-        const project::BookHeader header = project::datedHeader(target   ? target->header
-                                                                : loaded ? loaded->header
-                                                                         : project::BookHeader{});
+        const project::BookHeader header =
+            project::datedHeader(target   ? target->header
+                                 : loaded ? loaded->project.header
+                                          : project::BookHeader{});
         if (auto why = project::exportBook(*page, header, *exportFile)) {
             err << "无法导出计算书“" << oneLine(*exportFile) << "”：" << oneLine(*why) << "\n";
             return 2;

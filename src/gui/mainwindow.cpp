@@ -120,7 +120,12 @@ void MainWindow::buildFileMenu() {
         QAction* action = add(
             name, caption,
             [this, call] {
-                if (Page* page = shownPage(); page && calculatedForBook()) call(*page);
+                Page* page = shownPage();
+                if (!page) return;
+                // The book has what was typed into the report just now.
+                if (PageWindow* w = pageWindow(shownForm_); w && w->viewBuilt())
+                    w->view().commitTyping();
+                if (calculatedForBook()) call(*page);
             },
             keys);
         action->setEnabled(false);
@@ -261,6 +266,7 @@ void MainWindow::commitFieldInEdit() {
     PageWindow* w = pageWindow(shownForm_);
     if (!w || !w->viewBuilt()) return;
     PageView& view = w->view();
+    view.commitTyping();
     Control* c = view.controlOf(QApplication::focusWidget());
     if (!c || c->kind() != Kind::Text) return;
     auto& box = static_cast<TextBox&>(*c);
@@ -302,13 +308,12 @@ bool MainWindow::openProject(const QString& path) {
     // Every page is restored apart from the open ones first: a refusal changes nothing.
     auto load = [&]() -> std::optional<std::string> {
         stamp = project::fileStamp(path.toStdString());
-        auto read = project::readProject(path.toStdString());
+        auto read = project::loadProject(path.toStdString(),
+                                         [this](std::string_view form) { return makePage_(form); });
         if (const auto* error = std::get_if<std::string>(&read)) return *error;
-        file = std::move(std::get<project::Project>(read));
-        auto restored =
-            project::restorePages(file, [this](std::string_view form) { return makePage_(form); });
-        if (const auto* error = std::get_if<std::string>(&restored)) return *error;
-        pages = std::move(std::get<project::RestoredPages>(restored));
+        auto& loaded = std::get<project::Loaded>(read);
+        file = std::move(loaded.project);
+        pages = std::move(loaded.pages);
         return std::nullopt;
     };
     if (std::optional<std::string> error = load()) return refuse(*error);

@@ -174,6 +174,9 @@ bool hasStretch(const Node& n) {
     return false;
 }
 
+// Characters of a report box the model takes on every key; a longer text when typing pauses.
+constexpr int longReport = 1 << 16;
+
 // Text of a report box as the model keeps it: lines end with CR LF.
 std::string modelText(const QPlainTextEdit& edit) {
     QString t = edit.toPlainText();
@@ -552,8 +555,14 @@ void PageView::bind(Control& control, QWidget* widget) {
                     [this, &box](const QString& t) { pasted(box, t.toStdString()); });
             line->installEventFilter(this);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-            connect(edit, &QPlainTextEdit::textChanged, this,
-                    [this, &box, edit] { pasted(box, modelText(*edit)); });
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, &box, edit] {
+                // Taking the whole text costs its length: a long one waits, so that a key
+                // costs the same however long the report.
+                if (edit->document()->characterCount() <= longReport)
+                    pasted(box, modelText(*edit));
+                else
+                    typedLater(box);
+            });
             edit->installEventFilter(this);
         }
         break;
@@ -710,7 +719,30 @@ void PageView::showStale() {
     }
 }
 
+void PageView::typedLater(TextBox& box) {
+    if (std::find(pendingTexts_.begin(), pendingTexts_.end(), &box) == pendingTexts_.end())
+        pendingTexts_.push_back(&box);
+    if (!typingPause_) {
+        typingPause_ = new QTimer(this);
+        typingPause_->setSingleShot(true);
+        typingPause_->setInterval(300);
+        connect(typingPause_, &QTimer::timeout, this, [this] { commitTyping(); });
+    }
+    typingPause_->start(); // again from now on each key
+}
+
+void PageView::commitTyping() {
+    if (pendingTexts_.empty()) return;
+    const std::vector<TextBox*> boxes = std::move(pendingTexts_);
+    pendingTexts_.clear();
+    if (typingPause_) typingPause_->stop();
+    for (TextBox* box : boxes)
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widgetOf(box)))
+            pasted(*box, modelText(*edit));
+}
+
 void PageView::dispatch(const std::function<void()>& event) {
+    commitTyping();
     if (runPendingLeaves()) return;
     Control* before = page_.focus();
     event();
@@ -738,6 +770,8 @@ bool PageView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::InputMethod:
         return inputMethod(box, w, event);
     case QEvent::FocusOut: {
+        // A menu or another window may read the page next (the book, say).
+        commitTyping();
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box, a menu or a switch of window takes the focus for a while only.
         if (!programFocus_ && reason != Qt::ActiveWindowFocusReason &&
@@ -801,6 +835,7 @@ void PageView::leaveLater(TextBox& box) {
 }
 
 bool PageView::runPendingLeaves() {
+    commitTyping();
     if (pendingLeaves_.empty()) return false;
     const std::vector<TextBox*> boxes = std::move(pendingLeaves_);
     pendingLeaves_.clear();

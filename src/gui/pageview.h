@@ -23,6 +23,7 @@
 class QKeyEvent;
 class QLayout;
 class QSplitter;
+class QTimer;
 
 namespace daimo::gui {
 
@@ -48,6 +49,11 @@ public:
     // A leave-field check still pending runs first; when it shows a message, the event is lost
     // to the message box, as a click is.
     void dispatch(const std::function<void()>& event);
+    // Gives the model the text of a long report box typed in since it last took it (a short one
+    // takes every key at once). Events, leave checks and the page's focus leaving the box do
+    // this themselves, and so does a pause in typing; a reader of the page from outside, such
+    // as the book, calls it first.
+    void commitTyping();
     // Gives the widget focus to the model's focus control.
     void applyFocus(Qt::FocusReason reason = Qt::OtherFocusReason, bool checkLeave = false);
 
@@ -84,6 +90,7 @@ private:
     bool keyPress(TextBox& box, QWidget* widget, QKeyEvent* event);
     bool inputMethod(TextBox& box, QWidget* widget, QEvent* event);
     void insertTyped(QWidget* widget, char32_t key);
+    void typedLater(TextBox& box);
     void leaveLater(TextBox& box);
     bool runPendingLeaves();
     void placeReport();
@@ -95,6 +102,8 @@ private:
     std::unordered_map<const Control*, std::size_t> byControl_;
     QHash<const QWidget*, std::size_t> byWidget_;
     std::vector<TextBox*> pendingLeaves_;
+    std::vector<TextBox*> pendingTexts_; // long report boxes typed in, the model not told yet
+    QTimer* typingPause_ = nullptr;
     QMetaObject::Connection focusTracking_;
     bool programFocus_ = false; // a focus move of ours: no leave-field check
     QSplitter* split_ = nullptr;

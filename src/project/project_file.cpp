@@ -1,6 +1,7 @@
 #include "project/project_file.h"
 
 #include "app/menu.h"
+#include "app/system_error.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +19,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// Splits a name into its letters and its trailing number ("Text12" → "Text", 12).
-std::pair<std::string_view, std::string_view> splitNumber(std::string_view s) {
-    std::size_t i = s.size();
-    while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') --i;
-    return {s.substr(0, i), s.substr(i)};
-}
-
 std::string pageLabel(const Page& page) {
     return "页面 " + page.name() + "（" + page.caption() + "）";
 }
@@ -37,6 +31,12 @@ std::string quoted(const std::string& text) {
         while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     }
     return "“" + text.substr(0, end) + (end < text.size() ? "…" : "") + "”";
+}
+
+// A name from the file as a message quotes it: short, whatever the file holds.
+std::string named(const std::string& name) {
+    const std::string q = quoted(name);
+    return q.substr(std::string_view("“").size(), q.size() - 2 * std::string_view("“").size());
 }
 
 std::string shown(const InputValue& v) {
@@ -163,9 +163,20 @@ std::vector<bool> matchedNow(const std::vector<Saved>& saved) {
 
 bool byDetour(Page& page, const std::vector<Saved>& saved, const Saved& target,
               const std::vector<bool>& matched) {
+    // The inputs the file does not name stay as they are: a detour may pass through a choice
+    // the file does not make, but not end on it.
+    std::vector<std::pair<const Control*, InputValue>> unnamed;
+    for (const auto& c : page.controls()) {
+        if (!isInput(*c) || !page.onPage(*c)) continue;
+        bool isNamed = false;
+        for (const Saved& s : saved) isNamed = isNamed || s.control == c.get();
+        if (!isNamed) unnamed.emplace_back(c.get(), valueOf(*c));
+    }
     auto kept = [&] {
         for (std::size_t i = 0; i < saved.size(); ++i)
             if (matched[i] && !saved[i].matches()) return false;
+        for (const auto& [c, value] : unnamed)
+            if (valueOf(*c) != value) return false;
         return target.matches();
     };
     auto attempt = [&](const std::function<void()>& choice) {
@@ -191,6 +202,13 @@ bool byDetour(Page& page, const std::vector<Saved>& saved, const Saved& target,
     return false;
 }
 
+// The control of that name, on the page in its edition or not.
+Control* anyControl(const Page& page, std::string_view name) {
+    for (const auto& c : page.controls())
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
 // A refusal of the file's content, with the text the user sees.
 struct Refused {
     std::string text;
@@ -205,6 +223,48 @@ std::string* headerField(BookHeader& h, std::string_view key) {
     if (key == "checker") return &h.checker;
     if (key == "date") return &h.date;
     return nullptr;
+}
+
+// "第 3 行第 12 列": the place of the byte at offset, the column in characters.
+std::string place(std::string_view bytes, std::size_t offset) {
+    offset = std::min(offset, bytes.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+}
+
+// Where the number begins that the parser refused, found by reading again event by event.
+std::size_t failedNumber(std::string_view bytes) {
+    struct Finder : nlohmann::json_sax<ordered_json> {
+        std::size_t at = 0;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t position, const std::string& token,
+                         const nlohmann::detail::exception&) override {
+            at = position >= token.size() ? position - token.size() : 0;
+            return false;
+        }
+    } finder;
+    ordered_json::sax_parse(bytes.begin(), bytes.end(), &finder);
+    return finder.at;
 }
 
 // Parses with every object's keys unique and no more nesting than the format has.
@@ -225,7 +285,7 @@ ordered_json parseStrict(std::string_view bytes) {
         case E::key: {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!keys.empty() && !keys.back().insert(key).second)
-                throw Refused{"项目文件中同一处的“" + key + "”出现了两次"};
+                throw Refused{"项目文件中同一处的" + quoted(key) + "出现了两次"};
             break;
         }
         case E::value:
@@ -237,9 +297,26 @@ ordered_json parseStrict(std::string_view bytes) {
         return ordered_json::parse(bytes.begin(), bytes.end(), check);
     } catch (const ordered_json::parse_error& e) {
         if (e.byte >= bytes.size())
-            throw Refused{"文件不完整：内容在第 " + std::to_string(bytes.size()) + " 字节处中断"};
-        throw Refused{"文件第 " + std::to_string(e.byte) + " 字节处不是有效的 JSON 或 UTF-8 文字"};
+            throw Refused{"文件不完整：在" + place(bytes, bytes.size()) + "处中断"};
+        // The library's own text stays inside: it tells a broken character from broken JSON.
+        const bool text = std::string_view(e.what()).find("UTF-8") != std::string_view::npos;
+        throw Refused{place(bytes, e.byte - 1) +
+                      (text ? "不是有效的 UTF-8 文字" : "不是有效的 JSON")};
+    } catch (const ordered_json::out_of_range&) {
+        // A number beyond the range of a double; the place from a second reading.
+        const std::size_t at = failedNumber(bytes);
+        throw Refused{place(bytes, at) + "的数值超出范围"};
     }
+}
+
+// What a JSON value is, in the user's words.
+std::string typeText(const ordered_json& v) {
+    if (v.is_number()) return "数值";
+    if (v.is_boolean()) return "true/false";
+    if (v.is_null()) return "null";
+    if (v.is_array()) return "数组";
+    if (v.is_object()) return "一组项";
+    return "文字";
 }
 
 Project fromJson(const ordered_json& root) {
@@ -265,22 +342,24 @@ Project fromJson(const ordered_json& root) {
             if (!value.is_object()) throw Refused{"计算书页眉（\"header\"）应为一组文字"};
             for (const auto& [field, text] : value.items()) {
                 std::string* target = headerField(p.header, field);
-                if (!target) throw Refused{"计算书页眉中有未知的项“" + field + "”"};
+                if (!target) throw Refused{"计算书页眉中有未知的项" + quoted(field)};
                 if (!text.is_string())
-                    throw Refused{"计算书页眉的“" + field + "”应为文字，而不是 " +
-                                  std::string(text.type_name())};
+                    throw Refused{"计算书页眉的" + quoted(field) + "应为文字，而不是 " +
+                                  typeText(text)};
                 *target = text.get<std::string>();
             }
         } else if (key == "edition") {
             const std::optional<Edition> e =
                 value.is_string() ? parseEdition(value.get<std::string>()) : std::nullopt;
             if (!e)
-                throw Refused{"规范版本 " + value.dump() + " 无效（应为 \"2002\" 或 \"current\"）"};
+                throw Refused{"规范版本 " +
+                              quoted(value.is_string() ? value.get<std::string>() : value.dump()) +
+                              " 无效（应为 \"2002\" 或 \"current\"）"};
             p.edition = *e;
         } else if (key == "pages") {
             if (!value.is_object()) throw Refused{"页面（\"pages\"）应为一组页面"};
             for (const auto& [form, controls] : value.items()) {
-                if (!pageInfo(form)) throw Refused{"项目文件中有未知的页面“" + form + "”"};
+                if (!pageInfo(form)) throw Refused{"项目文件中有未知的页面" + quoted(form)};
                 if (!controls.is_object())
                     throw Refused{"页面 " + form + " 的内容应为一组控件及其值"};
                 PageInputs& inputs = p.pages[form];
@@ -290,9 +369,8 @@ Project fromJson(const ordered_json& root) {
                     else if (v.is_boolean())
                         inputs.emplace(name, v.get<bool>());
                     else
-                        throw Refused{"页面 " + form + " 的控件 " + name +
-                                      " 的值应为文字或 true/false，而不是 " +
-                                      std::string(v.type_name())};
+                        throw Refused{"页面 " + form + " 的控件 " + named(name) +
+                                      " 的值应为文字或 true/false，而不是 " + typeText(v)};
                 }
             }
         } else if (key == "calculated") {
@@ -312,25 +390,47 @@ Project fromJson(const ordered_json& root) {
                 throw Refused{"当前页面（\"active\"）" + value.dump() + " 不是本程序的页面"};
             p.active = value.get<std::string>();
         } else {
-            throw Refused{"项目文件中有未知的项“" + key + "”"};
+            throw Refused{"项目文件中有未知的项" + quoted(key)};
         }
     }
     return p;
 }
 
 std::string errnoText(const std::string& what, int error) {
-    return what + "：" + std::strerror(error);
+    return what + "：" + systemErrorText(error);
 }
 
 } // namespace
 
 bool NameOrder::operator()(std::string_view a, std::string_view b) const {
-    const auto [aName, aNumber] = splitNumber(a);
-    const auto [bName, bNumber] = splitNumber(b);
-    if (aName != bName) return a < b;
-    // Same letters: the shorter number is the smaller (leading zeros aside, as names have none).
-    if (aNumber.size() != bNumber.size()) return aNumber.size() < bNumber.size();
-    return aNumber < bNumber;
+    // Letter by letter, each run of digits as one number; where all counts alike ("a1", "a01"),
+    // by the bytes, so that distinct names stay distinct.
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool da = isDigit(a[i]), db = isDigit(b[j]);
+        if (da && db) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && isDigit(a[ei])) ++ei;
+            while (ej < b.size() && isDigit(b[ej])) ++ej;
+            std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+            while (na.size() > 1 && na.front() == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb.front() == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        // A number stands where its first digit would: after the signs, before the letters.
+        const auto ca = static_cast<unsigned char>(da ? '0' : a[i]);
+        const auto cb = static_cast<unsigned char>(db ? '0' : b[j]);
+        if (ca != cb) return ca < cb;
+        ++i;
+        ++j;
+    }
+    if ((i < a.size()) != (j < b.size())) return j < b.size();
+    return a < b;
 }
 
 bool isInput(const Control& control) {
@@ -359,8 +459,11 @@ PageInputs captureInputs(const Page& page) {
 
 std::optional<std::string> restoreInputs(Page& page, const PageInputs& inputs) {
     for (const auto& [name, value] : inputs) {
-        const Control* c = page.find(name);
-        if (!c) return pageLabel(page) + "没有控件 " + name;
+        const Control* c = anyControl(page, name);
+        if (!c) return pageLabel(page) + "没有控件 " + named(name);
+        // A file gives the fields of its own edition only (what the program saves).
+        if (!page.onPage(*c))
+            return pageLabel(page) + "的 " + name + " 只属于现行规范，而项目文件用的是2002版规范";
         if (!isInput(*c))
             return pageLabel(page) + "的 " + name +
                    " 不是输入控件（计算结果、计算书和按钮不存入项目）";
@@ -410,8 +513,8 @@ std::variant<Project, std::string> parseProject(std::string_view bytes) {
         return fromJson(parseStrict(bytes));
     } catch (const Refused& r) {
         return r.text;
-    } catch (const ordered_json::exception& e) {
-        return std::string("项目文件无法读取：") + e.what();
+    } catch (const ordered_json::exception&) {
+        return std::string("项目文件的内容不合它的格式");
     }
 }
 
@@ -507,6 +610,29 @@ std::variant<RestoredPages, std::string> restorePages(const Project& project,
         pages.emplace(form, std::move(page));
     }
     return pages;
+}
+
+std::variant<Loaded, std::string> loadProject(const std::string& path, const PageMaker& make) {
+    auto read = readProject(path);
+    if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
+    Loaded loaded{std::get<Project>(std::move(read)), {}};
+    auto restored = restorePages(loaded.project, make);
+    if (auto* error = std::get_if<std::string>(&restored)) return std::move(*error);
+    loaded.pages = std::get<RestoredPages>(std::move(restored));
+    return loaded;
+}
+
+void setProjectEdition(Project& project, Edition edition) {
+    project.edition = edition;
+    for (auto& [form, inputs] : project.pages) {
+        std::unique_ptr<Page> page = createPage(form);
+        if (!page) continue;
+        page->setEdition(edition);
+        for (auto it = inputs.begin(); it != inputs.end();) {
+            const Control* c = anyControl(*page, it->first);
+            it = c && !page->onPage(*c) ? inputs.erase(it) : std::next(it);
+        }
+    }
 }
 
 std::optional<PageInputs> freshInputs(std::string_view form) {

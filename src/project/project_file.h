@@ -81,7 +81,8 @@ std::variant<Project, std::string> parseProject(std::string_view bytes);
 // The file's text (UTF-8 JSON); nothing when a text in it is no valid UTF-8.
 std::optional<std::string> serializeProject(const Project& project);
 
-// readProject: parseProject on a regular file of at most maxFileBytes.
+// readProject: parseProject on a regular file of at most maxFileBytes (loadProject judges the
+// pages too).
 std::variant<Project, std::string> readProject(const std::string& path);
 
 // Writes the file whole or not at all (replaceFile: links followed, read-only files refused,
@@ -96,6 +97,20 @@ using PageMaker = std::function<std::unique_ptr<Page>(std::string_view form)>;
 using RestoredPages = std::map<std::string, std::unique_ptr<Page>, NameOrder>;
 std::variant<RestoredPages, std::string> restorePages(const Project& project,
                                                       const PageMaker& make = {});
+
+// A project file read and every page it names restored.
+struct Loaded {
+    Project project;
+    RestoredPages pages;
+};
+
+// The reader of project files for the program and daimo-cli alike: readProject, then
+// restorePages, so that a fault on any page refuses the whole file, whichever page is wanted.
+std::variant<Loaded, std::string> loadProject(const std::string& path, const PageMaker& make = {});
+
+// The project in another edition, as the program saves it once the edition is switched: the
+// fields not on a page in that edition are left out.
+void setProjectEdition(Project& project, Edition edition);
 
 // The inputs of a fresh page of the form (nothing for a name that is no page).
 using DefaultInputs = std::function<std::optional<PageInputs>(std::string_view form)>;

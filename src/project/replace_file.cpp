@@ -1,5 +1,7 @@
 #include "project/replace_file.h"
 
+#include "app/system_error.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -299,62 +301,7 @@ std::optional<std::string> writeWhole(const std::string& file, std::string_view 
 }
 
 std::string systemErrorText(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "磁盘空间不足";
-    case EDQUOT:
-        return "超出磁盘配额";
-    case EFBIG:
-        return "文件超过允许的大小";
-    case EACCES:
-    case EPERM:
-        return "没有权限";
-    case EROFS:
-        return "文件系统是只读的";
-    case ENOENT:
-        return "文件或文件夹不存在";
-    case ENOTDIR:
-        return "路径中有一项不是文件夹";
-    case EISDIR:
-        return "这是一个文件夹";
-    case ENAMETOOLONG:
-        return "文件名过长";
-    case ELOOP:
-        return "符号链接层数过多";
-    case EIO:
-        return "读写磁盘时出错";
-    case EBADF:
-        return "文件已关闭";
-    case EPIPE:
-        return "管道的另一端已关闭";
-    case EXDEV:
-        return "不能跨文件系统移动文件";
-    case EMFILE:
-    case ENFILE:
-        return "打开的文件过多";
-    case ENOMEM:
-        return "内存不足";
-    case EBUSY:
-    case ETXTBSY:
-        return "文件正被使用";
-    case EEXIST:
-        return "文件已存在";
-    case EMLINK:
-        return "链接过多";
-    case ENXIO:
-    case ENODEV:
-        return "设备不存在";
-    case EINVAL:
-        return "无效的参数";
-    case EINTR:
-        return "操作被中断";
-    case EAGAIN:
-        return "资源暂时不可用";
-    case ESTALE:
-        return "网络文件已失效";
-    default:
-        return "系统错误（错误码 " + std::to_string(error) + "）";
-    }
+    return daimo::systemErrorText(error);
 }
 
 UpdateLock::UpdateLock(const std::string& path) {

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace daimo {
 namespace {
@@ -318,18 +323,51 @@ TEST(GeneralText, NonFiniteCannotProceed) {
 }
 
 // The Qt program runs in the user's locale; the numbers keep "." and "," regardless.
+// tools/deps.sh generates de_DE.UTF-8; where it was not run, the test makes the locale in a
+// folder of its own (localedef needs no root for that) and points LOCPATH there.
 class CommaLocale : public testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') return;
-        }
+        if (commaLocale()) return;
+        const std::string why = makeOwnLocale();
+        if (why.empty() && commaLocale()) return;
         std::setlocale(LC_ALL, saved_.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+        GTEST_SKIP() << "no locale with a decimal comma installed, and none could be made: "
+                     << (why.empty() ? "the one made has no decimal comma" : why);
     }
-    void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+    void TearDown() override {
+        std::setlocale(LC_ALL, saved_.c_str());
+        if (!own_.empty()) {
+            ::unsetenv("LOCPATH");
+            std::error_code ignored;
+            std::filesystem::remove_all(own_, ignored);
+        }
+    }
+    static bool commaLocale() {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',')
+                return true;
+        return false;
+    }
+    // Nothing, or why no locale could be made.
+    std::string makeOwnLocale() {
+        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE"))
+            return "the locale sources are missing (Debian package locales; run tools/deps.sh)";
+        char folder[] = "/tmp/daimo-locale-XXXXXX";
+        if (!::mkdtemp(folder)) return std::string("no temporary folder: ") + std::strerror(errno);
+        own_ = folder;
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + own_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        // localedef exits 1 on warnings with the locale written all the same.
+        if (!std::filesystem::exists(own_ + "/de_DE.UTF-8/LC_NUMERIC"))
+            return "localedef failed (status " + std::to_string(status) + ")";
+        ::setenv("LOCPATH", own_.c_str(), 1);
+        return {};
+    }
     std::string saved_;
+    std::string own_;
 };
 
 TEST_F(CommaLocale, ReadingAndWritingIgnoreIt) {

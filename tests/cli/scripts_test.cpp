@@ -362,7 +362,7 @@ TEST(CliBatch, UnusableFilesAndArgumentsGiveStatusTwo) {
         {{"--batch", "-", s}, "\n\n", "没有表头行"},
         {{"--batch", "/nonexistent/cases.csv", s},
          "",
-         "无法读取“/nonexistent/cases.csv”：文件或文件夹不存在"},
+         "无法读取“/nonexistent/cases.csv”：没有这个文件或文件夹"},
         {{"--batch", "/tmp", s}, "", "无法读取“/tmp”：这是文件夹"},
         {{"--batch", "-", s, "Command1"}, "Text1\n", "只跟页面名"},
         {{"--batch", "-", "--json", s}, "Text1\n", "不写 JSON"},
@@ -558,6 +558,29 @@ TEST(CliProject, SaveKeepsTheOtherPagesAndTheHeader) {
         std::string(400, '9'));
 }
 
+// Saved in another edition, the project keeps no field that edition has not: the file loads.
+TEST(CliProject, ASaveInTheOtherEditionLeavesOutItsFields) {
+    const std::string dir = freshDir();
+    project::Project start;
+    start.edition = Edition::Current;
+    auto form1 = createPage("Form1");
+    form1->setEdition(Edition::Current);
+    runAction(*form1, "Text23=0.6");
+    start.pages["Form1"] = project::captureInputs(*form1);
+    ASSERT_EQ(project::writeProject(dir + "p.daimo", start), std::nullopt);
+    ASSERT_EQ(cli({"--save", dir + "p.daimo", "--edition", "2002", "Form3", "Text1=7"}).status, 0);
+    const auto after = project::loadProject(dir + "p.daimo");
+    ASSERT_TRUE(std::holds_alternative<project::Loaded>(after)) << std::get<std::string>(after);
+    const project::Project& saved = std::get<project::Loaded>(after).project;
+    EXPECT_EQ(saved.edition, Edition::Code2002);
+    EXPECT_EQ(saved.pages.at("Form1").count("Text23"), 0u);
+    EXPECT_EQ(saved.pages.at("Form1").at("Text1"), start.pages.at("Form1").at("Text1"));
+    // Opened in the other edition, the page is the file's, switched: its fields as saved.
+    const json j = json::parse(
+        cli({"--json", "--edition", "current", "--project", dir + "p.daimo", "Form3"}).out);
+    EXPECT_EQ(j["controls"]["Text1"]["text"], "7");
+}
+
 TEST(CliProject, BadFilesGiveStatusTwoAndChangeNothing) {
     const std::string dir = freshDir();
     struct Case {
@@ -581,19 +604,34 @@ TEST(CliProject, BadFilesGiveStatusTwoAndChangeNothing) {
          R"({"format": "daimo-project", "version": 1, "header": {}, "edition": "2002",
              "pages": {"Form1": {"Text999": "1"}}})",
          "control.daimo: "},
+        // Every page the file holds is judged, not only the one run.
+        {"other-page.daimo",
+         R"({"format": "daimo-project", "version": 1, "header": {}, "edition": "2002",
+             "pages": {"Form10": {"Text999": "1"}}})",
+         "Form10"},
+        // ψq is read by the current edition only: a 2002 file cannot hold it.
+        {"edition.daimo",
+         R"({"format": "daimo-project", "version": 1, "header": {}, "edition": "2002",
+             "pages": {"Form1": {"Text23": "0.6"}}})",
+         "现行规范"},
+        // 非人防 and a field only 人防 opens: no user gets there.
+        {"detour.daimo",
+         R"({"format": "daimo-project", "version": 1, "pages": {"Form1":
+             {"Option3": false, "Option4": true, "Text13": "999"}}})",
+         "Text13"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir + c.name;
         std::ofstream(path) << c.contents;
         for (const char* option : {"--project", "--save"}) {
-            // --save too starts the page from the file, so it judges the control names as
-            // --project does.
+            // A file saved into is judged as one opened: what it holds is kept, so it must load.
             const Outcome r = cli({option, path, "Form1", "Text1=5"});
             EXPECT_EQ(r.status, 2) << option;
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(lines(r.err), 1u) << r.err;
             EXPECT_EQ(r.err.rfind(path + ": ", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
             EXPECT_EQ(slurp(path), c.contents);
         }
     }

@@ -58,7 +58,7 @@ TEST(CliOutput, AFailedStandardOutputIsStatusTwo) {
         // A disk that takes 4 KiB of the table: cut mid-row.
         {"batch, file size limit",
          "ulimit -f 8; DAIMO_CLI --batch '" + dir + "cases.csv' Form1 >'" + dir + "out.csv'",
-         "文件超过允许的大小"},
+         "文件超出允许的大小"},
         {"export, full device", "DAIMO_CLI --export '" + dir + "b.txt' Form1 >/dev/full",
          "磁盘空间不足"},
         {"export, closed", "DAIMO_CLI --export '" + dir + "c.txt' Form1 >&-", "已关闭"},

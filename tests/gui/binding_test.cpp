@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -263,6 +264,30 @@ private slots:
         QTest::keyClicks(report, "x");
         QTest::keyClick(report, Qt::Key_Return);
         QCOMPARE(page->report.text(), std::string());
+    }
+
+    // A key in a report box costs the same however long its text: the model takes a long
+    // text once typing pauses or the page is used, not on every key.
+    void keysInAHugeReportCostWhatTheyCostInAShortOne() {
+        auto* report = widget<QPlainTextEdit>("Text20");
+        report->setFocus();
+        QTRY_VERIFY(report->hasFocus());
+        auto perKey = [&](const QString& text) {
+            report->setPlainText(text);
+            report->moveCursor(QTextCursor::End);
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < 20; ++i) QTest::keyClick(report, Qt::Key_A);
+            return double(clock.nsecsElapsed()) / 20 / 1e6;
+        };
+        const double shortKey = perKey("x");
+        const double hugeKey = perKey((QString(99, 'x') + '\n').repeated(40000)); // 4 M
+        qInfo("a key: %.3f ms in a short report, %.3f ms in one of 4 million characters", shortKey,
+              hugeKey);
+        QVERIFY2(hugeKey < 4 * shortKey + 2, qPrintable(QString::number(hugeKey)));
+        // A report is written by the calculation only: the keys changed nothing in the page.
+        QVERIFY(report->isReadOnly());
+        QVERIFY(page->report.text().find('a') == std::string::npos);
     }
 
     void optionsAndCheckBoxByClicks() {

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 using namespace daimo;
 
@@ -219,6 +220,17 @@ private slots:
         QCOMPARE(gui::defaultBookName(*page, h), QStringLiteral("KL-1_2-梁配筋.pdf"));
         QCOMPARE(gui::defaultBookName(*calculatedForm1(), header),
                  QStringLiteral("外墙WQ1-单层地下室侧墙计算.pdf"));
+    }
+
+    // A report is the calculation's: it takes no keys, so the book is what the page computed.
+    void aReportTakesNoTyping() {
+        gui::MainWindow window;
+        QVERIFY(showActive(window));
+        window.showPage("Form1");
+        gui::PageWindow* pw = window.pageWindow("Form1");
+        QVERIFY(pw);
+        auto* report = pw->findChild<QPlainTextEdit*>("Text20");
+        QVERIFY(report && report->isReadOnly());
     }
 
     void copyBookPutsBothFormats() {

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace daimo;
 using daimo::gui::MainWindow;
@@ -288,6 +289,16 @@ private slots:
             << QByteArray("{\"format\": \"daimo-project\", \"version\": 1, \"pages\": {\"Form1\": "
                           "{\"Text1\": \"30\", \"Text99\": \"1\"}}}")
             << "Text99";
+        // As daimo-cli judges it: ψq belongs to the current edition, not to a 2002 file.
+        QTest::newRow("a field of the other edition")
+            << QByteArray("{\"format\": \"daimo-project\", \"version\": 1, \"edition\": "
+                          "\"2002\", \"pages\": {\"Form1\": {\"Text23\": \"0.6\"}}}")
+            << "只属于现行规范";
+        QTest::newRow("a number too large")
+            << QByteArray("{\"format\": \"daimo-project\", \"version\": 1,\n\"pages\": "
+                          "{\"Form1\": {\"Text1\": 1e") +
+                   QByteArray(100000, '9') + "}}}"
+            << "第 2 行第 30 列的数值超出范围";
     }
 
     void aRefusedFileChangesNothing() {
@@ -385,8 +396,7 @@ private slots:
         QTRY_VERIFY(window->projectModified());
         QVERIFY(!window->saveProjectAs(path("无此文件夹/x.daimo")));
         QCOMPARE(answers->titles, QStringList{"保存项目"});
-        QVERIFY2(answers->texts.value(0).contains(
-                     QString::fromStdString(project::systemErrorText(ENOENT))),
+        QVERIFY2(answers->texts.value(0).contains("没有这个文件或文件夹"),
                  qPrintable(answers->texts.value(0)));
         QVERIFY(window->projectModified());
         QVERIFY(window->projectPath().isEmpty());
@@ -424,6 +434,18 @@ private slots:
         answers->answerQuestionsWith(QMessageBox::Cancel);
         QVERIFY(!window->saveProject());
         QCOMPARE(answers->titles.size(), 3);
+    }
+
+    // 另存为 onto a named pipe: refused as daimo-cli refuses it; the pipe stays a pipe.
+    void saveAsOntoAPipeIsRefused() {
+        type(field("Form1", "Text1"), "23");
+        const QString pipe = path("pipe.daimo");
+        QCOMPARE(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+        QVERIFY(!window->saveProjectAs(pipe));
+        QCOMPARE(answers->titles, QStringList{"保存项目"});
+        QVERIFY2(answers->texts.value(0).contains("普通文件"), qPrintable(answers->texts.value(0)));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+        QVERIFY(window->projectPath().isEmpty());
     }
 
     // Leaving a field checks it; saving leaves the field being typed in, so what is saved has

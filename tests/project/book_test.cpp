@@ -258,7 +258,7 @@ TEST_F(ExportTest, RefusalsSayWhyAndLeaveNothingBehind) {
     } cases[] = {
         {dir / "book.doc", ".doc"},
         {dir / "book", "（可用"},
-        {dir / "missing" / "book.txt", "不存在"},
+        {dir / "missing" / "book.txt", "没有这个文件或文件夹"},
         {dir, "不支持"}, // a folder has no extension
     };
     for (const auto& c : cases) {

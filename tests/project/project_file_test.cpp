@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace daimo::project {
 namespace {
@@ -40,7 +42,7 @@ TEST(ProjectFile, BadFilesAreRefusedNamingTheProblem) {
         const char* says; // a piece of the message
     } cases[] = {
         {"empty", "", "空"},
-        {"not JSON", "PK\x03\x04 a zip file", "字节处"},
+        {"not JSON", "PK\x03\x04 a zip file", "不是有效的 JSON"},
         {"truncated",
          R"({"format": "daimo-project", "version": 1, "pages": {"Form1": {"Text1": "1)", "不完整"},
         {"another program's JSON", R"({"name": "工程", "version": 1})", "不是岱墨的项目文件"},
@@ -67,6 +69,12 @@ TEST(ProjectFile, BadFilesAreRefusedNamingTheProblem) {
         {"text for an option", file(R"("pages": {"Form1": {"Option2": "yes"}})"),
          "应为true 或 false"},
         {"value for a text", file(R"("pages": {"Form1": {"Text1": true}})"), "应为文字"},
+        {"a field of the other edition", file(R"("pages": {"Form1": {"Text23": "0.6"}})"),
+         "Text23 只属于现行规范"},
+        // Text13 is open under 人防 only; the file chose neither 人防 nor 非人防.
+        {"a field only a choice the file does not make opens",
+         file(R"("pages": {"Form1": {"Option3": false, "Option4": true, "Text13": "999"}})"),
+         "Text13"},
         // Form10's dimensions are integers: leaving the field puts 200 back.
         {"a text the leave check refuses", file(R"("pages": {"Form10": {"Text4": "abc"}})"),
          "Text4"},
@@ -76,6 +84,71 @@ TEST(ProjectFile, BadFilesAreRefusedNamingTheProblem) {
         EXPECT_NE(said.find(c.says), std::string::npos)
             << c.what << ": \"" << said << "\" does not say \"" << c.says << "\"";
     }
+}
+
+// What the user reads: Chinese, short, the place as line and column (in characters).
+TEST(ProjectFile, RefusalsAreShortAndNameTheLineAndColumn) {
+    auto file = [](std::string members) {
+        return R"({"format": "daimo-project", "version": 1, )" + members + "}";
+    };
+    const std::string huge(100000, '9');
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"not JSON", "PK\x03\x04 a zip file", "第 1 行第 1 列不是有效的 JSON"},
+        {"a later line", "{\n  \"format\": \"daimo-project\",\n  \"pages\": x\n}",
+         "第 3 行第 12 列不是有效的 JSON"},
+        {"characters, not bytes", "{\"header\": {\"project\": \"地下室\" x}}",
+         "第 1 行第 30 列不是有效的 JSON"},
+        {"broken UTF-8", "{\n\"header\": {\"project\": \"\xe5\xb2\"}}",
+         "第 2 行第 25 列不是有效的 UTF-8 文字"},
+        {"truncated", "{\"format\": \"daimo-project\",\n \"version\": 1, \"pa",
+         "文件不完整：在第 2 行第 19 列处中断"},
+        {"a number too large", file(R"("pages": {"Form1": {"Text1": 1e)" + huge + "}}"),
+         "第 1 行第 72 列的数值超出范围"},
+        {"a huge integer", file(R"("pages": {"Form1": {"Text1": )" + huge + "}}"), "数值超出范围"},
+        {"a long page name", file(R"("pages": {")" + huge + R"(": {}})"), "未知的页面"},
+        {"a long control name", file(R"("pages": {"Form1": {")" + huge + R"(": "1"}})"),
+         "没有控件"},
+        {"a long key twice",
+         file(R"("pages": {"Form1": {")" + huge + R"(": "1", ")" + huge + R"(": "1"}})"), "两次"},
+        {"a long edition", file(R"("edition": ")" + huge + R"(")"), "规范版本"},
+        {"a number for a text", file(R"("pages": {"Form1": {"Text1": 18}})"), "而不是 数值"},
+        {"a long header field", file(R"("header": {")" + huge + R"(": ""})"), "未知的项"},
+    };
+    for (const auto& c : cases) {
+        const std::string said = refusal(c.bytes);
+        EXPECT_NE(said.find(c.says), std::string::npos)
+            << c.what << ": \"" << said.substr(0, 300) << "\" does not say \"" << c.says << "\"";
+        EXPECT_LT(said.size(), 300u) << c.what;
+        for (const char* english : {"parse", "error", "overflow", "syntax"})
+            EXPECT_EQ(said.find(english), std::string::npos)
+                << c.what << ": " << said.substr(0, 300);
+    }
+}
+
+// One loader for every reader: each page the file names is restored, and judged, not only
+// the one a run opens.
+TEST(ProjectFile, LoadingJudgesEveryPageOfTheFile) {
+    const fs::path dir = fs::temp_directory_path() / ("daimo-load-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path bad = dir / "bad.daimo", good = dir / "good.daimo";
+    std::ofstream(bad) << R"({"format": "daimo-project", "version": 1,
+        "pages": {"Form1": {"Text1": "20"}, "Form10": {"Text99": "1"}}})";
+    const auto refused = loadProject(bad);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_NE(std::get<std::string>(refused).find("Form10"), std::string::npos);
+    std::ofstream(good) << R"({"format": "daimo-project", "version": 1, "edition": "current",
+        "pages": {"Form1": {"Text1": "20"}, "Form10": {"Text4": "250"}}})";
+    const auto loaded = loadProject(good);
+    ASSERT_TRUE(std::holds_alternative<Loaded>(loaded)) << std::get<std::string>(loaded);
+    const Loaded& l = std::get<Loaded>(loaded);
+    EXPECT_EQ(l.pages.size(), 2u);
+    EXPECT_EQ(l.pages.at("Form1")->find("Text1")->text(), "20");
+    EXPECT_EQ(l.pages.at("Form10")->edition(), Edition::Current);
+    fs::remove_all(dir);
 }
 
 TEST(ProjectFile, OversizedIsRefusedBeforeItIsParsed) {
@@ -106,6 +179,45 @@ TEST(NameOrder, CountsTheTrailingNumber) {
     EXPECT_TRUE(less("Form9", "Form10"));
     EXPECT_TRUE(less("Combo1", "Text1"));
     EXPECT_FALSE(less("Text1", "Text1"));
+}
+
+// std::map needs a strict weak ordering: irreflexive, asymmetric and transitive, also for
+// names with digits inside them, leading zeros and signs below the digits.
+TEST(NameOrder, IsAStrictWeakOrderingOnAnyNames) {
+    const NameOrder less;
+    const std::vector<std::string> names = {
+        "",       "a",    "a1",   "a2",    "a10",    "a1b",  "a2b",    "a10b",
+        "a01",    "a001", "a0",   "a00",   "1",      "10",   "2",      "b",
+        "a-",     "a1-",  "a 1",  "Text9", "Text10", "Text", "Text1a", "Form1",
+        "Form10", "A1",   "a1b2", "a1b10", "a1.5",   "9a",   "a\x7f"};
+    for (const std::string& a : names) {
+        EXPECT_FALSE(less(a, a)) << a;
+        for (const std::string& b : names) {
+            if (less(a, b)) {
+                EXPECT_FALSE(less(b, a)) << a << " " << b;
+            }
+            for (const std::string& c : names) {
+                if (less(a, b) && less(b, c)) {
+                    EXPECT_TRUE(less(a, c)) << a << " " << b << " " << c;
+                }
+                // Equivalence (neither before the other) is transitive too.
+                const bool ab = !less(a, b) && !less(b, a), bc = !less(b, c) && !less(c, b);
+                if (ab && bc) {
+                    EXPECT_TRUE(!less(a, c) && !less(c, a)) << a << " " << b << " " << c;
+                }
+            }
+        }
+    }
+    // Numbers inside a name are counted as well as a trailing one.
+    EXPECT_TRUE(less("a2", "a10"));
+    EXPECT_TRUE(less("a1b", "a2"));
+    EXPECT_TRUE(less("a1b", "a10"));
+    EXPECT_TRUE(less("a1b2", "a1b10"));
+    // Names that count alike stay apart, so a map keeps both.
+    EXPECT_NE(less("a1", "a01"), less("a01", "a1"));
+    std::map<std::string, int, NameOrder> counted;
+    for (const std::string& n : names) counted[n] = 1;
+    EXPECT_EQ(counted.size(), names.size());
 }
 
 // A page with the order problems of the real ones: a field an option disables, a field an
@@ -168,6 +280,10 @@ TEST(RestoreInputs, WhatNoUserCouldDoIsRefusedAndChangesNothing) {
         {"a text the leave check refuses",
          {{"Option2", true}, {"Text4", std::string("x")}},
          "Text4"},
+        // The file names Text3 alone: reaching it takes 弯矩, a choice the file does not make.
+        {"a field only a choice the file does not name opens",
+         {{"Text3", std::string("12")}},
+         "Text3"},
         {"a field no choice enables",
          {{"Text2", std::string("1")}, {"Text5", std::string("2")}},
          "Text5"},
@@ -305,7 +421,7 @@ TEST_F(WriteProject, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
     const std::optional<std::string> error = writeProject(file, sample(std::string(10000, 'x')));
     ::setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(error);
-    EXPECT_NE(error->find(systemErrorText(EFBIG)), std::string::npos) << *error;
+    EXPECT_NE(error->find("文件超出允许的大小"), std::string::npos) << *error;
     EXPECT_EQ(contents(file), old);
     EXPECT_EQ(names(), std::vector<std::string>{"工程1.daimo"});
 }
@@ -313,9 +429,20 @@ TEST_F(WriteProject, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
 TEST_F(WriteProject, NoFolderNoFile) {
     const std::optional<std::string> error = writeProject(dir / "无" / "x.daimo", sample("一"));
     ASSERT_TRUE(error);
-    EXPECT_NE(error->find(systemErrorText(ENOENT)), std::string::npos) << *error;
+    EXPECT_NE(error->find("没有这个文件或文件夹"), std::string::npos) << *error;
     const std::optional<std::string> folder = writeProject(dir, sample("一"));
     ASSERT_TRUE(folder);
+}
+
+// A pipe or a device is no project file to replace: the save refuses, as the reading does.
+TEST_F(WriteProject, RefusesToReplaceWhatIsNoRegularFile) {
+    const fs::path fifo = dir / "pipe.daimo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::optional<std::string> error = writeProject(fifo, sample("一"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("普通文件"), std::string::npos) << *error;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(names(), std::vector<std::string>{"pipe.daimo"});
 }
 
 TEST_F(WriteProject, ReadingRefusesWhatIsNoRegularFileOrTooLarge) {
@@ -326,7 +453,7 @@ TEST_F(WriteProject, ReadingRefusesWhatIsNoRegularFileOrTooLarge) {
     const fs::path big = dir / "big.daimo";
     fs::resize_file((std::ofstream(big), big), maxFileBytes + 1);
     EXPECT_NE(std::get<std::string>(readProject(big)).find("过大"), std::string::npos);
-    EXPECT_NE(std::get<std::string>(readProject(dir / "none.daimo")).find(std::strerror(ENOENT)),
+    EXPECT_NE(std::get<std::string>(readProject(dir / "none.daimo")).find("没有这个文件或文件夹"),
               std::string::npos);
 }
 
