@@ -6,6 +6,13 @@
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50010_2002/tee.h"
 #include "design/gb50010_2002/torsion.h"
+#include "design/gb50010_2010/bars.h"
+#include "design/gb50010_2010/detailing.h"
+#include "design/gb50010_2010/flexure.h"
+#include "design/gb50010_2010/materials.h"
+#include "design/gb50010_2010/seismic.h"
+#include "design/gb50010_2010/shear.h"
+#include "design/gb50010_2010/torsion.h"
 
 #include <optional>
 
@@ -14,11 +21,13 @@ namespace {
 
 using namespace gb50010_2002;
 
-std::optional<SeismicGrade> seismicGradeOf(const std::string& text) {
-    if (text == "一") return SeismicGrade::One;
-    if (text == "二") return SeismicGrade::Two;
-    if (text == "三") return SeismicGrade::Three;
-    if (text == "四") return SeismicGrade::Four;
+// The seismic grade of the list text, in either edition's enumeration; none for a text that
+// names no grade.
+template <class Grade> std::optional<Grade> seismicGradeOf(const std::string& text) {
+    if (text == "一") return Grade::One;
+    if (text == "二") return Grade::Two;
+    if (text == "三") return Grade::Three;
+    if (text == "四") return Grade::Four;
     return std::nullopt;
 }
 
@@ -77,7 +86,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     if (hw >= h) said.say("输入有误", "请正确输入");
 
     // Detailing minimums on the full height (11.3.6, 11.3.9).
-    const auto seismic = seismicGradeOf(in.seismicText);
+    const auto seismic = seismicGradeOf<SeismicGrade>(in.seismicText);
     out.seismic = seismic.has_value();
     if (seismic) out.sc = beamDetailing(*seismic, ft, fy, fyv);
     out.k = single(out.sc.k);
@@ -192,6 +201,155 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
         out.detailingOnly = out.tau < out.L;
         out.tNeglected = torsionNeglected(ft, wt);
         out.vNeglected = shearNeglected(ft, b, h0);
+    }
+    return out;
+}
+
+// The beam of the Form18 page by GB 50010-2010 (2015 edition) and GB 55008-2021.
+namespace cur = gb50010_2010;
+
+Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
+    Form18Results out;
+    const double b = in.b, h = in.h, as = in.as, C = in.grade, fy = in.fy, M = in.m, V = in.v;
+    const double s = in.s, bf = in.bf;
+    const bool isTee = in.isTee;
+    out.n = in.n;
+
+    const auto concrete = cur::concreteTable(C);
+    if (!concrete || C < 20)
+        cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
+    const double fc = concrete->fc, ft = concrete->ft, alpha1 = concrete->alpha1;
+    const double betac = concrete->betac;
+    out.fc = fc, out.ft = ft, out.alpha1 = alpha1, out.beta1 = concrete->beta1, out.betac = betac;
+    const double h0 = out.h0 = h - as;
+    // hw of 6.3.1: h0 of a rectangle, h0 − hf′ of a T (hf′ = h less the web height given).
+    const double hf = out.hf = isTee ? h - valOf(in.webHeightText) : 0;
+    const double hw = out.hw = h0 - hf;
+    out.wtw = cur::webWt(b, h);
+    out.bfTorsion = cur::torsionFlangeWidth(bf, b, hf);
+    out.wtf = cur::flangeWt(hf, out.bfTorsion, b);
+    out.wt = isTee ? out.wtw + out.wtf : out.wtw;
+    const double wt = out.wt;
+    if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
+    if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
+    if (fy == 0) cannotProceed("纵筋强度fy不能为0", "钢筋强度输入有误");
+    if (in.fyv == 0) cannotProceed("箍筋强度fyv不能为0", "钢筋强度输入有误");
+    if (in.withTorsion && wt == 0) cannotProceed("截面受扭塑性抵抗矩Wt为0", "截面输入有误");
+    const double fyv = out.fyvTaken = cur::stirrupStrength(in.fyv);
+    out.es = cur::modulusOf(fy);
+
+    if (b < 100 || h < 100 || as > 100) said.say("输入有误", "请正确输入");
+    const double hwb = hw / b;
+    out.c = cur::sectionCoefficient(hwb);
+    out.shearLimit = cur::sectionLimit(out.c, betac, fc, b, h0);
+    if (isTee && !(hf > 0 && hf < h0)) said.say("输入有误", "请正确输入");
+
+    // Seismic detailing minimums on the full height (11.3.6, 11.3.9; JGJ 3-2010 10.2.7).
+    const auto seismic = seismicGradeOf<cur::SeismicGrade>(in.seismicText);
+    out.seismic = seismic.has_value();
+    cur::BeamDetailing sc{};
+    if (seismic) sc = cur::beamDetailing(*seismic, ft, fy, fyv);
+    out.sc = {sc.rhoSv, sc.rhoS, sc.rhoM, sc.rhoT, sc.k};
+    out.k = sc.k;
+    out.rhoSvt = out.k * ft / fyv;
+    if (in.isTransfer) {
+        out.asSupport = out.asMidspan = sc.rhoT * b * h;
+        out.asvMin = s * b * out.rhoSvt;
+    } else {
+        out.asSupport = 0.01 * sc.rhoS * b * h;
+        out.asMidspan = 0.01 * sc.rhoM * b * h;
+        out.asvMin = s * b * sc.rhoSv;
+    }
+    requireShowable(out.asSupport);
+    requireShowable(out.asMidspan);
+    requireShowable(out.asvMin);
+
+    // Balanced depth (6.2.7-1) and bending (6.2.10, 6.2.11).
+    out.xib = cur::limitCompressionRatio(out.beta1, fy, C, out.es);
+    out.xibH0 = out.xib * h0;
+    bool rootReal = false;
+    auto solve = [&](double m, double width) {
+        if (const auto x = cur::compressionDepth(m, alpha1, fc, width, h0)) {
+            out.x = *x;
+            rootReal = true;
+        } else {
+            said.say("截面不够", "请重新输入");
+        }
+    };
+    const double mNmm = M * 1000000;
+    if (!isTee) {
+        solve(mNmm, b);
+        out.steel = cur::tensionSteel(alpha1, fc, b, out.x, fy);
+    } else {
+        out.mfWhole = cur::flangeMoment(alpha1, fc, bf, hf, h0);
+        out.mf = cur::flangeMoment(alpha1, fc, bf - b, hf, h0);
+        if (out.mfWhole < mNmm) {
+            out.webZone = true;
+            solve(mNmm - out.mf, b);
+            out.steel = cur::teeSteel(alpha1, fc, b, out.x, bf, hf, fy);
+        } else {
+            out.flangeZone = true;
+            if (bf == 0) cannotProceed("翼缘宽度bf不能为0（按bf宽矩形梁计算）");
+            solve(mNmm, bf);
+            out.steel = cur::tensionSteel(alpha1, fc, bf, out.x, fy);
+        }
+    }
+    if (rootReal && out.x > out.xibH0) said.say("截面不够", "请重新输入");
+    if (seismic) {
+        if (const auto ratio = cur::seismicDepthRatio(*seismic)) {
+            out.depthRatio = *ratio;
+            out.depthLimit = *ratio * h0;
+            out.depthPasses = !(out.x > out.depthLimit);
+            if (rootReal && !out.depthPasses) said.say("截面不够", "违反规范11.3.1");
+        }
+    }
+    requireShowable(out.x);
+    requireShowable(out.steel);
+    // 8.5.1 and GB 55008-2021 4.4.6 on b·h, a compression flange not counted.
+    out.rhoMin = cur::flexuralMinimumRatio(ft, fy);
+    out.asMin = 0.01 * out.rhoMin * b * h;
+
+    // Shear section (6.3.1) and stirrups (6.3.4-2, αcv = 0.7), the 9.2.9 minimum beside them.
+    out.vc = cur::concreteShear(cur::alphaCvUniform, ft, b, h0);
+    out.rhoSvMin = cur::stirrupMinimumRatio(ft, fyv);
+    out.shearPasses = !(V > out.shearLimit);
+    if (out.shearPasses)
+        out.asv0 = cur::stirrupArea(V, cur::alphaCvUniform, ft, b, h0, fyv, s);
+    else
+        said.say("截面不够", "违反规范6.3.1");
+    if (!(out.asv0 < 0)) requireShowable(out.asv0);
+
+    // Seismic section (11.3.3) and stirrups (11.3.4).
+    if (seismic) {
+        out.seismicShearLimit = cur::seismicSectionLimit(betac, fc, b, h0);
+        out.seismicShearPasses = !(V > out.seismicShearLimit);
+        if (!out.seismicShearPasses) said.say("截面不够", "违反规范11.3.3");
+    }
+    if (out.seismicShearPasses)
+        out.asvE = cur::seismicStirrupArea(V, cur::alphaCvUniform, ft, b, h0, fyv, s);
+
+    out.finalAsv = out.asv0;
+    if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
+    if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
+    requireShowable(in.isTransfer ? out.asvMin : out.asvE);
+
+    // Combined shear and torsion (6.4.1, 6.4.2, 6.4.12).
+    if (in.withTorsion) {
+        out.tNmm = in.t * 1000000;
+        out.ct = out.c;
+        out.S = cur::torsionSectionExcess(V, out.tNmm, b, h0, wt, out.ct, betac, fc);
+        if (out.S > 0) said.say("截面不够", "违反规范6.4.1");
+        out.axialArea = b * h + (isTee ? (bf - b) * hf : 0);
+        out.nLimit = cur::axialCap(fc, out.axialArea);
+        out.limited = 1000 * out.n > out.nLimit;
+        if (out.limited) out.n = out.nLimit / 1000;
+        out.tau = cur::torsionStress(V, out.tNmm, b, h0, wt);
+        out.L = cur::torsionDetailingLimit(ft, 1000 * out.n, b, h0);
+        out.detailingOnly = out.tau <= out.L;
+        out.tNeglected = cur::torsionNeglected(ft, wt);
+        out.vNeglected = cur::shearNeglected(ft, b, h0);
+        requireShowable(out.S);
+        requireShowable(out.tau);
     }
     return out;
 }

@@ -5,6 +5,10 @@
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50010_2002/tee.h"
+#include "design/gb50010_2010/bars.h"
+#include "design/gb50010_2010/detailing.h"
+#include "design/gb50010_2010/flexure.h"
+#include "design/gb50010_2010/materials.h"
 
 namespace daimo {
 
@@ -73,6 +77,71 @@ Form20Check form20Check(bool gradeInRange, double d, bool rootReal, const Form20
     if (out.x > out.xibH0) return Form20Check::OverReinforced;
     if (out.rho > form20RatioLimit) return Form20Check::Ratio;
     return Form20Check::Passed;
+}
+
+// The doubly reinforced section of the Form20 page by GB 50010-2010 (2015 edition) and
+// GB 55008-2021.
+namespace cur = gb50010_2010;
+
+Form20Results form20CalculateCurrent(const Form20Inputs& in, Notices& said) {
+    Form20Results out;
+    const double b = in.b, h = in.h, asc = in.asc, C = in.grade, fy = in.fy;
+    out.h0 = h - in.as;
+    const double h0 = out.h0;
+
+    const bool gradeInRange = !(C < 20 || C > 80);
+    if (gradeInRange) {
+        const auto concrete = cur::concreteTable(C);
+        if (!concrete)
+            cannotProceed("混凝土强度等级应为20～80之间5的倍数", "混凝土强度等级输入有误");
+        out.fc = concrete->fc, out.ft = concrete->ft, out.alpha1 = concrete->alpha1;
+        out.beta1 = concrete->beta1;
+        if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
+        if (fy == 0) cannotProceed("钢筋强度fy不能为0", "钢筋强度输入有误");
+        if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
+        if (h0 == asc) cannotProceed("受压钢筋到受拉钢筋的距离ho-αs`不能为0", "截面输入有误");
+    }
+    out.fyc = cur::compressionStrengthOf(fy);
+    out.es = cur::modulusOf(fy);
+
+    // The compression bars' share of M (6.2.10-1), with fy′ of table 4.2.3-1.
+    if (b < 100 || h < 100) said.say("输入有误", "请正确输入");
+    out.as1 = gb50010_2002::barsArea(in.n, in.d);
+    out.m1 = 1000000 * in.m - cur::compressionBarsMoment(out.fyc, out.as1, h0, asc);
+    requireShowable(out.m1);
+
+    // Balanced depth (6.2.7-1), the zone x (6.2.10-1) and the tension steel (6.2.10-2, 6.2.14).
+    bool rootReal = false;
+    if (gradeInRange) {
+        out.xib = cur::limitCompressionRatio(out.beta1, fy, C, out.es);
+        out.xibH0 = out.xib * h0;
+        const auto x = cur::compressionDepth(out.m1, out.alpha1, out.fc, b, h0);
+        rootReal = x.has_value();
+        if (x) out.x = *x;
+    }
+    out.xBeforeRaise = out.x;
+    if (rootReal && out.x < 2 * asc && out.x <= out.xibH0) {
+        out.caseA = true;
+        out.x = 2 * asc;
+        out.as2 = cur::steelAboutCompressionBars(1000000 * in.m, fy, h0, asc);
+    } else if (rootReal && 2 * asc <= out.x && out.x <= out.xibH0) {
+        out.caseB = true;
+        out.as22 = cur::tensionSteel(out.alpha1, out.fc, b, out.x, fy);
+        out.as2 = cur::doublyTensionSteel(out.alpha1, out.fc, b, out.x, out.fyc, out.as1, fy);
+    }
+    if (out.caseA || out.caseB) {
+        out.rho = 100 * out.as2 / (b * h0);
+        requireShowable(out.as2);
+        requireShowable(out.rho);
+    }
+    // 8.5.1 and GB 55008-2021 4.4.6 on b·h.
+    if (gradeInRange) {
+        out.rhoMin = cur::flexuralMinimumRatio(out.ft, fy);
+        out.asMin = 0.01 * out.rhoMin * b * h;
+    }
+
+    out.check = form20Check(gradeInRange, in.d, rootReal, out);
+    return out;
 }
 
 } // namespace daimo

@@ -47,7 +47,7 @@ TEST(Gb50010_2010Flexure, CompressionBars) {
     // 120e6/(360·(465 − 35)) = 775.19
     EXPECT_NEAR(steelAboutCompressionBars(120e6, 360, 465, 35), 775.19, 0.01);
     // ξb·h0 of C30 HRB400 at h0 = 465: 0.5176·465 = 240.7
-    const double xib = limitCompressionRatio(0.8, 360, 2.0e5, 30);
+    const double xib = limitCompressionRatio(0.8, 360, 30, 2.0e5);
     EXPECT_TRUE(withinBalancedDepth(240.0, xib, 465));
     EXPECT_FALSE(withinBalancedDepth(241.0, xib, 465));
 }
