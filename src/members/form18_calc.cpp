@@ -44,11 +44,98 @@ double sectionCoefficient(Slender range, double ratio) {
     return single(interpolatedLimit(ratio));
 }
 
+// The inputs every formula of either edition divides by.
+void requireDivisors(const Form18Inputs& in, double h0, double wt) {
+    if (in.b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
+    if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
+    if (in.fy == 0) cannotProceed("纵筋强度fy不能为0", "钢筋强度输入有误");
+    if (in.fyv == 0) cannotProceed("箍筋强度fyv不能为0", "钢筋强度输入有误");
+    if (in.withTorsion && wt == 0) cannotProceed("截面受扭塑性抵抗矩Wt为0", "截面输入有误");
+}
+
+// The flexure clauses of a rectangle and a T in compression, by edition (7.2.1, 7.2.2 of 2002;
+// 6.2.10, 6.2.11 of 2010): moments in N·mm.
+struct FlexureClauses {
+    std::optional<double> (*compressionDepth)(double m, double alpha1, double fc, double b,
+                                              double h0);
+    double (*tensionSteel)(double alpha1, double fc, double b, double x, double fy);
+    double (*flangeMoment)(double alpha1, double fc, double w, double hf, double h0);
+    double (*teeSteel)(double alpha1, double fc, double b, double x, double bf, double hf,
+                       double fy);
+};
+
+constexpr FlexureClauses flexure2002{gb50010_2002::compressionDepth, gb50010_2002::tensionSteel,
+                                     gb50010_2002::flangeMoment, gb50010_2002::teeSteel};
+constexpr FlexureClauses flexure2010{gb50010_2010::compressionDepth, gb50010_2010::tensionSteel,
+                                     gb50010_2010::flangeMoment, gb50010_2010::teeSteel};
+
+// Bending: the T's type by its whole flange, the second type by its overhangs (bf′ − b), the
+// depth and the steel. A depth without a real root is a section too small, said, x left 0;
+// returns whether x is a root.
+bool bend(const FlexureClauses& code, const Form18Inputs& in, Form18Results& out, Notices& said) {
+    const double b = in.b, bf = in.bf, fy = in.fy, hf = out.hf, h0 = out.h0;
+    const double fc = out.fc, alpha1 = out.alpha1;
+    bool rootReal = false;
+    auto solve = [&](double m, double width) {
+        if (const auto x = code.compressionDepth(m, alpha1, fc, width, h0)) {
+            out.x = *x;
+            rootReal = true;
+        } else {
+            said.say("截面不够", "请重新输入");
+        }
+    };
+    const double mNmm = in.m * 1000000;
+    if (!in.isTee) {
+        solve(mNmm, b);
+        out.steel = code.tensionSteel(alpha1, fc, b, out.x, fy);
+        return rootReal;
+    }
+    out.mfWhole = code.flangeMoment(alpha1, fc, bf, hf, h0);
+    out.mf = code.flangeMoment(alpha1, fc, bf - b, hf, h0);
+    if (out.mfWhole < mNmm) {
+        out.webZone = true;
+        solve(mNmm - out.mf, b);
+        out.steel = code.teeSteel(alpha1, fc, b, out.x, bf, hf, fy);
+    } else {
+        out.flangeZone = true;
+        if (bf == 0) cannotProceed("翼缘宽度bf不能为0（按bf宽矩形梁计算）");
+        solve(mNmm, bf);
+        out.steel = code.tensionSteel(alpha1, fc, bf, out.x, fy);
+    }
+    return rootReal;
+}
+
+// The seismic minimums on the full height (11.3.6, 11.3.9; a transfer beam by its own ratios),
+// the ratios of the edition's table given.
+void detailingAreas(const Form18Inputs& in, double rhoSv, double rhoS, double rhoM, double rhoT,
+                    Form18Results& out) {
+    const double b = in.b, h = in.h;
+    if (in.isTransfer) {
+        out.asSupport = out.asMidspan = rhoT * b * h;
+        out.asvMin = in.s * b * out.rhoSvt;
+    } else {
+        out.asSupport = 0.01 * rhoS * b * h;
+        out.asMidspan = 0.01 * rhoM * b * h;
+        out.asvMin = in.s * b * rhoSv;
+    }
+    requireShowable(out.asSupport);
+    requireShowable(out.asMidspan);
+    requireShowable(out.asvMin);
+}
+
+// The governing stirrup area: the largest of the three (a tie is that value).
+void governingStirrups(const Form18Inputs& in, Form18Results& out) {
+    out.finalAsv = out.asv0;
+    if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
+    if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
+    requireShowable(in.isTransfer ? out.asvMin : out.asvE);
+}
+
 } // namespace
 
 Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     Form18Results out;
-    const double b = in.b, h = in.h, as = in.as, C = in.grade, fy = in.fy, M = in.m, V = in.v;
+    const double b = in.b, h = in.h, as = in.as, C = in.grade, fy = in.fy, V = in.v;
     const double fyv = in.fyv, s = in.s, bf = in.bf;
     const bool isTee = in.isTee;
     out.n = in.n;
@@ -68,11 +155,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     out.wtf = flangeWt(hf, out.bfTorsion, b);
     out.wt = isTee ? out.wtw + out.wtf : out.wtw;
     const double wt = out.wt;
-    if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
-    if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
-    if (fy == 0) cannotProceed("纵筋强度fy不能为0", "钢筋强度输入有误");
-    if (fyv == 0) cannotProceed("箍筋强度fyv不能为0", "钢筋强度输入有误");
-    if (in.withTorsion && wt == 0) cannotProceed("截面受扭塑性抵抗矩Wt为0", "截面输入有误");
+    requireDivisors(in, h0, wt);
 
     // Plausibility and the shear section limits (7.5.1).
     if (b < 100 || h < 100 || as > 100) said.say("输入有误", "请正确输入");
@@ -91,50 +174,14 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     if (seismic) out.sc = beamDetailing(*seismic, ft, fy, fyv);
     out.k = single(out.sc.k);
     out.rhoSvt = single(out.k * ft / fyv);
-    if (in.isTransfer) {
-        out.asSupport = out.asMidspan = out.sc.rhoT * b * h;
-        out.asvMin = s * b * out.rhoSvt;
-    } else {
-        out.asSupport = 0.01 * out.sc.rhoS * b * h;
-        out.asMidspan = 0.01 * out.sc.rhoM * b * h;
-        out.asvMin = s * b * out.sc.rhoSv;
-    }
-    requireShowable(out.asSupport);
-    requireShowable(out.asMidspan);
-    requireShowable(out.asvMin);
+    detailingAreas(in, out.sc.rhoSv, out.sc.rhoS, out.sc.rhoM, out.sc.rhoT, out);
 
     // Balanced depth of the compression zone (7.1.4).
     out.xib = limitCompressionRatio(out.beta1, fy, C, form18Es);
     out.xibH0 = single(out.xib * h0);
 
-    // Flexure (7.2.1, 7.2.2): a discriminant that is not positive is a section too small.
-    bool rootReal = false;
-    auto solve = [&](double q) {
-        if (const auto x = compressionDepth(h0, q, RootRule::Positive)) {
-            out.x = *x;
-            rootReal = true;
-        } else {
-            said.say("截面不够", "请重新输入");
-        }
-    };
-    const double mNmm = M * 1000000;
-    if (!isTee) {
-        solve(momentTermNmm(mNmm, alpha1, fc, b));
-        out.steel = blockSteel(alpha1, fc, b, out.x, fy);
-    } else {
-        // The type by the whole flange (7.2.2-1); the second type by its overhangs (7.2.2-2).
-        out.mfWhole = flangeMoment(alpha1, fc, bf, hf, h0);
-        out.mf = flangeMoment(alpha1, fc, bf - b, hf, h0);
-        if (out.mfWhole < mNmm) {
-            out.webZone = true;
-            solve(momentTermNmm(mNmm - out.mf, alpha1, fc, b));
-            out.steel = teeSteel(alpha1, fc, b, out.x, bf, hf, fy);
-        } else {
-            out.flangeZone = true;
-            solve(checkedDiv(2 * mNmm, alpha1 * fc * bf, "翼缘宽度bf不能为0（按bf宽矩形梁计算）"));
-            out.steel = blockSteel(alpha1, fc, bf, out.x, fy);
-        }
-    }
+    // Flexure (7.2.1, 7.2.2).
+    const bool rootReal = bend(flexure2002, in, out, said);
     if (out.x > out.xibH0) {
         said.say("截面不够", "请重新输入");
         out.checkLine = "不满足要求！请重新输入";
@@ -179,11 +226,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     }
     if (out.seismicShearPasses) out.asvE = seismicStirrupArea(V, ft, b, h0, fyv, s);
 
-    // The governing stirrup area: the largest of the three (a tie is that value).
-    out.finalAsv = out.asv0;
-    if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
-    if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
-    requireShowable(in.isTransfer ? out.asvMin : out.asvE);
+    governingStirrups(in, out);
 
     // Combined shear and torsion (7.6.1, 7.6.2, 7.6.11).
     if (in.withTorsion) {
@@ -210,7 +253,7 @@ namespace cur = gb50010_2010;
 
 Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     Form18Results out;
-    const double b = in.b, h = in.h, as = in.as, C = in.grade, fy = in.fy, M = in.m, V = in.v;
+    const double b = in.b, h = in.h, as = in.as, C = in.grade, fy = in.fy, V = in.v;
     const double s = in.s, bf = in.bf;
     const bool isTee = in.isTee;
     out.n = in.n;
@@ -230,11 +273,7 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     out.wtf = cur::flangeWt(hf, out.bfTorsion, b);
     out.wt = isTee ? out.wtw + out.wtf : out.wtw;
     const double wt = out.wt;
-    if (b == 0) cannotProceed("梁宽b不能为0", "截面输入有误");
-    if (h0 == 0) cannotProceed("截面有效高度ho=h-αs不能为0", "截面输入有误");
-    if (fy == 0) cannotProceed("纵筋强度fy不能为0", "钢筋强度输入有误");
-    if (in.fyv == 0) cannotProceed("箍筋强度fyv不能为0", "钢筋强度输入有误");
-    if (in.withTorsion && wt == 0) cannotProceed("截面受扭塑性抵抗矩Wt为0", "截面输入有误");
+    requireDivisors(in, h0, wt);
     const double fyv = out.fyvTaken = cur::stirrupStrength(in.fyv);
     out.es = cur::modulusOf(fy);
 
@@ -252,48 +291,12 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     out.sc = {sc.rhoSv, sc.rhoS, sc.rhoM, sc.rhoT, sc.k};
     out.k = sc.k;
     out.rhoSvt = out.k * ft / fyv;
-    if (in.isTransfer) {
-        out.asSupport = out.asMidspan = sc.rhoT * b * h;
-        out.asvMin = s * b * out.rhoSvt;
-    } else {
-        out.asSupport = 0.01 * sc.rhoS * b * h;
-        out.asMidspan = 0.01 * sc.rhoM * b * h;
-        out.asvMin = s * b * sc.rhoSv;
-    }
-    requireShowable(out.asSupport);
-    requireShowable(out.asMidspan);
-    requireShowable(out.asvMin);
+    detailingAreas(in, sc.rhoSv, sc.rhoS, sc.rhoM, sc.rhoT, out);
 
     // Balanced depth (6.2.7-1) and bending (6.2.10, 6.2.11).
     out.xib = cur::limitCompressionRatio(out.beta1, fy, C, out.es);
     out.xibH0 = out.xib * h0;
-    bool rootReal = false;
-    auto solve = [&](double m, double width) {
-        if (const auto x = cur::compressionDepth(m, alpha1, fc, width, h0)) {
-            out.x = *x;
-            rootReal = true;
-        } else {
-            said.say("截面不够", "请重新输入");
-        }
-    };
-    const double mNmm = M * 1000000;
-    if (!isTee) {
-        solve(mNmm, b);
-        out.steel = cur::tensionSteel(alpha1, fc, b, out.x, fy);
-    } else {
-        out.mfWhole = cur::flangeMoment(alpha1, fc, bf, hf, h0);
-        out.mf = cur::flangeMoment(alpha1, fc, bf - b, hf, h0);
-        if (out.mfWhole < mNmm) {
-            out.webZone = true;
-            solve(mNmm - out.mf, b);
-            out.steel = cur::teeSteel(alpha1, fc, b, out.x, bf, hf, fy);
-        } else {
-            out.flangeZone = true;
-            if (bf == 0) cannotProceed("翼缘宽度bf不能为0（按bf宽矩形梁计算）");
-            solve(mNmm, bf);
-            out.steel = cur::tensionSteel(alpha1, fc, bf, out.x, fy);
-        }
-    }
+    const bool rootReal = bend(flexure2010, in, out, said);
     if (rootReal && out.x > out.xibH0) said.say("截面不够", "请重新输入");
     if (seismic) {
         if (const auto ratio = cur::seismicDepthRatio(*seismic)) {
@@ -328,10 +331,7 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     if (out.seismicShearPasses)
         out.asvE = cur::seismicStirrupArea(V, cur::alphaCvUniform, ft, b, h0, fyv, s);
 
-    out.finalAsv = out.asv0;
-    if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
-    if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
-    requireShowable(in.isTransfer ? out.asvMin : out.asvE);
+    governingStirrups(in, out);
 
     // Combined shear and torsion (6.4.1, 6.4.2, 6.4.12).
     if (in.withTorsion) {
@@ -352,6 +352,12 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
         requireShowable(out.tau);
     }
     return out;
+}
+
+const Form18Code& form18Code(Edition edition) {
+    static const Form18Code code2002{form18Calculate, form18Report};
+    static const Form18Code current{form18CalculateCurrent, form18ReportCurrent};
+    return edition == Edition::Current ? current : code2002;
 }
 
 } // namespace daimo

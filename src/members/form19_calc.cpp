@@ -104,7 +104,7 @@ Form19Results form19Rectangle(const Form19Inputs& in, Notices& said) {
     // Without a real root the section is as over-reinforced as with x beyond xib h0.
     const auto x2 = compressionDepth(h02, momentTerm(g.m, alpha1, fc, b2), RootRule::Positive);
     if (!x2 || *x2 > xib2 * h02) return overReinforced(g.m, said);
-    const double steel2 = blockSteel(alpha1, fc, b2, *x2, fy2);
+    const double steel2 = tensionSteel(alpha1, fc, b2, *x2, fy2);
     return results(g.m, steel2, single(100 * steel2 / (b2 * h02)));
 }
 
@@ -121,7 +121,7 @@ Form19Results form19Tee(const Form19Inputs& in, Notices& said) {
         // Neutral axis in the flange: a rectangle of width bf, no xib check.
         const double q = checkedDiv(2 * mNmm, alpha1 * fc * bf, "翼缘宽度bf不能为0");
         if (const auto x2 = compressionDepth(g->h0, q, RootRule::Positive)) {
-            const double steel2 = single(blockSteel(alpha1, fc, bf, *x2, g->fy));
+            const double steel2 = single(tensionSteel(alpha1, fc, bf, *x2, g->fy));
             rho = single(100 * steel2 / (g->b * g->h0));
             out = results(g->m, steel2, rho);
         } else {
@@ -136,7 +136,7 @@ Form19Results form19Tee(const Form19Inputs& in, Notices& said) {
         if (!x2 || *x2 > g->xib * g->h0) {
             out = overReinforced(g->m, said);
         } else {
-            const double steel2 = single(asf + blockSteel(alpha1, fc, g->b, *x2, g->fy));
+            const double steel2 = single(asf + tensionSteel(alpha1, fc, g->b, *x2, g->fy));
             rho = single(100 * steel2 / (g->b * g->h0));
             out = results(g->m, steel2, rho);
         }
@@ -157,14 +157,14 @@ Form19Results form19Doubly(const Form19Inputs& in, Notices& said) {
     const double asc = single(valOf(in.compressionArea));
     const double alpha1 = g->alpha1, fc = g->fc;
     // The compression bars sit at αs.
-    const double mPrime = compressionSteelMoment(g->fy, asc, g->h0, g->as);
+    const double mPrime = compressionBarsMoment(g->fy, asc, g->h0, g->as);
     const double q = momentTermNmm(1000000 * g->m - mPrime, alpha1, fc, g->b);
     double x2 = 0, rho = 0;
     Form19Results out;
     if (const auto x = compressionDepth(g->h0, q, RootRule::Positive)) {
         x2 = *x;
         if (x2 < 2 * g->as) x2 = 2 * g->as;
-        const double steel2 = asc + blockSteel(alpha1, fc, g->b, x2, g->fy);
+        const double steel2 = asc + tensionSteel(alpha1, fc, g->b, x2, g->fy);
         rho = single(100 * steel2 / (g->b * g->h0));
         out = results(g->m, steel2, rho);
     } else {
@@ -231,12 +231,12 @@ std::optional<CurrentGiven> currentGiven(const Form19Inputs& in, bool gradeMessa
     CurrentGiven g{sectionOf(b, h0, C, *concrete, *steel), as, 0};
 
     // 6.2.10-2, -1 with As′ = 0: the zone the given steel balances, at most h0, and its moment.
-    double x = steel->fy * as1 / (concrete->alpha1 * concrete->fc * b);
+    double x = cur::blockDepth(as1, steel->fy, concrete->alpha1, concrete->fc, b);
     if (x >= h0) {
         x = h0;
         said.say("全钢结构吗？", "够黑的了！");
     }
-    g.m = concrete->alpha1 * concrete->fc * b * x * (h0 - x / 2) / 1000000;
+    g.m = cur::blockMoment(concrete->alpha1, concrete->fc, b, x, h0) / 1000000;
     return g;
 }
 
@@ -330,6 +330,12 @@ Form19Results form19DoublyCurrent(const Form19Inputs& in, Notices& said) {
     else if (rho > form19RatioLimit)
         said.say("配筋率超" + numText(form19RatioLimit) + "，", "请重新输入");
     return out;
+}
+
+const Form19Code& form19Code(Edition edition) {
+    static const Form19Code code2002{form19Rectangle, form19Tee, form19Doubly};
+    static const Form19Code current{form19RectangleCurrent, form19TeeCurrent, form19DoublyCurrent};
+    return edition == Edition::Current ? current : code2002;
 }
 
 } // namespace daimo

@@ -38,7 +38,7 @@ Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
     // Plausibility, compression bars and the moment they leave for the concrete (7.2.1-1).
     if (b < 100 || h < 100) said.say("输入有误", "请正确输入");
     out.as1 = barsArea(in.n, in.d);
-    out.m1 = 1000000 * in.m - compressionSteelMoment(fy, out.as1, h0, asc);
+    out.m1 = 1000000 * in.m - compressionBarsMoment(fy, out.as1, h0, asc);
     // The field shows M1 here: a value that is no number stops the run before the steps below.
     roundTowardZero(out.m1 / 1000000);
 
@@ -61,7 +61,7 @@ Form20Results form20Calculate(const Form20Inputs& in, Notices& said) {
         out.as2 = steelAboutCompressionBars(1000000 * in.m, fy, h0, asc);
     } else if (rootReal && 2 * asc <= out.x && out.x <= out.xibH0) {
         out.caseB = true;
-        out.as22 = blockSteel(out.alpha1, out.fc, b, out.x, fy);
+        out.as22 = tensionSteel(out.alpha1, out.fc, b, out.x, fy);
         out.as2 = out.as1 + out.as22;
     }
     if (out.caseA || out.caseB) out.rho = single(100 * out.as2 / (b * h0));
@@ -142,6 +142,12 @@ Form20Results form20CalculateCurrent(const Form20Inputs& in, Notices& said) {
 
     out.check = form20Check(gradeInRange, in.d, rootReal, out);
     return out;
+}
+
+const Form20Code& form20Code(Edition edition) {
+    static const Form20Code code2002{form20Calculate, form20Report};
+    static const Form20Code current{form20CalculateCurrent, form20ReportCurrent};
+    return edition == Edition::Current ? current : code2002;
 }
 
 } // namespace daimo

@@ -1,5 +1,6 @@
 #include "design/gb50010_2002/flexure.h"
 
+#include "design/gb50010_2002/tee.h"
 #include "design/guards.h"
 
 #include <cmath>
@@ -31,6 +32,10 @@ std::optional<double> compressionDepth(double h0, double q, RootRule rule) {
         break;
     }
     return h0 - std::sqrt(d);
+}
+
+std::optional<double> compressionDepth(double m, double alpha1, double fc, double b, double h0) {
+    return compressionDepth(h0, momentTermNmm(m, alpha1, fc, b), RootRule::Positive);
 }
 
 double momentTerm(double m, double alpha1, double fc, double b) {

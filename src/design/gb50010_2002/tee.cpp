@@ -12,7 +12,7 @@ double blockMoment(double alpha1, double fc, double b, double x, double h0) {
     return alpha1 * fc * b * x * (h0 - x / 2);
 }
 
-double blockSteel(double alpha1, double fc, double b, double x, double fy) {
+double tensionSteel(double alpha1, double fc, double b, double x, double fy) {
     return alpha1 * fc * b * x / fy;
 }
 
@@ -43,7 +43,7 @@ double barsArea(double n, double d) {
     return pi * n * d * d / 4;
 }
 
-double compressionSteelMoment(double fyc, double asc, double h0, double ascCover) {
+double compressionBarsMoment(double fyc, double asc, double h0, double ascCover) {
     return fyc * asc * (h0 - ascCover);
 }
 
