@@ -5,10 +5,12 @@
 #include "app/report.h"
 #include "app/signs.h"
 #include "design/gb50010_2002/torsion.h"
+#include "design/gb50010_2010/detailing.h"
 #include "design/gb50010_2010/materials.h"
 #include "design/gb50010_2010/seismic.h"
 #include "design/gb50010_2010/shear.h"
 #include "design/gb50010_2010/torsion.h"
+#include "design/gb55008_2021/concrete.h"
 
 namespace daimo {
 namespace {
@@ -297,7 +299,9 @@ std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out
     r.line(6, "      设计弯矩M=", numText(M), "kN.m，剪力V=", numText(V / 1000), "kN");
     if (in.withTorsion)
         r.append(6, "，设计扭矩T=", numText(T), "kN.m，设计轴力N=", numText(in.n), "kN");
-    if (C < 25) r.line(7, "      混凝土强度等级低于C25，不满足GB 55008-2021第2.0.2条");
+    if (C < gb55008_2021::minReinforcedGrade)
+        r.line(7, "      混凝土强度等级低于C", numText(gb55008_2021::minReinforcedGrade),
+               "，不满足GB 55008-2021第2.0.2条");
 
     r.line(8, "计算：1、正截面计算：");
     r.line(9, "         ξb=β1/[1+fy/(Es×εcu)]=", withLeadingZero(numText(out.beta1)), "/[1+",
@@ -343,8 +347,11 @@ std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out
                "11.3.1！请重新输入");
     else
         r.line(15, "          x≤ξb×ho，满足要求。");
-    r.line(16, "          ρmin=max(0.20%，45ft/fy)=max(0.20%，45×", numText(ft), "/", numText(fy),
-           "%)=", formatNumber(out.rhoMin, 3), "%  ", code, "8.5.1、GB 55008-2021第4.4.6条");
+    const std::string rho0 = formatNumber(cur::minFlexuralRatio, 2) + "%，",
+                      rhoFactor = numText(cur::flexuralRatioFactor);
+    r.line(16, "          ρmin=max(", rho0, rhoFactor, "ft/fy)=max(", rho0, rhoFactor, "×",
+           numText(ft), "/", numText(fy), "%)=", formatNumber(out.rhoMin, 3), "%  ", code,
+           "8.5.1、GB 55008-2021第4.4.6条");
     r.line(17, "          As,min=ρmin×b×h=", formatNumber(out.asMin, 0), mm2,
            out.steel < out.asMin ? "＞As，按最小配筋率配筋" : "≤As，满足要求。");
 
@@ -363,7 +370,8 @@ std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out
                "6.3.7");
     else
         r.line(25, "             =", formatNumber(out.asv0, 0), mm2);
-    r.line(26, "          ρsv,min=0.24ft/fyv=", formatNumber(100 * out.rhoSvMin, 3),
+    r.line(26, "          ρsv,min=", withLeadingZero(numText(cur::stirrupRatioFactor)),
+           "ft/fyv=", formatNumber(100 * out.rhoSvMin, 3),
            "%，Asv,min=", formatNumber(out.rhoSvMin * b * s, 0), mm2, "  ", code, "9.2.9");
     if (out.seismic) {
         r.line(27, "          按", in.seismicText, "级抗震设计，",
@@ -403,8 +411,9 @@ std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out
                    "fc×A=", formatNumber(out.nLimit / 1000, 2), "kN，取N=", formatNumber(N, 2),
                    "kN");
         r.line(40, "          V/(b×ho)+T/Wt=", formatNumber(out.tau, 2), n2,
-               out.detailingOnly ? "≤" : ">", "0.7ft+", formatNumber(cur::axialShare, 2),
-               "N/(b×ho)=", formatNumber(out.L, 2), n2, "  ", code, "式6.4.2-2");
+               out.detailingOnly ? "≤" : ">", withLeadingZero(numText(cur::torsionConcrete)), "ft+",
+               formatNumber(cur::axialShare, 2), "N/(b×ho)=", formatNumber(out.L, 2), n2, "  ",
+               code, "式6.4.2-2");
         if (out.detailingOnly)
             r.line(41, "          可不进行剪扭承载力计算，按构造配置纵筋和箍筋。");
         else

@@ -4,7 +4,9 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "design/gb50010_2010/detailing.h"
 #include "design/gb50010_2010/materials.h"
+#include "design/gb55008_2021/concrete.h"
 
 namespace daimo {
 namespace {
@@ -94,7 +96,9 @@ std::string form20ReportCurrent(const Form20Inputs& in, const Form20Results& out
            "mm，受压区αs`=", numText(asc), "mm，ho=", numText(h0), "mm，");
     r.line(6, "      设计弯矩M=", numText(M), "kN.m，受压区已经配筋", numText(in.n), "φ",
            singleText(in.d), "，按双筋截面计算。");
-    if (C < 25) r.line(7, "      混凝土强度等级低于C25，不满足GB 55008-2021第2.0.2条");
+    if (C < gb55008_2021::minReinforcedGrade)
+        r.line(7, "      混凝土强度等级低于C", numText(gb55008_2021::minReinforcedGrade),
+               "，不满足GB 55008-2021第2.0.2条");
     r.line(8, "计算：");
     r.line(9, "   1、验算适用条件：");
     r.line(10, "      受压钢筋面积As'=", formatNumber(out.as1, 0), mm2);
@@ -126,7 +130,8 @@ std::string form20ReportCurrent(const Form20Inputs& in, const Form20Results& out
     }
     if (out.caseA || out.caseB) {
         r.line(18, "      配筋率ρ=As/(b×ho)=", formatNumber(out.rho, 2), "%");
-        r.line(19, "      ρmin=max(0.20%，45ft/fy)=", formatNumber(out.rhoMin, 3),
+        r.line(19, "      ρmin=max(", formatNumber(gb50010_2010::minFlexuralRatio, 2), "%，",
+               numText(gb50010_2010::flexuralRatioFactor), "ft/fy)=", formatNumber(out.rhoMin, 3),
                "%，As,min=ρmin×b×h=", formatNumber(out.asMin, 0), mm2,
                out.as2 < out.asMin ? "＞As，按最小配筋率配筋" : "≤As", "  ", code,
                "8.5.1、GB 55008-2021第4.4.6条");

@@ -156,6 +156,14 @@ std::string form7ReportCurrent(const Form7Inputs& in, const Form7CurrentResults&
     const std::string N = numText(in.n), B = numText(in.b), H = numText(in.h), H0 = numText(out.h0),
                       A = numText(out.as0), FC = numText(out.fc), A1 = formatNumber(out.alpha1, 2),
                       FY = numText(in.fy), FYC = numText(out.fyc);
+    // The clauses' coefficients as the formulas print them.
+    auto c = [](double v) { return withLeadingZero(numText(v)); };
+    const std::string ratioLimit = c(code::secondOrderRatioLimit);
+    const std::string slendernessLimit =
+        numText(code::slendernessBase) + "-" + numText(code::slendernessSlope) + "M1/M2";
+    const std::string cmBase = c(code::cmBase), etaNs = numText(code::etaNsFactor);
+    const std::string shear = numText(code::shearConcreteFactor), axial = c(code::shearAxialFactor);
+    const std::string axialCap = c(code::shearAxialCap);
     ReportBuilder r(60);
     r.line(1, "                柱 偏 心 受 压 计 算 书");
     r.line(2, "按现行规范：GB 50010-2010(2015年版)、GB 55008-2021");
@@ -171,23 +179,26 @@ std::string form7ReportCurrent(const Form7Inputs& in, const Form7CurrentResults&
            "kN，剪力设计值 V=", singleText(in.v), "kN");
     r.line(7, "计算  1、杆件自身挠曲二阶效应：");
     r.line(8, "         根据GB 50010-2010 6.2.3，i=h/√12=", formatNumber(out.gyration, 2),
-           "mm，lc/i=", formatNumber(out.slenderness, 2),
-           "，34-12M1/M2=", formatNumber(out.slendernessLimit, 2),
-           "，n=N/(fcA)=", formatNumber(out.axialRatio, 3));
+           "mm，lc/i=", formatNumber(out.slenderness, 2), "，", slendernessLimit, "=",
+           formatNumber(out.slendernessLimit, 2), "，n=N/(fcA)=", formatNumber(out.axialRatio, 3));
     if (out.secondOrder)
-        r.line(9, "         M1/M2>0.9、n>0.9或lc/i>34-12M1/M2，应考虑杆件自身挠曲产生的附加弯矩");
+        r.line(9, "         M1/M2>", ratioLimit, "、n>", ratioLimit, "或lc/i>", slendernessLimit,
+               "，应考虑杆件自身挠曲产生的附加弯矩");
     else
-        r.line(9, "         M1/M2≤0.9、n≤0.9且lc/i≤34-12M1/M2，可不考虑杆件自身挠曲产生的附加"
-                  "弯矩，M=M2");
-    r.line(10, "         根据6.2.5，ea=max(20,h/30)=", formatNumber(out.ea, 2), "mm");
+        r.line(9, "         M1/M2≤", ratioLimit, "、n≤", ratioLimit, "且lc/i≤", slendernessLimit,
+               "，可不考虑杆件自身挠曲产生的附加弯矩，M=M2");
+    r.line(10, "         根据6.2.5，ea=max(", numText(code::eaMin), ",h/", numText(code::eaDivisor),
+           ")=", formatNumber(out.ea, 2), "mm");
     if (out.secondOrder) {
-        r.line(11, "         根据式6.2.4-2，Cm=0.7+0.3M1/M2=", formatNumber(out.cm, 3),
-               out.cm == code::cmBase ? "（不小于0.7）" : "");
-        r.line(12, "         根据式6.2.4-4，ζc=0.5fcA/N=", formatNumber(out.zetaCRaw, 3),
-               out.zetaCRaw > 1 ? "，ζc>1，取ζc=1" : "");
-        r.line(13, "         根据式6.2.4-3，ηns=1+(lc/h)" + sup2 + "ζc/[1300(M2/N+ea)/ho]=1+(",
-               numText(in.lo), "/", H, ")" + sup2 + "×", formatNumber(out.zetaC, 3), "/[1300×(",
-               formatNumber(1000 * in.m / in.n, 2), "+", formatNumber(out.ea, 2), ")/", H0,
+        r.line(11, "         根据式6.2.4-2，Cm=", cmBase, "+", c(code::cmSlope),
+               "M1/M2=", formatNumber(out.cm, 3),
+               out.cm == code::cmBase ? "（不小于" + cmBase + "）" : "");
+        r.line(12, "         根据式6.2.4-4，ζc=", c(code::zetaCFactor),
+               "fcA/N=", formatNumber(out.zetaCRaw, 3), out.zetaCRaw > 1 ? "，ζc>1，取ζc=1" : "");
+        r.line(13,
+               "         根据式6.2.4-3，ηns=1+(lc/h)" + sup2 + "ζc/[" + etaNs + "(M2/N+ea)/ho]=1+(",
+               numText(in.lo), "/", H, ")" + sup2 + "×", formatNumber(out.zetaC, 3), "/[", etaNs,
+               "×(", formatNumber(1000 * in.m / in.n, 2), "+", formatNumber(out.ea, 2), ")/", H0,
                "]=", formatNumber(out.etaNs, 3));
         r.line(14, "         根据式6.2.4-1，Cmηns=", formatNumber(out.cmEtaRaw, 3),
                out.cmEtaRaw < 1 ? "<1.0，取1.0" : "", "，M=CmηnsM2=", formatNumber(out.mDesign, 2),
@@ -215,14 +226,15 @@ std::string form7ReportCurrent(const Form7Inputs& in, const Form7CurrentResults&
                "/2)]/[", FYC, "×(", H0, "-", A, ")]");
     } else {
         r.line(21,
-               "         ξ=(N-ξbα1fcbho)/{(Ne-0.43α1fcbho" + sup2 +
+               "         ξ=(N-ξbα1fcbho)/{(Ne-" + c(code::smallXiFactor) + "α1fcbho" + sup2 +
                    ")/[(β1-ξb)(ho-as′)]+α1fcbho}+ξb=",
                formatNumber(out.xi, 4), "（式6.2.17-8）");
         r.line(22, "         As=As′=[Ne-ξ(1-0.5ξ)α1fcbho" + sup2 + "]/[fy′(ho-as′)]（式6.2.17-7）");
     }
     r.line(23, "            =", formatNumber(out.asCalc, 0), mm2);
     r.line(24, "      3、纵筋最小配筋率（GB 50010-2010 8.5.1，GB 55008-2021 4.4.6）：");
-    r.line(25, "         一侧纵筋ρmin=0.20%，Asmin=0.002bh=", formatNumber(out.asMinSide, 0), mm2);
+    r.line(25, "         一侧纵筋ρmin=", formatNumber(100 * code::minSideRatio, 2),
+           "%，Asmin=", c(code::minSideRatio), "bh=", formatNumber(out.asMinSide, 0), mm2);
     r.line(26, "         全部纵筋ρmin=", formatNumber(100 * out.minTotal, 2),
            "%，全部纵筋（含中部纵筋）面积不应小于", formatNumber(out.asTotalMin, 0), mm2);
     if (out.asCalc < out.asMinSide)
@@ -232,18 +244,25 @@ std::string form7ReportCurrent(const Form7Inputs& in, const Form7CurrentResults&
     r.line(28, "      4、斜截面计算（6.3.12）：");
     r.line(29, "         剪跨比λ=M2/(Vho)=", numText(in.m), "/(", singleText(in.v), "×", H0,
            "×10" + supMinus3 + ")=", formatNumber(out.lambdaRaw, 2),
-           out.lambdaRaw < code::shearSpanMin   ? "，λ<1，取λ=1"
-           : out.lambdaRaw > code::shearSpanMax ? "，λ>3，取λ=3"
-                                                : "");
-    r.line(30, "         0.25βcfcbho=", formatNumber(out.vLimit, 1), "kN",
+           out.lambdaRaw < code::shearSpanMin
+               ? "，λ<" + numText(code::shearSpanMin) + "，取λ=" + numText(code::shearSpanMin)
+           : out.lambdaRaw > code::shearSpanMax
+               ? "，λ>" + numText(code::shearSpanMax) + "，取λ=" + numText(code::shearSpanMax)
+               : "");
+    r.line(30, "         ", c(code::shearSectionFactor), "βcfcbho=", formatNumber(out.vLimit, 1),
+           "kN",
            in.v <= out.vLimit ? "≥V，截面尺寸满足6.3.1" : "<V，截面尺寸不满足6.3.1，应加大截面");
     r.line(31, "         N=", N, "kN",
-           out.nShear < in.n ? "，N>0.3fcA，取N=0.3fcA=" + formatNumber(out.nShear, 1) + "kN" : "");
+           out.nShear < in.n ? "，N>" + axialCap + "fcA，取N=" + axialCap +
+                                   "fcA=" + formatNumber(out.nShear, 1) + "kN"
+                             : "");
     r.line(32, "         fyv=", numText(out.fyv), mpa,
-           in.fyv > code::transverseFyCap ? "（按4.2.3取不大于360N/mm" + sup2 + "）" : "");
-    r.line(33, "         Asv=[V-1.75ftbho/(λ+1)-0.07N]×s/(fyv×ho)");
-    r.line(34, "             =[", singleText(in.v), "×10" + sup3 + "-1.75×", numText(out.ft), "×",
-           B, "×", H0, "/(", numText(out.lambda), "+1)-0.07×", numText(out.nShear),
+           in.fyv > code::transverseFyCap
+               ? "（按4.2.3取不大于" + numText(code::transverseFyCap) + mpa + "）"
+               : "");
+    r.line(33, "         Asv=[V-", shear, "ftbho/(λ+1)-", axial, "N]×s/(fyv×ho)");
+    r.line(34, "             =[", singleText(in.v), "×10" + sup3 + "-", shear, "×", numText(out.ft),
+           "×", B, "×", H0, "/(", numText(out.lambda), "+1)-", axial, "×", numText(out.nShear),
            "×10" + sup3 + "]×", numText(in.s), "/(", numText(out.fyv), "×", H0, ")");
     r.line(35, "             =", formatNumber(out.asv, 0), mm2);
     if (out.asv <= 0)
