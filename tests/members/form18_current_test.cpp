@@ -201,6 +201,15 @@ TEST(Form18Current, SubstitutedLinesOfARectangle) {
     for (const auto& [n, text] : lines) EXPECT_EQ(reportLine(report, n), text) << "line " << n;
 }
 
+// A T whose whole flange carries M (here M ≤ 0) is a rectangle of width bf′: none at bf′ = 0,
+// in either edition, with the message that names it.
+TEST(Form18Current, ATeeOnAZeroFlangeWidthRefusesInBothEditions) {
+    for (const Edition edition : {Edition::Code2002, Edition::Current}) {
+        auto page = test::pageAfter("Form18", {"Option2", "Text17=0", "Text6=-1000"}, edition);
+        test::expectRefusedOn(*page, "Command1", "翼缘宽度bf不能为0（按bf宽矩形梁计算）");
+    }
+}
+
 // A grade the table lacks refuses as in 2002; the page is left as it was.
 TEST(Form18Current, AGradeWithoutARowRefuses) {
     auto page = currentPageAfter({"Text4=22"});
