@@ -39,10 +39,6 @@ double tabulatedXib(double grade, std::string_view steel) {
     return 0;
 }
 
-double barsArea(double n, double d) {
-    return pi * n * d * d / 4;
-}
-
 double compressionBarsMoment(double fyc, double asc, double h0, double ascCover) {
     return fyc * asc * (h0 - ascCover);
 }

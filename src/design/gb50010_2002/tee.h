@@ -21,9 +21,6 @@ double momentTermNmm(double m, double alpha1, double fc, double b);
 // (HPB235, HRB335, HRB400); 0 where there is no row or column.
 double tabulatedXib(double grade, std::string_view steel);
 
-// Area of n bars of diameter d, π·n·d²/4 with π = 3.14159, mm².
-double barsArea(double n, double d);
-
 // 7.2.1-1: the moment of the compression bars about the tension bars, fy′·As′·(h0 − as′), N·mm.
 double compressionBarsMoment(double fyc, double asc, double h0, double ascCover);
 
