@@ -102,7 +102,8 @@ Form19Results form19Rectangle(const Form19Inputs& in, Notices& said) {
     const Given g = *given(in, true, false, said);
     const double alpha1 = concrete2->alpha1, fc = concrete2->fc;
     // Without a real root the section is as over-reinforced as with x beyond xib h0.
-    const auto x2 = compressionDepth(h02, momentTerm(g.m, alpha1, fc, b2), RootRule::Positive);
+    const auto x2 =
+        compressionDepth(h02, momentTerm(1000000 * g.m, alpha1, fc, b2), RootRule::Positive);
     if (!x2 || *x2 > xib2 * h02) return overReinforced(g.m, said);
     const double steel2 = tensionSteel(alpha1, fc, b2, *x2, fy2);
     return results(g.m, steel2, single(100 * steel2 / (b2 * h02)));
@@ -132,7 +133,7 @@ Form19Results form19Tee(const Form19Inputs& in, Notices& said) {
         const double asf = flangeSteel(alpha1, fc, bf - g->b, hf, g->fy);
         const double mf = flangeMoment(alpha1, fc, bf - g->b, hf, g->h0);
         const auto x2 =
-            compressionDepth(g->h0, momentTermNmm(mNmm - mf, alpha1, fc, g->b), RootRule::Positive);
+            compressionDepth(g->h0, momentTerm(mNmm - mf, alpha1, fc, g->b), RootRule::Positive);
         if (!x2 || *x2 > g->xib * g->h0) {
             out = overReinforced(g->m, said);
         } else {
@@ -158,7 +159,7 @@ Form19Results form19Doubly(const Form19Inputs& in, Notices& said) {
     const double alpha1 = g->alpha1, fc = g->fc;
     // The compression bars sit at αs.
     const double mPrime = compressionBarsMoment(g->fy, asc, g->h0, g->as);
-    const double q = momentTermNmm(1000000 * g->m - mPrime, alpha1, fc, g->b);
+    const double q = momentTerm(1000000 * g->m - mPrime, alpha1, fc, g->b);
     double x2 = 0, rho = 0;
     Form19Results out;
     if (const auto x = compressionDepth(g->h0, q, RootRule::Positive)) {

@@ -1,5 +1,6 @@
 // GB 50010-2002 7.2: the rectangle with compression bars and the T section, worked by hand
 // (C30: α1 = 1.0, fc = 14.3, so α1·fc·b = 3575 for b = 250; HRB335 fy = 300; h0 = 465).
+#include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/tee.h"
 #include "design/geometry/bars.h"
 
@@ -21,7 +22,7 @@ TEST(RectangleAndCompressionBars, Clauses721And725) {
         {"7.2.1-2: As = 3575·100/300", tensionSteel(1.0, 14.3, 250, 100, 300), 357500.0 / 300},
         {"7.2.1-2: α1 = 0.98 of C60, fc 27.5", tensionSteel(0.98, 27.5, 250, 100, 360),
          673750.0 / 360},
-        {"7.2.1-1: q = 2·150e6/3575", momentTermNmm(150e6, 1.0, 14.3, 250), 300e6 / 3575},
+        {"7.2.1-1: q = 2·150e6/3575", momentTerm(150e6, 1.0, 14.3, 250), 300e6 / 3575},
         {"2 bars of 20: 3.14159·2·400/4", geometry::barsArea(2, 20), 628.318},
         {"7.2.1-1: fy′·As′·(h0 − as′) = 300·628.318·430",
          compressionBarsMoment(300, 628.318, 465, 35), 81053022.0},

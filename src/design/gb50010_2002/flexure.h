@@ -24,7 +24,7 @@ std::optional<double> compressionDepth(double h0, double q, RootRule rule);
 // a real root when h0² − q > 0.
 std::optional<double> compressionDepth(double m, double alpha1, double fc, double b, double h0);
 
-// q of the compression depth: 2M/(α1·fc·b), M in kN·m, b and the result in mm and mm².
+// q of the compression depth for a moment in N·mm: 2·M/(α1·fc·b), mm².
 double momentTerm(double m, double alpha1, double fc, double b);
 
 struct FlexureResult {

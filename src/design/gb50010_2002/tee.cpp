@@ -16,10 +16,6 @@ double tensionSteel(double alpha1, double fc, double b, double x, double fy) {
     return alpha1 * fc * b * x / fy;
 }
 
-double momentTermNmm(double m, double alpha1, double fc, double b) {
-    return 2 * m / (alpha1 * fc * b);
-}
-
 double tabulatedXib(double grade, std::string_view steel) {
     struct Row {
         double grade, hpb235, hrb335, hrb400;

@@ -14,9 +14,6 @@ double blockMoment(double alpha1, double fc, double b, double x, double h0);
 // 7.2.1-2: As = α1·fc·b·x/fy, mm².
 double tensionSteel(double alpha1, double fc, double b, double x, double fy);
 
-// q of the compression depth for a moment in N·mm: 2·M/(α1·fc·b), mm².
-double momentTermNmm(double m, double alpha1, double fc, double b);
-
 // 7.1.4 ξb by concrete grade (C50 and below, then C55..C80 in steps of 5) and bar grade
 // (HPB235, HRB335, HRB400); 0 where there is no row or column.
 double tabulatedXib(double grade, std::string_view steel);
