@@ -88,7 +88,7 @@ Form6CurrentResults form6CalculateCurrent(const Form6Inputs& in, Notices& said) 
     out.x1 = required(wind::resonanceX(out.f1, out.kw, out.w0), "kw×wo为0，无法计算x1");
     out.R = required(wind::resonanceFactor(out.x1, in.zeta1), "阻尼比ζ1应大于0");
     out.Hc = wind::boundedHeight(in.H, out.cls);
-    out.Bc = std::min(in.B, 2 * in.H);
+    out.Bc = wind::boundedWidth(in.B, in.H);
     out.rhoz = required(wind::verticalCorrelation(out.Hc), "结构总高度H应大于0");
     out.rhox = required(wind::horizontalCorrelation(out.Bc), "结构总宽度B应大于0");
     out.kA = wind::buildingBackground(out.cls);

@@ -13,6 +13,7 @@
 #include "design/gb50010_2010/seismic.h"
 #include "design/gb50010_2010/shear.h"
 #include "design/gb50010_2010/torsion.h"
+#include "design/geometry/section.h"
 
 #include <optional>
 
@@ -173,7 +174,7 @@ Form18Results form18Calculate(const Form18Inputs& in, Notices& said) {
     out.seismic = seismic.has_value();
     if (seismic) out.sc = beamDetailing(*seismic, ft, fy, fyv);
     out.k = single(out.sc.k);
-    out.rhoSvt = single(out.k * ft / fyv);
+    out.rhoSvt = single(transferStirrupRatio(out.k, ft, fyv));
     detailingAreas(in, out.sc.rhoSv, out.sc.rhoS, out.sc.rhoM, out.sc.rhoT, out);
 
     // Balanced depth of the compression zone (7.1.4).
@@ -290,7 +291,7 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
     if (seismic) sc = cur::beamDetailing(*seismic, ft, fy, fyv);
     out.sc = {sc.rhoSv, sc.rhoS, sc.rhoM, sc.rhoT, sc.k};
     out.k = sc.k;
-    out.rhoSvt = out.k * ft / fyv;
+    out.rhoSvt = cur::transferStirrupRatio(out.k, ft, fyv);
     detailingAreas(in, sc.rhoSv, sc.rhoS, sc.rhoM, sc.rhoT, out);
 
     // Balanced depth (6.2.7-1) and bending (6.2.10, 6.2.11).
@@ -339,7 +340,8 @@ Form18Results form18CalculateCurrent(const Form18Inputs& in, Notices& said) {
         out.ct = out.c;
         out.S = cur::torsionSectionExcess(V, out.tNmm, b, h0, wt, out.ct, betac, fc);
         if (out.S > 0) said.say("截面不够", "违反规范6.4.1");
-        out.axialArea = b * h + (isTee ? (bf - b) * hf : 0);
+        // A of 6.4.2: the section area, a rectangle's as a T of no overhang (hf′ = 0).
+        out.axialArea = geometry::teeArea(b, h, isTee ? bf : b, hf);
         out.nLimit = cur::axialCap(fc, out.axialArea);
         out.limited = 1000 * out.n > out.nLimit;
         if (out.limited) out.n = out.nLimit / 1000;

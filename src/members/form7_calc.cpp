@@ -125,7 +125,7 @@ Form7CurrentResults form7CalculateCurrent(const Form7Inputs& in) {
     // 6.2.3: whether the member's own deflection adds to the end moment.
     out.gyration = code::radiusOfGyration(h);
     out.slenderness = checkedDiv(lc, out.gyration, "回转半径i为0，无法计算长细比");
-    out.slendernessLimit = code::slendernessBase - code::slendernessSlope * r;
+    out.slendernessLimit = code::slendernessLimit(r);
     out.axialRatio = required(code::axialRatio(n, fc, area), "fc×A为0，无法计算轴压比");
     out.secondOrder = code::memberSecondOrder(r, out.axialRatio, out.slenderness);
 
