@@ -2,8 +2,10 @@
 # Differential run: the same random sessions through daimo-cli --json of a given revision and
 # of the work tree, compared byte for byte (standard output, standard error, exit status).
 #   bash tools/diffrun.sh REV [RUNS] [SEED]    RUNS sessions per page (default 5000), SEED 1
-# The sessions come from the work tree's daimo-fuzz --sessions; both programs are built without
-# the GUI in out/diffrun/. Differences are written to out/diffrun/differences.jsonl.
+# Each page runs in both code editions (EDITIONS="2002 current" unless set; PAGES="all" unless
+# set to page names). The sessions come from the work tree's daimo-fuzz --edition E --sessions;
+# both programs are built without the GUI in out/diffrun/. Differences are written to
+# out/diffrun/differences-E.jsonl.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rev=${1:?usage: bash tools/diffrun.sh REV [RUNS] [SEED]}
@@ -27,6 +29,13 @@ cmake -S . -B "$new" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAIMO_GUI=OFF 
   -DDAIMO_TESTS=ON >/dev/null
 cmake --build "$new" --target daimo-cli daimo-fuzz >/dev/null
 
-"$new/daimo-fuzz" --seed "$seed" --runs "$runs" --sessions all >"$out/sessions.jsonl" || true
-python3 tools/diffrun.py "$old/build/daimo-cli" "$new/daimo-cli" "$out/sessions.jsonl" \
-  "$out/differences.jsonl"
+status=0
+for edition in ${EDITIONS:-2002 current}; do
+  echo "edition $edition:"
+  # shellcheck disable=SC2086
+  "$new/daimo-fuzz" --seed "$seed" --runs "$runs" --edition "$edition" --sessions ${PAGES:-all} \
+    >"$out/sessions-$edition.jsonl" || true
+  python3 tools/diffrun.py "$old/build/daimo-cli" "$new/daimo-cli" "$out/sessions-$edition.jsonl" \
+    "$out/differences-$edition.jsonl" "$edition" || status=1
+done
+exit $status

@@ -25,7 +25,7 @@ struct Strength {
     // unable to carry M.
     std::optional<double> depth(double m, double fcUsed) const {
         return gb50010_2002::compressionDepth(
-            ho, gb50010_2002::momentTerm(m, alpha1, fcUsed, stripWidth),
+            ho, gb50010_2002::momentTerm(1000000 * m, alpha1, fcUsed, stripWidth),
             gb50010_2002::RootRule::Positive);
     }
     Form16Section design(double m) const {

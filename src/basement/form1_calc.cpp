@@ -40,7 +40,7 @@ void currentStrengthAndCrack(const Form1Inputs& in, double grade, Form1Results& 
 
     r.beta1 = concrete->beta1;
     r.es = rc::modulusOfFy(in.fy);
-    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, r.es, in.n);
+    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, r.es);
     r.xibHo = r.xib * r.ho;
     if (auto flex =
             gb50010_2002::rectFlexure(r.m, r.ho, r.fc, r.alpha1, gb50010_2002::stripWidth, in.fy)) {

@@ -70,7 +70,7 @@ void form2Current(const Form2Inputs& in, Form2Results& r, Notices& said) {
     r.ma = in.mu * r.MA;
     r.beta1 = concrete->beta1;
     r.es = rc::modulusOfFy(in.fy);
-    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, r.es, in.n);
+    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, r.es);
     auto flex1 = gb50010_2002::rectFlexure(r.mb, r.ho1, r.fc, 1, gb50010_2002::stripWidth, in.fy);
     if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
     auto flex2 = gb50010_2002::rectFlexure(r.ma, r.ho2, r.fc, 1, gb50010_2002::stripWidth, in.fy);

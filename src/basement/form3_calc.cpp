@@ -102,7 +102,7 @@ void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, 
     st2.m = in.mu * v.mb;
     st3.m = in.mu * v.ma;
     v.es = rc::modulusOfFy(in.fy);
-    v.xib = rc::limitCompressionRatio(v.beta1, in.fy, v.es, v.grade);
+    v.xib = rc::limitCompressionRatio(v.beta1, in.fy, v.grade, v.es);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
     for (int k = 0; k < 3; ++k) {

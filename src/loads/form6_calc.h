@@ -30,9 +30,7 @@ Form6Results form6Calculate(const Form6Inputs& in, Notices& said);
 
 std::string form6Report(const Form6Inputs& in, const Form6Results& out);
 
-// The current edition: GB 50009-2012 with the floor of GB 55001-2021 on the factor.
-constexpr double form6MinVibrationFactor = 1.2; // GB 55001-2021 4.6.5, main structure
-
+// The current edition: GB 50009-2012 with the floor of GB 55001-2021 4.6.5 on the factor.
 struct Form6CurrentResults {
     gb50009_2012::Roughness cls = gb50009_2012::Roughness::A;
     double w0 = 0; // the basic pressure taken, at least 0.3 (8.1.2)

@@ -2,6 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
+#include "design/gb55001_2021/wind.h"
 #include "loads/form6_calc.h"
 
 namespace daimo {
@@ -62,6 +63,74 @@ std::string form6Report(const Form6Inputs& in, const Form6Results& out) {
                formatNumber(out.muz, 2), "×", numText(in.mus), "=", formatNumber(out.wk, 2),
                "kN/m" + sup2);
     }
+    return r.text();
+}
+
+std::string form6ReportCurrent(const Form6Inputs& in, const Form6CurrentResults& out) {
+    namespace wind = gb50009_2012;
+    const std::string kn = "kN/m" + sup2;
+    const std::string W0 = formatNumber(out.w0, 2), H = numText(in.H), B = numText(in.B);
+    // The terms of appendix F as the report writes them: "0.25+0.53×10⁻³×", "0.03+0.03×".
+    const std::string frame = withLeadingZero(numText(wind::framePeriodBase)) + "+" +
+                              withLeadingZero(numText(wind::framePeriodFactor * 1000)) + "×10" +
+                              supMinus3 + "×";
+    const std::string wall = withLeadingZero(numText(wind::wallPeriodBase)) + "+" +
+                             withLeadingZero(numText(wind::wallPeriodFactor)) + "×";
+    const std::string floor = numText(gb55001_2021::minMainWindFactor);
+    ReportBuilder r(76);
+    r.line(1, "                风  荷  载  计  算  书");
+    r.line(2, "  按现行规范：GB 50009-2012、GB 55001-2021");
+    r.line(3, "  wk = βz × μs × μz × wo  《建筑结构荷载规范》GB 50009-2012(8.1.1-1)");
+    r.line(4, "       wo=", W0, kn,
+           in.w0 < wind::minBasicPressure
+               ? "（8.1.2：基本风压不小于" + formatNumber(wind::minBasicPressure, 2) + kn + "）"
+               : "",
+           "；");
+    r.line(5, "       μs=", withLeadingZero(numText(in.mus)), "；");
+    r.line(6, "       查表8.2.1（按高度线性插值），地面粗糙度类别为", in.terrain, "，离地高度为",
+           numText(in.z), "m处风压高度变化系数");
+    r.line(7, "       μz=", formatNumber(out.muz, 3));
+    if (!out.vibration) {
+        r.line(8, "       H≤", numText(wind::vibrationHeight), "m或H/B≤",
+               numText(wind::vibrationSlenderness), "，按8.4.1可不考虑顺风向风振，βz=1");
+    } else {
+        r.line(8, "       H>", numText(wind::vibrationHeight), "m且H/B=", formatNumber(out.HB, 2),
+               ">", numText(wind::vibrationSlenderness),
+               "，按8.4.1应考虑顺风向风振，按8.4.3计算风振系数：");
+        if (in.frameStructure)
+            r.line(9,
+                   "       钢筋混凝土框架、框剪结构，按附录F式F.2.2-1：T1=" + frame + "H" + sup2 +
+                       "/B^(1/3)=" + frame,
+                   H, sup2 + "/", B, "^(1/3)=", formatNumber(out.T1, 3), "s");
+        else
+            r.line(9,
+                   "       钢筋混凝土剪力墙结构，按附录F式F.2.2-2：T1=" + wall +
+                       "H/B^(1/3)=" + wall,
+                   H, "/", B, "^(1/3)=", formatNumber(out.T1, 3), "s");
+        r.line(10, "       f1=1/T1=", formatNumber(out.f1, 3),
+               "Hz，kw=", withLeadingZero(numText(out.kw)),
+               "，x1=30f1/√(kw wo)=", formatNumber(out.x1, 3), "（式8.4.4-2，x1不小于",
+               numText(wind::resonanceXMin), "）");
+        r.line(11, "       R=√[π/(6ζ1)×x1" + sup2 + "/(1+x1" + sup2 + ")^(4/3)]=",
+               formatNumber(out.R, 3), "（式8.4.4-1，ζ1=", withLeadingZero(numText(in.zeta1)),
+               "）");
+        r.line(12, "       ρz=10√(H+60e^(-H/60)-60)/H=", formatNumber(out.rhoz, 3),
+               "（式8.4.6-1，H=", numText(out.Hc), "m）");
+        r.line(13, "       ρx=10√(B+50e^(-B/50)-50)/B=", formatNumber(out.rhox, 3),
+               "（式8.4.6-2，B=", numText(out.Bc), "m）");
+        r.line(14, "       查表8.4.5-1（高层建筑）k=", withLeadingZero(numText(out.kA.k)),
+               "，a1=", withLeadingZero(numText(out.kA.a1)),
+               "；查表G.0.3，z/H=", formatNumber(out.u, 3), "时φ1(z)=", formatNumber(out.phi1, 3));
+        r.line(15, "       Bz=kH^a1ρxρzφ1(z)/μz=", formatNumber(out.Bz, 3), "（式8.4.5）");
+        r.line(16, "       βz=1+2gI10Bz√(1+R" + sup2 + ")=1+2×", numText(wind::peakFactor), "×",
+               withLeadingZero(numText(out.i10)), "×", formatNumber(out.Bz, 3), "×√(1+",
+               formatNumber(out.R, 3), sup2 + ")=", formatNumber(out.betazRaw, 3), "（式8.4.3）");
+    }
+    if (out.betazRaw < gb55001_2021::minMainWindFactor)
+        r.line(17, "       GB 55001-2021 4.6.5：主要受力结构的风荷载放大系数不应小于", floor,
+               "，取βz=", floor);
+    r.line(18, "  ∴ wk =", formatNumber(out.betaz, 3), "×", withLeadingZero(numText(in.mus)), "×",
+           formatNumber(out.muz, 3), "×", W0, "=", formatNumber(out.wk, 2), kn);
     return r.text();
 }
 

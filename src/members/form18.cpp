@@ -92,10 +92,8 @@ Form18Inputs Form18::readInputs() const {
 void Form18::calculate() {
     const Form18Inputs in = readInputs();
     Notices said;
-    const bool current = effectiveEdition() == Edition::Current;
-    const Form18Results out = runCalculation(said, [&] {
-        return current ? form18CalculateCurrent(in, said) : form18Calculate(in, said);
-    });
+    const Form18Code& code = form18Code(effectiveEdition());
+    const Form18Results out = runCalculation(said, [&] { return code.calculate(in, said); });
     // Writing a value that is no number still refuses: what was said comes first.
     runCalculation(said, [&] {
         supportAs.setText(formatNumber(out.asSupport, 0));
@@ -107,7 +105,7 @@ void Form18::calculate() {
         // A negative area is none required, shown as "0" as Text9 shows it.
         const double asvShown = in.isTransfer ? out.asvMin : out.asvE;
         seismicAsv.setText(asvShown < 0 ? "0" : formatNumber(asvShown, 2));
-        report.setText(current ? form18ReportCurrent(in, out) : form18Report(in, out));
+        report.setText(code.report(in, out));
         return 0;
     });
     show(said);

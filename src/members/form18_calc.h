@@ -78,4 +78,11 @@ std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out
 
 constexpr double form18Es = 200000; // Es of the bars, N/mm²
 
+// The page's calculation and report by one code edition, chosen once per run.
+struct Form18Code {
+    Form18Results (*calculate)(const Form18Inputs& in, Notices& said);
+    std::string (*report)(const Form18Inputs& in, const Form18Results& out);
+};
+const Form18Code& form18Code(Edition edition);
+
 } // namespace daimo

@@ -114,15 +114,15 @@ void Form19::convert(Form19Results (*conversion)(const Form19Inputs&, Notices&))
 }
 
 void Form19::convertRectangle() {
-    convert(effectiveEdition() == Edition::Current ? form19RectangleCurrent : form19Rectangle);
+    convert(form19Code(effectiveEdition()).rectangle);
 }
 
 void Form19::convertTee() {
-    convert(effectiveEdition() == Edition::Current ? form19TeeCurrent : form19Tee);
+    convert(form19Code(effectiveEdition()).tee);
 }
 
 void Form19::convertDoubly() {
-    convert(effectiveEdition() == Edition::Current ? form19DoublyCurrent : form19Doubly);
+    convert(form19Code(effectiveEdition()).doubly);
 }
 
 DAIMO_REGISTER_PAGE(Form19)

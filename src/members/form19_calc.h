@@ -43,4 +43,11 @@ Form19Results form19RectangleCurrent(const Form19Inputs& in, Notices& said);
 Form19Results form19TeeCurrent(const Form19Inputs& in, Notices& said);
 Form19Results form19DoublyCurrent(const Form19Inputs& in, Notices& said);
 
+// The page's three conversions by one code edition, chosen once per run.
+struct Form19Code {
+    using Conversion = Form19Results (*)(const Form19Inputs& in, Notices& said);
+    Conversion rectangle, tee, doubly;
+};
+const Form19Code& form19Code(Edition edition);
+
 } // namespace daimo

@@ -66,17 +66,15 @@ Form20Inputs Form20::readInputs() const {
 void Form20::calculate() {
     const Form20Inputs in = readInputs();
     Notices said;
-    const bool current = effectiveEdition() == Edition::Current;
-    const Form20Results out = runCalculation(said, [&] {
-        return current ? form20CalculateCurrent(in, said) : form20Calculate(in, said);
-    });
+    const Form20Code& code = form20Code(effectiveEdition());
+    const Form20Results out = runCalculation(said, [&] { return code.calculate(in, said); });
     // Writing a value that is no number still refuses: what was said comes first.
     runCalculation(said, [&] {
         momentM1.setText(formatNumber(out.m1 / 1000000, 2));
         depthX.setText(formatNumber(out.x, 0));
         steelAs.setText(formatNumber(out.as2, 0));
         ratio.setText(formatNumber(out.rho, 2));
-        report.setText(current ? form20ReportCurrent(in, out) : form20Report(in, out));
+        report.setText(code.report(in, out));
         return 0;
     });
     // The checks after the report: the first that fails empties it.

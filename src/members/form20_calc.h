@@ -49,4 +49,11 @@ std::string form20Report(const Form20Inputs& in, const Form20Results& out);
 Form20Results form20CalculateCurrent(const Form20Inputs& in, Notices& said);
 std::string form20ReportCurrent(const Form20Inputs& in, const Form20Results& out);
 
+// The page's calculation and report by one code edition, chosen once per run.
+struct Form20Code {
+    Form20Results (*calculate)(const Form20Inputs& in, Notices& said);
+    std::string (*report)(const Form20Inputs& in, const Form20Results& out);
+};
+const Form20Code& form20Code(Edition edition);
+
 } // namespace daimo

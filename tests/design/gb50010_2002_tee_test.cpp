@@ -1,6 +1,8 @@
 // GB 50010-2002 7.2: the rectangle with compression bars and the T section, worked by hand
 // (C30: α1 = 1.0, fc = 14.3, so α1·fc·b = 3575 for b = 250; HRB335 fy = 300; h0 = 465).
+#include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/tee.h"
+#include "design/geometry/bars.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +19,13 @@ TEST(RectangleAndCompressionBars, Clauses721And725) {
         {"7.2.1-1: 3575·100·(465 − 50)", blockMoment(1.0, 14.3, 250, 100, 465), 148362500.0},
         {"7.2.1-1: x = h0 carries half the full block", blockMoment(1.0, 14.3, 250, 465, 465),
          3575.0 * 465 * 232.5},
-        {"7.2.1-2: As = 3575·100/300", blockSteel(1.0, 14.3, 250, 100, 300), 357500.0 / 300},
-        {"7.2.1-2: α1 = 0.98 of C60, fc 27.5", blockSteel(0.98, 27.5, 250, 100, 360),
+        {"7.2.1-2: As = 3575·100/300", tensionSteel(1.0, 14.3, 250, 100, 300), 357500.0 / 300},
+        {"7.2.1-2: α1 = 0.98 of C60, fc 27.5", tensionSteel(0.98, 27.5, 250, 100, 360),
          673750.0 / 360},
-        {"7.2.1-1: q = 2·150e6/3575", momentTermNmm(150e6, 1.0, 14.3, 250), 300e6 / 3575},
-        {"2 bars of 20: 3.14159·2·400/4", barsArea(2, 20), 628.318},
+        {"7.2.1-1: q = 2·150e6/3575", momentTerm(150e6, 1.0, 14.3, 250), 300e6 / 3575},
+        {"2 bars of 20: 3.14159·2·400/4", geometry::barsArea(2, 20), 628.318},
         {"7.2.1-1: fy′·As′·(h0 − as′) = 300·628.318·430",
-         compressionSteelMoment(300, 628.318, 465, 35), 81053022.0},
+         compressionBarsMoment(300, 628.318, 465, 35), 81053022.0},
         {"7.2.5: As = 100e6/(300·430)", steelAboutCompressionBars(100e6, 300, 465, 35),
          100e6 / 129000},
     };

@@ -38,6 +38,15 @@ TEST(Gb50010_2010Flexure, Rectangle) {
     EXPECT_FALSE(compressionDepth(100e6, 1.0, 10, 0, 500));
 }
 
+// 6.2.10-1, -2 read back from the bars: x = fy·As/(α1·fc·b), M = α1·fc·b·x·(h0 − x/2). C60
+// (α1 0.98, fc 27.5), b 250, h0 465, 1000 mm² of fy 360: x = 360000/6737.5 = 53.432,
+// M = 360000·(465 − 26.716) = 157.782e6 N·mm.
+TEST(Gb50010_2010Flexure, BlockOfTheBarsGiven) {
+    const double x = blockDepth(1000, 360, 0.98, 27.5, 250);
+    EXPECT_NEAR(x, 53.432, 0.0005);
+    EXPECT_NEAR(blockMoment(0.98, 27.5, 250, x, 465), 157.782e6, 0.001e6);
+}
+
 // 6.2.10-1, -2 with compression bars, 6.2.14 below 2as′, 6.2.10-3, -4 on the depth.
 TEST(Gb50010_2010Flexure, CompressionBars) {
     // 360·628·(465 − 35) = 97,214,400 N·mm
@@ -47,7 +56,7 @@ TEST(Gb50010_2010Flexure, CompressionBars) {
     // 120e6/(360·(465 − 35)) = 775.19
     EXPECT_NEAR(steelAboutCompressionBars(120e6, 360, 465, 35), 775.19, 0.01);
     // ξb·h0 of C30 HRB400 at h0 = 465: 0.5176·465 = 240.7
-    const double xib = limitCompressionRatio(0.8, 360, 2.0e5, 30);
+    const double xib = limitCompressionRatio(0.8, 360, 30, 2.0e5);
     EXPECT_TRUE(withinBalancedDepth(240.0, xib, 465));
     EXPECT_FALSE(withinBalancedDepth(241.0, xib, 465));
 }

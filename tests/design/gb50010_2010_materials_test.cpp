@@ -52,7 +52,7 @@ TEST(Gb50010_2010Materials, LimitCompressionRatio) {
         {0.74, 360, 2.0e5, 80, 0.4625},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(limitCompressionRatio(c.beta1, c.fy, c.es, c.fcuk), c.xib, 5e-6) << c.fy;
+        EXPECT_NEAR(limitCompressionRatio(c.beta1, c.fy, c.fcuk, c.es), c.xib, 5e-6) << c.fy;
 }
 
 } // namespace

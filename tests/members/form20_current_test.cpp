@@ -2,6 +2,7 @@
 // GB 55008-2021): published single-reinforced solutions with no compression bars, the cases of
 // 6.2.10 and 6.2.14 worked by hand, fy′ of the 500 MPa bars, and the report's edition line.
 #include "app/report.h"
+#include "app/signs.h"
 #include "support/page_fixture.h"
 
 namespace daimo {
@@ -87,6 +88,25 @@ TEST(Form20Current, Grades) {
     EXPECT_EQ(page->messages().back().text, "请正确输入混凝土强度等级！");
     auto gap = currentPageAfter({"Text4=32"});
     test::expectRefusedOn(*gap, "Command1", "混凝土强度等级应为20～80之间5的倍数");
+}
+
+// The substituted lines of the defaults (b = 250, h = 500, as = as′ = 35, C20, fy 300, M 180,
+// 2φ20): As′ = 628.3, M1 = 180e6 − 300·628.3·(465 − 35) = 98,946,978 N·mm,
+// x = 465 − √(465² − 2·98946978/(9.6·250)) = 99.25, As = (9.6·250·99.25 + 300·628.3)/300
+// = 1,422, ρ = 1422/(250·465) = 1.22 %, As,min = 0.2 %·250·500 = 250.
+TEST(Form20Current, SubstitutedLinesOfTheDefaults) {
+    auto page = currentPageAfter({"Command1"});
+    const std::string report = textOf(*page, "Text12");
+    const std::pair<int, std::string> lines[] = {
+        {5, "      梁截面：b=250mm，h=500mm，受拉区αs=35mm，受压区αs`=35mm，ho=465mm，"},
+        {14, "       x=ho-√(ho" + sup2 + "-2×M1/(α1×fc×b))=465-√(465" + sup2 +
+                 "-2×98946978/(1×9.6×250))=99mm"},
+        {17, "      As=(α1×fc×b×x+fy'×As')/fy=(1×9.6×250×99+300×628)/300=1,422mm" + sup2 +
+                 "  《混规》式6.2.10-2"},
+        {19, "      ρmin=max(0.20%，45ft/fy)=0.200%，As,min=ρmin×b×h=250mm" + sup2 +
+                 "≤As  《混规》8.5.1、GB 55008-2021第4.4.6条"},
+    };
+    for (const auto& [n, want] : lines) EXPECT_EQ(reportLine(report, n), want) << "line " << n;
 }
 
 } // namespace

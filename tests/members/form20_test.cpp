@@ -87,6 +87,10 @@ TEST(Form20, BalancedDepthLinesPrintTheBeta1AndEsUsed) {
     EXPECT_EQ(reportLine(report, 12),
               "      ξb=0.78÷{1+300÷[200000×(0.0033-<60-50>×0.00001)]}《砼》规公式7.1.4");
     EXPECT_EQ(reportLine(report, 13), "         =0.5311     ");
+    // The page takes Es = 2.0×10⁵ for every bar, HPB300's fy 270 too:
+    // 0.8/(1 + 270/(200000·0.0033)) = 0.5677 (0.5757 with 2.1×10⁵).
+    auto plain = pageAfter("Form20", {"Text5=270", "Command1"});
+    EXPECT_EQ(reportLine(textOf(*plain, "Text12"), 13), "         =0.5677     ");
 }
 
 class Form20Refused : public ::testing::TestWithParam<test::Refusal> {};

@@ -2,6 +2,7 @@
 // worked through GB 50010-2010 6.2.3–6.2.5, 6.2.14, 6.2.17, the minimum steel and the shear, the
 // report's edition and clauses, and the inputs that cannot be calculated.
 #include "app/report.h"
+#include "app/signs.h"
 #include "support/page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,37 @@ TEST_F(Form7CurrentTest, TheRatioIsShownAndReadInTheCurrentEditionOnly) {
     EXPECT_EQ(daimo::test::textOf(*old, "Text8"), "按构造配置");
     EXPECT_EQ(daimo::reportLine(daimo::test::textOf(*old, "Text22"), 6),
               "      执行规范《混凝土结构设计规范 50010-2002》，以下简称 规范   ");
+}
+
+// The substituted lines of a column whose b and h differ: b = 400, h = 450, a = 30 + 10
+// (h0 = 410), lc = 4500, C30, fy 300, M2 = 300, N = 300, V = 100 kN. By hand:
+//   i = 450/√12 = 129.90, lc/i = 34.64; ζc = 0.5·14.3·400·450/300000 = 4.29 → 1;
+//   ηns = 1 + (4500/450)²/[1300·(1000 + 20)/410] = 1.031, M = 309.28 kN·m
+//   ei = 1030.92 + 20 = 1050.92, e = 1050.92 + 225 − 40 = 1235.92
+//   x = 300000/(14.3·400) = 52.45 < 2a′ = 80: 6.2.14, e′s = 1050.92 − 225 + 40 = 865.92,
+//   As = 300000·865.92/[300·(410 − 40)] = 2,340
+//   Asmin = 0.002·400·450 = 360, all bars 0.6 %: 1,080; 0.25·14.3·400·410 = 586.3 kN
+//   Asv = [100000 − 1.75·1.43·400·410/4 − 0.07·300000]·100/(210·410) = −27
+TEST_F(Form7CurrentTest, SubstitutedLinesOfAColumnWhoseSidesDiffer) {
+    act({"Text1=300", "Text2=300", "Text4=400", "Text5=450", "Command1"});
+    const std::pair<int, std::string> lines[] = {
+        {5, "      柱宽 b=400mm，柱高 h=450mm，as=as′=40mm，ho=410mm，计算长度lc=4500mm"},
+        {8, "         根据GB 50010-2010 6.2.3，i=h/√12=129.90mm，lc/i=34.64，34-12M1/M2=22.00，"
+            "n=N/(fcA)=0.117"},
+        {13, "         根据式6.2.4-3，ηns=1+(lc/h)" + daimo::sup2 +
+                 "ζc/[1300(M2/N+ea)/ho]=1+(4500/450)" + daimo::sup2 +
+                 "×1.000/[1300×(1,000.00+20.00)/410]=1.031"},
+        {17, "         e=ei+h/2-as=1,050.92+450/2-40=1,235.92mm（式6.2.17-3）"},
+        {21, "         x<2as′，按6.2.14计算：e′s=ei-h/2+as′=865.92mm"},
+        {23, "            =2,340mm" + daimo::sup2},
+        {25, "         一侧纵筋ρmin=0.20%，Asmin=0.002bh=360mm" + daimo::sup2},
+        {30, "         0.25βcfcbho=586.3kN≥V，截面尺寸满足6.3.1"},
+        {34, "             =[100×10" + daimo::sup3 + "-1.75×1.43×400×410/(3+1)-0.07×300×10" +
+                 daimo::sup3 +
+                 "]×100/"
+                 "(210×410)"},
+    };
+    for (const auto& [n, want] : lines) EXPECT_EQ(line(n), want) << "line " << n;
 }
 
 } // namespace

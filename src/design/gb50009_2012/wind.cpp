@@ -96,6 +96,10 @@ double boundedHeight(double height, Roughness cls) {
     return std::min(height, heightBounds.at(column(cls)));
 }
 
+double boundedWidth(double width, double height) {
+    return std::min(width, 2 * height);
+}
+
 std::optional<double> verticalCorrelation(double height) {
     if (!(height > 0)) return std::nullopt;
     return design::quotient(10 * std::sqrt(height + 60 * std::exp(-height / 60) - 60), height);

@@ -44,9 +44,11 @@ std::optional<double> resonanceX(double f1, double kw, double w0);
 // 8.4.4-1: R = √(π/(6ζ1)·x1²/(1 + x1²)^(4/3)); nothing for ζ1 ≤ 0.
 std::optional<double> resonanceFactor(double x1, double zeta1);
 
-// 8.4.5, 8.4.6: the heights H of ρz and Bz are bounded by class (300, 350, 450, 550 m), the
-// width B of ρx by 2H.
+// 8.4.5, 8.4.6: the heights H of ρz and Bz are bounded by class (300, 350, 450, 550 m).
 double boundedHeight(double height, Roughness cls);
+
+// 8.4.6: the width B of ρx no more than 2H.
+double boundedWidth(double width, double height);
 
 // 8.4.6-1: ρz = 10·√(H + 60·e^(−H/60) − 60)/H; nothing for H ≤ 0.
 std::optional<double> verticalCorrelation(double height);

@@ -1,10 +1,11 @@
 #pragma once
 // Steel areas and ratios of a metre strip of wall or slab.
+#include "design/geometry/bars.h"
 
 namespace daimo::gb50010_2002 {
 
 constexpr double stripWidth = 1000.0; // b of a metre of wall or slab, mm
-constexpr double pi = 3.14159;        // as the reports print it, not full precision
+using geometry::pi;                   // the π of the reports, with the bar areas
 
 // As = π·d²/4 × 1000/s, mm² per metre; d and s in mm.
 double barAreaPerMetre(double d, double s);

@@ -33,8 +33,12 @@ std::optional<double> compressionDepth(double h0, double q, RootRule rule) {
     return h0 - std::sqrt(d);
 }
 
+std::optional<double> compressionDepth(double m, double alpha1, double fc, double b, double h0) {
+    return compressionDepth(h0, momentTerm(m, alpha1, fc, b), RootRule::Positive);
+}
+
 double momentTerm(double m, double alpha1, double fc, double b) {
-    return 2.0 * m * 1000000.0 / (alpha1 * fc * b);
+    return 2 * m / (alpha1 * fc * b);
 }
 
 std::optional<FlexureResult> rectFlexure(double m, double ho, double fc, double alpha1, double b,

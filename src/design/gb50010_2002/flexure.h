@@ -20,7 +20,11 @@ enum class RootRule { Positive, NonNegative, Checked };
 // when h0² − q is no root under the rule: the section cannot carry M.
 std::optional<double> compressionDepth(double h0, double q, RootRule rule);
 
-// q of the compression depth: 2M/(α1·fc·b), M in kN·m, b and the result in mm and mm².
+// 7.2.1-1 with M in N·mm, the shape of GB 50010-2010's 6.2.10-1: x = h0 − √(h0² − 2M/(α1·fc·b)),
+// a real root when h0² − q > 0.
+std::optional<double> compressionDepth(double m, double alpha1, double fc, double b, double h0);
+
+// q of the compression depth for a moment in N·mm: 2·M/(α1·fc·b), mm².
 double momentTerm(double m, double alpha1, double fc, double b);
 
 struct FlexureResult {

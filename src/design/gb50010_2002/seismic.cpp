@@ -48,4 +48,8 @@ BeamDetailing beamDetailing(SeismicGrade grade, double ft, double fy, double fyv
     return {0.26 * ft / fyv, larger(55 * ft / fy, 0.25), larger(45 * ft / fy, 0.20), 0.003, 1};
 }
 
+double transferStirrupRatio(double k, double ft, double fyv) {
+    return k * ft / fyv;
+}
+
 } // namespace daimo::gb50010_2002

@@ -34,4 +34,8 @@ struct BeamDetailing {
 // and k = 1.2/1.1/1.0. ft, fy, fyv in N/mm².
 BeamDetailing beamDetailing(SeismicGrade grade, double ft, double fy, double fyv);
 
+// The stirrup ratio of a transfer beam, k·ft/fyv with k of its grade (BeamDetailing::k),
+// fraction.
+double transferStirrupRatio(double k, double ft, double fyv);
+
 } // namespace daimo::gb50010_2002

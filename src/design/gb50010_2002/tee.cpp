@@ -12,12 +12,8 @@ double blockMoment(double alpha1, double fc, double b, double x, double h0) {
     return alpha1 * fc * b * x * (h0 - x / 2);
 }
 
-double blockSteel(double alpha1, double fc, double b, double x, double fy) {
+double tensionSteel(double alpha1, double fc, double b, double x, double fy) {
     return alpha1 * fc * b * x / fy;
-}
-
-double momentTermNmm(double m, double alpha1, double fc, double b) {
-    return 2 * m / (alpha1 * fc * b);
 }
 
 double tabulatedXib(double grade, std::string_view steel) {
@@ -39,11 +35,7 @@ double tabulatedXib(double grade, std::string_view steel) {
     return 0;
 }
 
-double barsArea(double n, double d) {
-    return pi * n * d * d / 4;
-}
-
-double compressionSteelMoment(double fyc, double asc, double h0, double ascCover) {
+double compressionBarsMoment(double fyc, double asc, double h0, double ascCover) {
     return fyc * asc * (h0 - ascCover);
 }
 

@@ -12,20 +12,14 @@ double blockDepth(double as, double fy, double alpha1, double fc, double b);
 double blockMoment(double alpha1, double fc, double b, double x, double h0);
 
 // 7.2.1-2: As = α1·fc·b·x/fy, mm².
-double blockSteel(double alpha1, double fc, double b, double x, double fy);
-
-// q of the compression depth for a moment in N·mm: 2·M/(α1·fc·b), mm².
-double momentTermNmm(double m, double alpha1, double fc, double b);
+double tensionSteel(double alpha1, double fc, double b, double x, double fy);
 
 // 7.1.4 ξb by concrete grade (C50 and below, then C55..C80 in steps of 5) and bar grade
 // (HPB235, HRB335, HRB400); 0 where there is no row or column.
 double tabulatedXib(double grade, std::string_view steel);
 
-// Area of n bars of diameter d, π·n·d²/4 with π = 3.14159, mm².
-double barsArea(double n, double d);
-
 // 7.2.1-1: the moment of the compression bars about the tension bars, fy′·As′·(h0 − as′), N·mm.
-double compressionSteelMoment(double fyc, double asc, double h0, double ascCover);
+double compressionBarsMoment(double fyc, double asc, double h0, double ascCover);
 
 // 7.2.5 for x < 2as′: As = M/(fy·(h0 − as′)), mm².
 double steelAboutCompressionBars(double m, double fy, double h0, double ascCover);

@@ -5,15 +5,16 @@
 namespace daimo::gb50010_2010 {
 
 double flexuralMinimumRatio(double ft, double fy) {
-    return std::max(0.20, 45 * ft / fy);
+    return std::max(minFlexuralRatio, flexuralRatioFactor * ft / fy);
 }
 
 double slabMinimumRatio(double ft, double fy) {
-    return fy >= 435 ? std::max(0.15, 45 * ft / fy) : flexuralMinimumRatio(ft, fy);
+    return fy >= 435 ? std::max(minSlabRatio, flexuralRatioFactor * ft / fy)
+                     : flexuralMinimumRatio(ft, fy);
 }
 
 double stirrupMinimumRatio(double ft, double fyv) {
-    return 0.24 * ft / fyv;
+    return stirrupRatioFactor * ft / fyv;
 }
 
 } // namespace daimo::gb50010_2010

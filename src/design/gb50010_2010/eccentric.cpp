@@ -32,9 +32,13 @@ std::optional<double> axialRatio(double n, double fc, double area) {
     return quotient(1000 * n, fc * area);
 }
 
+double slendernessLimit(double m1OverM2) {
+    return slendernessBase - slendernessSlope * m1OverM2;
+}
+
 bool memberSecondOrder(double m1OverM2, double axialRatio, double lcOverI) {
     return m1OverM2 > secondOrderRatioLimit || axialRatio > secondOrderRatioLimit ||
-           lcOverI > slendernessBase - slendernessSlope * m1OverM2;
+           lcOverI > slendernessLimit(m1OverM2);
 }
 
 double momentGradientFactor(double m1OverM2) {

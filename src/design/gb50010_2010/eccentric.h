@@ -43,6 +43,10 @@ double radiusOfGyration(double h);
 // The axial compression ratio n = N·10³/(fc·A) of 6.2.3; A in mm².
 std::optional<double> axialRatio(double n, double fc, double area);
 
+// 6.2.3: the slenderness lc/i up to which a member's own second-order effect may be left out,
+// 34 − 12·M1/M2.
+double slendernessLimit(double m1OverM2);
+
 // 6.2.3: the member's own second-order effect must be considered when M1/M2 > 0.9, n > 0.9 or
 // lc/i > 34 − 12·M1/M2 (M1/M2 positive in single curvature).
 bool memberSecondOrder(double m1OverM2, double axialRatio, double lcOverI);

@@ -12,6 +12,14 @@ std::optional<double> compressionDepth(double m, double alpha1, double fc, doubl
     return h0 - std::sqrt(d);
 }
 
+double blockDepth(double as, double fy, double alpha1, double fc, double b) {
+    return fy * as / (alpha1 * fc * b);
+}
+
+double blockMoment(double alpha1, double fc, double b, double x, double h0) {
+    return alpha1 * fc * b * x * (h0 - x / 2);
+}
+
 double tensionSteel(double alpha1, double fc, double b, double x, double fy) {
     return alpha1 * fc * b * x / fy;
 }

@@ -10,6 +10,12 @@ namespace daimo::gb50010_2010 {
 // Nothing when h0² − 2M/(α1·fc·b) ≤ 0 (the section cannot carry M) or a divisor is zero.
 std::optional<double> compressionDepth(double m, double alpha1, double fc, double b, double h0);
 
+// 6.2.10-2 with As′ = 0 solved for the zone: x = fy·As/(α1·fc·b), mm, the depth bars As balance.
+double blockDepth(double as, double fy, double alpha1, double fc, double b);
+
+// 6.2.10-1 with As′ = 0: M = α1·fc·b·x·(h0 − x/2), N·mm.
+double blockMoment(double alpha1, double fc, double b, double x, double h0);
+
 // 6.2.10-2 with As′ = 0: As = α1·fc·b·x/fy, mm².
 double tensionSteel(double alpha1, double fc, double b, double x, double fy);
 

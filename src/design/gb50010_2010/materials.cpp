@@ -54,8 +54,8 @@ double ultimateStrain(double fcuk) {
     return std::min(0.0033, 0.0033 - (fcuk - 50.0) * 1e-5);
 }
 
-double limitCompressionRatio(double beta1, double fy, double es, double fcuk) {
-    return beta1 / (1.0 + fy / (es * ultimateStrain(fcuk)));
+double limitCompressionRatio(double beta1, double fy, double grade, double es) {
+    return beta1 / (1.0 + fy / (es * ultimateStrain(grade)));
 }
 
 } // namespace daimo::gb50010_2010

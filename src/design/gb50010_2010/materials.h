@@ -39,7 +39,8 @@ constexpr double transverseFyCap = 360.0;
 // 6.2.1-5: εcu = 0.0033 − (fcu,k − 50)·1e-5, at most 0.0033.
 double ultimateStrain(double fcuk);
 
-// 6.2.7-1: ξb = β1 / (1 + fy/(Es·εcu)), bars with a yield plateau.
-double limitCompressionRatio(double beta1, double fy, double es, double fcuk);
+// 6.2.7-1: ξb = β1 / (1 + fy/(Es·εcu)), bars with a yield plateau; grade N of CN (fcu,k), fy
+// and Es in N/mm². The argument order of GB 50010-2002's 7.1.4.
+double limitCompressionRatio(double beta1, double fy, double grade, double es);
 
 } // namespace daimo::gb50010_2010

@@ -42,4 +42,8 @@ BeamDetailing beamDetailing(SeismicGrade grade, double ft, double fy, double fyv
             1.0};
 }
 
+double transferStirrupRatio(double k, double ft, double fyv) {
+    return k * ft / fyv;
+}
+
 } // namespace daimo::gb50010_2010

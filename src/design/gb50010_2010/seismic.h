@@ -34,4 +34,8 @@ struct BeamDetailing {
 // with k = 1.2/1.1/1.0 (三、四级 as 二级 less one step, as before).
 BeamDetailing beamDetailing(SeismicGrade grade, double ft, double fy, double fyv);
 
+// The stirrup ratio of a transfer beam, k·ft/fyv with k of its grade (BeamDetailing::k),
+// fraction.
+double transferStirrupRatio(double k, double ft, double fyv);
+
 } // namespace daimo::gb50010_2010

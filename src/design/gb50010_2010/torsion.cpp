@@ -26,7 +26,7 @@ double torsionStress(double v, double t, double b, double h0, double wt) {
 }
 
 double torsionDetailingLimit(double ft, double n, double b, double h0) {
-    return 0.7 * ft + axialShare * n / (b * h0);
+    return torsionConcrete * ft + axialShare * n / (b * h0);
 }
 
 double axialCap(double fc, double area) {

@@ -3,11 +3,12 @@
 
 namespace daimo::gb50010_2010 {
 
-constexpr double torsionWt = 0.8;     // 6.4.1: T/(0.8·Wt)
-constexpr double axialLimit = 0.3;    // 6.4.2: N taken at most 0.3·fc·A
-constexpr double axialShare = 0.07;   // 6.4.2-2: 0.07·N/(b·h0)
-constexpr double pureTorsion = 0.175; // 6.4.12-2: T ≤ 0.175·ft·Wt
-constexpr double pureShear = 0.35;    // 6.4.12-1: V ≤ 0.35·ft·b·h0
+constexpr double torsionConcrete = 0.7; // 6.4.2-2: 0.7·ft
+constexpr double torsionWt = 0.8;       // 6.4.1: T/(0.8·Wt)
+constexpr double axialLimit = 0.3;      // 6.4.2: N taken at most 0.3·fc·A
+constexpr double axialShare = 0.07;     // 6.4.2-2: 0.07·N/(b·h0)
+constexpr double pureTorsion = 0.175;   // 6.4.12-2: T ≤ 0.175·ft·Wt
+constexpr double pureShear = 0.35;      // 6.4.12-1: V ≤ 0.35·ft·b·h0
 
 // 6.4.3-1: Wt = b²·(3h − b)/6 of a rectangle (the web of a T), mm³.
 double webWt(double b, double h);
