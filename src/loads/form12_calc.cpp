@@ -107,7 +107,7 @@ Form12LookupResults form12LookUp(const Form12LookupInputs& in, Edition edition, 
         out.rhoMin =
             single(in.memberType == "板、墙" ? gb50010_2010::slabMinimumRatio(ftv, out.fy)
                                              : gb50010_2010::flexuralMinimumRatio(ftv, out.fy));
-        out.xib = single(gb50010_2010::limitCompressionRatio(beta1, out.fy, out.es, in.grade));
+        out.xib = single(gb50010_2010::limitCompressionRatio(beta1, out.fy, in.grade, out.es));
     } else {
         out.rhoMin = single(gb::flexuralMinimumRatio(ftv, out.fy));
         out.xib = single(gb::limitCompressionRatio(beta1, out.fy, in.grade, out.es));

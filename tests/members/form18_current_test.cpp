@@ -205,7 +205,8 @@ TEST(Form18Current, SubstitutedLinesOfARectangle) {
 // in either edition, with the message that names it.
 TEST(Form18Current, ATeeOnAZeroFlangeWidthRefusesInBothEditions) {
     for (const Edition edition : {Edition::Code2002, Edition::Current}) {
-        auto page = test::pageAfter("Form18", {"Option2", "Text17=0", "Text6=-1000"}, edition);
+        // M = 0 reaches the flange (a negative M is refused as an input).
+        auto page = test::pageAfter("Form18", {"Option2", "Text17=0", "Text6=0"}, edition);
         test::expectRefusedOn(*page, "Command1", "翼缘宽度bf不能为0（按bf宽矩形梁计算）");
     }
 }
