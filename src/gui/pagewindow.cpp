@@ -54,7 +54,9 @@ void PageWindow::showEditionNotice() {
         label->setWordWrap(true);
         label->setStyleSheet("QLabel { background: #fff3c4; color: #5a3d00; padding: 1px 4px; }");
         notice_ = label;
-        // The notice stands above the page, outside what scrolls.
+        // The notice stands above the page, outside what scrolls. The holder is filled and
+        // its children shown while it has no parent: a sub-window shows itself when its
+        // widget is shown, so doing it afterwards would bring a hidden page up.
         auto* holder = new QWidget;
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -62,9 +64,9 @@ void PageWindow::showEditionNotice() {
         setWidget(nullptr);
         layout->addWidget(label);
         layout->addWidget(scroll_);
-        setWidget(holder);
         scroll_->show();
-        holder->show();
+        setWidget(holder);
+        if (isVisible()) holder->show();
     }
     notice_->show();
 }

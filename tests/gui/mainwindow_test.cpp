@@ -313,7 +313,8 @@ private slots:
     }
 
     // The edition reaches every page, made before or after the choice, a page without a
-    // current edition shows the notice above it, and the choice outlives the window.
+    // current edition shows the notice above it (and a hidden one stays hidden), and the choice
+    // outlives the window.
     void editionChoiceReachesPagesAndIsRemembered() {
         QSettings().remove("edition");
         window.reset();
@@ -327,16 +328,23 @@ private slots:
         auto* notice = window->pageWindow("Form1")->findChild<QLabel*>("editionNotice");
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->text(), QString::fromUtf8(noCurrentEditionNotice));
+        QTest::qWait(20);
+        verifyOnlyShown("Form1");
 
         window.reset();
         window = std::make_unique<MainWindow>(makeTestPage);
         QVERIFY(showActive(*window));
         QCOMPARE(window->edition(), Edition::Current);
         QVERIFY(findAction(*window, "editionCurrent")->isChecked());
+        // Pages made under the current edition come with the notice and stay hidden.
+        window->showPage("Form9");
+        QTest::qWait(20);
+        verifyOnlyShown("Form9");
         findAction(*window, "edition2002")->trigger();
         window->showPage("Form1");
         QCOMPARE(window->page("Form1")->edition(), Edition::Code2002);
-        QVERIFY(!window->pageWindow("Form1")->findChild<QLabel*>("editionNotice"));
+        const QLabel* gone = window->pageWindow("Form1")->findChild<QLabel*>("editionNotice");
+        QVERIFY(!gone || !gone->isVisible());
         QCOMPARE(QSettings().value("edition").toString(), QString("2002"));
     }
 
