@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
-  fonts-noto-cjk clang libclang-rt-14-dev desktop-file-utils
+  fonts-noto-cjk qt6-translations-l10n clang libclang-rt-14-dev desktop-file-utils
   libcsv-dev libxlsxwriter-dev # daimo-cli --batch: CSV in, spreadsheets out
   poppler-utils unzip) # pdftotext, pdffonts and unzip check the exported books
 if [ "${1:-}" = "--bench" ]; then

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     daimo::gui::initResources();
     daimo::gui::startLoadingPictures(); // decoded meanwhile
     daimo::gui::loadFonts();
+    daimo::gui::loadTranslations();
 
     daimo::gui::MainWindow window;
     const QStringList args = QApplication::arguments();

@@ -4,12 +4,15 @@
 
 #include "gui/firstpaint.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -124,6 +127,22 @@ private slots:
         window.update();
         QTest::qWait(20);
         QCOMPARE(calls, 1); // once only
+    }
+
+    // Qt's own dialogs and menus speak Chinese too.
+    void qtTextsInChinese() {
+        QVERIFY(daimo::gui::loadTranslations());
+        QMessageBox box(QMessageBox::Critical, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("取消"));
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList items;
+        for (const QAction* a : menu->actions()) items << a->text();
+        QVERIFY2(items.join(' ').contains("粘贴"), qPrintable(items.join(' ')));
+        QFileDialog dialog(nullptr, "t");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.labelText(QFileDialog::Reject), QString("取消"));
     }
 
     void startsWithoutPages() {

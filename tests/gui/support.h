@@ -83,6 +83,7 @@ private:
 inline void initGuiTests() {
     Q_INIT_RESOURCE(daimo_resources);
     daimo::gui::loadFonts();
+    daimo::gui::loadTranslations();
 }
 
 // Shows the main window and waits until it is the active window.
