@@ -8,7 +8,9 @@
 #include "gui/screenshots.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -60,5 +62,11 @@ int main(int argc, char** argv) {
         }
         return daimo::gui::saveScreenshots(window, args.at(shots + 1), size) == 0 ? 0 : 1;
     }
+    // A project given on the command line opens once the window is up; a file that is refused
+    // says why over the empty window.
+    if (const QString file = daimo::gui::projectArgument(args); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path = QFileInfo(file).absoluteFilePath()] {
+            window.openProject(path);
+        });
     return QApplication::exec();
 }

@@ -32,6 +32,22 @@ constexpr int recentCount = 8;
 const char* const projectFilter = "岱墨项目 (*.daimo)";
 } // namespace
 
+QString projectArgument(const QStringList& arguments) {
+    // The options that take a value of their own.
+    static const QStringList valued = {"--screenshots", "--size"};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == "--") return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (valued.contains(a)) {
+            ++i;
+            continue;
+        }
+        if (a.startsWith('-') && a.size() > 1) continue;
+        return a;
+    }
+    return {};
+}
+
 Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent) {
     setObjectName("background");
     setBackground(Qt::black);

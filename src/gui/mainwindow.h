@@ -20,6 +20,11 @@ namespace daimo::gui {
 
 class PageWindow;
 
+// The project file named on daimo's command line (`daimo FILE.daimo`, as the menu entry and a
+// file manager start it): the first argument that is neither an option nor an option's value;
+// empty when there is none.
+QString projectArgument(const QStringList& arguments);
+
 // The client area: black, with the 800 x 600 picture at its top-left corner.
 class Backdrop : public QMdiArea {
 public:

@@ -145,6 +145,27 @@ private slots:
         QCOMPARE(dialog.labelText(QFileDialog::Reject), QString("取消"));
     }
 
+    // `daimo FILE.daimo`: the file among the options, whatever their order.
+    void projectFileOnTheCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{"daimo"} << QString();
+        QTest::newRow("file") << QStringList{"daimo", "墙.daimo"} << QString("墙.daimo");
+        QTest::newRow("after options")
+            << QStringList{"daimo", "--exit-after-first-paint=Form1", "/tmp/a b.daimo"}
+            << QString("/tmp/a b.daimo");
+        QTest::newRow("values are no file")
+            << QStringList{"daimo", "--screenshots", "shots", "--size", "800x600"} << QString();
+        QTest::newRow("after a value")
+            << QStringList{"daimo", "--size", "800x600", "x.daimo"} << QString("x.daimo");
+        QTest::newRow("after --") << QStringList{"daimo", "--", "-x.daimo"} << QString("-x.daimo");
+    }
+    void projectFileOnTheCommandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QCOMPARE(daimo::gui::projectArgument(arguments), file);
+    }
+
     void startsWithoutPages() {
         QCOMPARE(window->objectName(), QString("MDIForm1"));
         // No project file yet: the program's title, with the place of the modified mark.
