@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 
 #include <string>
@@ -169,7 +170,7 @@ private slots:
     void startsWithoutPages() {
         QCOMPARE(window->objectName(), QString("MDIForm1"));
         // No project file yet: the program's title, with the place of the modified mark.
-        QCOMPARE(window->windowTitle(), QString("岱墨.第四版2006.9.(daimo@example.com)[*]"));
+        QCOMPARE(window->windowTitle(), QString("岱墨 4.0[*]"));
         QVERIFY(!window->isWindowModified());
         QTRY_COMPARE(window->frameGeometry().size(), QSize(777, 636)); // outer size
         QVERIFY(window->area()->subWindowList().isEmpty());
@@ -203,38 +204,45 @@ private slots:
         };
         const std::vector<Head> expected = {
             {"file",
-             "文件",
-             {{"fileNew", "新建"},
-              {"fileOpen", "打开…"},
-              {"fileSave", "保存"},
-              {"fileSaveAs", "另存为…"},
-              {"fileRecent", "最近的项目"},
+             "文件(&F)",
+             {{"fileNew", "新建(&N)"},
+              {"fileOpen", "打开(&O)…"},
+              {"fileSave", "保存(&S)"},
+              {"fileSaveAs", "另存为(&A)…"},
+              {"fileRecent", "最近的项目(&R)"},
               {"", ""},
-              {"fileExport", "导出计算书…"},
-              {"filePrint", "打印…"},
-              {"filePreview", "打印预览…"},
-              {"fileCopy", "复制计算书"},
-              {"fileHeader", "计算书页眉…"},
+              {"fileExport", "导出计算书(&E)…"},
+              {"filePrint", "打印(&P)…"},
+              {"filePreview", "打印预览(&V)…"},
+              {"fileCopy", "复制计算书(&C)"},
+              {"fileHeader", "计算书页眉(&H)…"},
               {"", ""},
-              {"fileExit", "退出"}}},
+              {"fileExit", "退出(&X)"}}},
             {"f1",
-             "地下室",
-             {{"f11", "单层地下室侧墙计算"},
-              {"f12", "两层地下室侧墙计算"},
-              {"f13", "三层地下室侧墙计算"},
-              {"f14", "地下室抗浮计算"}}},
-            {"z", "柱", {{"f3", "柱配筋率"}, {"f4", "柱单偏压"}, {"f9", "异型柱形心"}}},
-            {"j", "基础", {{"f7", "独立基础"}}},
-            {"f2", "水箱", {}},
-            {"f6", "风荷载", {}},
-            {"lou", "楼板", {{"f21", "局部荷载验算"}}},
-            {"g", "工具", {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
-            {"r", "人防", {{"f17", "侧墙"}, {"f15", "隔墙"}, {"f16", "顶板"}}},
-            {"liang", "梁", {{"f18", "单筋梁"}, {"f20", "双筋梁"}}},
+             "地下室(&D)",
+             {{"f11", "单层地下室侧墙计算(&1)"},
+              {"f12", "两层地下室侧墙计算(&2)"},
+              {"f13", "三层地下室侧墙计算(&3)"},
+              {"f14", "地下室抗浮计算(&4)"}}},
+            {"z",
+             "柱(&Z)",
+             {{"f3", "柱配筋率(&1)"}, {"f4", "柱单偏压(&2)"}, {"f9", "异型柱形心(&3)"}}},
+            {"j", "基础(&J)", {{"f7", "独立基础(&1)"}}},
+            {"f2", "水箱(&S)", {}},
+            {"f6", "风荷载(&W)", {}},
+            {"lou", "楼板(&B)", {{"f21", "局部荷载验算(&1)"}}},
+            {"g",
+             "工具(&G)",
+             {{"f8", "钢筋排布、附加横向钢筋、坡道梁标高、内插(&1)"},
+              {"f10", "常用数据、群柱基础形心(&2)"},
+              {"f19", "截面转换配筋变化(&3)"}}},
+            {"r", "人防(&R)", {{"f17", "侧墙(&1)"}, {"f15", "隔墙(&2)"}, {"f16", "顶板(&3)"}}},
+            {"liang", "梁(&L)", {{"f18", "单筋梁(&1)"}, {"f20", "双筋梁(&2)"}}},
             {"edition",
-             "规范版本",
-             {{"edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）"},
-              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"}}},
+             "规范版本(&V)",
+             {{"edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）(&2)"},
+              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）(&X)"}}},
+            {"help", "帮助(&H)", {{"helpAbout", "关于岱墨(&A)…"}}},
         };
         const QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar.size(), static_cast<qsizetype>(expected.size()));
@@ -259,6 +267,64 @@ private slots:
                          QString::fromUtf8(head.entries[k].caption));
             }
         }
+    }
+
+    // Every menu's access keys differ (so Alt+key and the key in an open menu reach one entry
+    // each); the book and file commands have their shortcuts.
+    void accessKeysAndShortcuts() {
+        auto keyOf = [](const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+        };
+        QSet<QChar> bar;
+        for (QAction* head : window->menuBar()->actions()) {
+            const QChar key = keyOf(head->text());
+            QVERIFY2(!key.isNull() && !bar.contains(key), qPrintable(head->text()));
+            bar.insert(key);
+            if (!head->menu()) continue;
+            QSet<QChar> inMenu;
+            for (QAction* item : head->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                const QChar k = keyOf(item->text());
+                QVERIFY2(!k.isNull() && !inMenu.contains(k), qPrintable(item->text()));
+                inMenu.insert(k);
+            }
+        }
+        const struct {
+            const char* action;
+            QKeySequence keys;
+        } shortcuts[] = {
+            {"fileNew", QKeySequence("Ctrl+N")},
+            {"fileOpen", QKeySequence("Ctrl+O")},
+            {"fileSave", QKeySequence("Ctrl+S")},
+            {"fileSaveAs", QKeySequence("Ctrl+Shift+S")},
+            {"fileExport", QKeySequence("Ctrl+E")},
+            {"filePrint", QKeySequence("Ctrl+P")},
+            {"fileCopy", QKeySequence("Ctrl+Shift+C")},
+            {"fileExit", QKeySequence("Ctrl+Q")},
+        };
+        QSet<QString> seen;
+        for (const auto& s : shortcuts) {
+            QAction* a = findAction(*window, s.action);
+            QVERIFY2(a, s.action);
+            QCOMPARE(a->shortcut(), s.keys);
+            QVERIFY2(!seen.contains(s.keys.toString()), s.action);
+            seen.insert(s.keys.toString());
+        }
+    }
+
+    // 关于: the version, the codes of each edition, the licence.
+    void aboutBox() {
+        const QString text = daimo::gui::aboutText();
+        for (const char* part :
+             {"岱墨 4.0", "GB 50010-2002", "GB 50009-2001", "GB 50007-2002", "GB 50010-2010",
+              "GB 50009-2012", "GB 50038-2005", "GB 55001-2021", "GB 55008-2021", "许可"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        watch->expect(1);
+        findAction(*window, "helpAbout")->trigger();
+        QCOMPARE(watch->seen().size(), 1);
+        QCOMPARE(watch->seen()[0].title, QString("关于岱墨"));
+        QVERIFY(watch->seen()[0].text.contains("GB 50010-2010"));
     }
 
     void menuEntryShowsItsPage_data() {

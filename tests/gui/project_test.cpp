@@ -20,7 +20,7 @@ using daimo::gui::MainWindow;
 
 namespace {
 
-const QString programTitle = "岱墨.第四版2006.9.(daimo@example.com)";
+const QString programTitle = "岱墨 4.0";
 
 // Answers each message box as soon as it shows: a question with the chosen button, any other
 // with OK; keeps its title and text. Any other modal dialog is closed and counted.
@@ -184,7 +184,7 @@ private slots:
         const QString file = path("工程1.daimo");
         QVERIFY(window->saveProjectAs(file));
         // A maximised page adds its caption after the title, as before.
-        QVERIFY2(window->windowTitle().startsWith("工程1.daimo[*] - " + programTitle),
+        QVERIFY2(window->windowTitle().startsWith(programTitle + " - 工程1.daimo[*]"),
                  qPrintable(window->windowTitle()));
         QVERIFY(!window->projectModified());
         QCOMPARE(window->recentProjects().value(0), QFileInfo(file).absoluteFilePath());
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(window->bookHeader().project, std::string("某工程"));
         QVERIFY(!window->projectModified());
         // A maximised page adds its caption after the title, as before.
-        QVERIFY2(window->windowTitle().startsWith("工程1.daimo[*] - " + programTitle),
+        QVERIFY2(window->windowTitle().startsWith(programTitle + " - 工程1.daimo[*]"),
                  qPrintable(window->windowTitle()));
         QVERIFY(answers->texts.isEmpty());
     }
