@@ -554,6 +554,8 @@ void MainWindow::showPage(const QString& form) {
     shown->view(); // its widgets before it shows, so it is laid out once
     shown->show();
     shown->setWindowState(Qt::WindowMaximized);
+    // A page hidden while the window was resized keeps the size it had then.
+    if (shown->size() != area_->viewport()->size()) shown->resize(area_->viewport()->size());
     for (const PageInfo& other : pageTable()) {
         if (other.number == info->number) continue;
         if (PageWindow* w = ensurePage(other)) w->hide();

@@ -572,7 +572,9 @@ private slots:
 
     void drawingsAndPanels() {
         auto* drawing = widget<QWidget>("Picture1");
-        QCOMPARE(drawing->size(), QSize(120, 100));
+        // The size the page gives, grown with the room the window has to spare.
+        const double scale = pageWindow->view().drawingScale();
+        QCOMPARE(drawing->size(), QSize(qRound(120 * scale), qRound(100 * scale)));
         auto* panel = widget<QWidget>("Picture2");
         QVERIFY(panel->autoFillBackground());
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(240, 240, 240));
