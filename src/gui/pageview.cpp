@@ -49,6 +49,7 @@ constexpr int reportMinimumWidth = 240;
 constexpr int reportLeastLines = 2; // the report's first lines show whatever the room
 constexpr int reportMargin = 2;
 constexpr int reportBesideWidth = 480; // the least width that puts the report beside the inputs
+constexpr int reportRoomyWidth = 780;  // a report's long lines, beside inputs with larger drawings
 // A line edit keeps any text the model may hold (Qt cuts at 32767 characters by default).
 constexpr int fieldMaxLength = std::numeric_limits<int>::max();
 constexpr int spacing = 3;
@@ -547,12 +548,14 @@ void PageView::fitToRoom() {
     auto fits = [&] {
         const QSize need = inputsNeed();
         if (!split_) return need.width() <= room.width() && need.height() <= room.height();
+        // Larger drawings never take the room a report's lines need: beside the inputs its
+        // longest lines, below them twice its least lines.
         const int handle = split_->handleWidth();
         const bool beside =
-            inputs_->sizeHint().width() + handle + reportBesideWidth <= room.width() &&
+            inputs_->sizeHint().width() + handle + reportRoomyWidth <= room.width() &&
             need.height() <= room.height();
         const bool below = need.width() <= room.width() &&
-                           need.height() + handle + reportExtent(reportLines) <= room.height();
+                           need.height() + handle + reportExtent(2 * reportLines) <= room.height();
         return beside || below;
     };
     double chosen = 1;
