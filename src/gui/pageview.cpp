@@ -558,6 +558,9 @@ void PageView::fitToRoom() {
                            need.height() + handle + reportExtent(2 * reportLines) <= room.height();
         return beside || below;
     };
+    // Larger drawings only make the page larger: no room at their own size, none for more.
+    setDrawingScale(1);
+    if (!fits()) return;
     double chosen = 1;
     for (double s : drawingScales) {
         setDrawingScale(s);
