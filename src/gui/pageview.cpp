@@ -522,8 +522,8 @@ int PageView::reportExtent(int lines) const {
            bar + 1;
 }
 
-QSize PageView::inputsNeed() {
-    activateLayouts(inputs_);
+QSize PageView::inputsNeed() const {
+    // Up to date: a change of the drawings' scale lays the inputs out at once.
     if (inputs_ != this) return inputs_->minimumSizeHint();
     const QMargins m = contentsMargins();
     return minimumSizeHint().shrunkBy(m);

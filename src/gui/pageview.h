@@ -98,7 +98,7 @@ private:
     void placeReport();
     void fitToRoom();
     void setDrawingScale(double scale);
-    QSize inputsNeed();
+    QSize inputsNeed() const;
     void sizePanes();
     int reportExtent(int lines) const;
 
