@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev nlohmann-json3-dev
-  fonts-noto-cjk fonts-wqy-microhei clang libclang-rt-14-dev desktop-file-utils
+  fonts-noto-cjk fonts-wqy-microhei qt6-translations-l10n clang libclang-rt-14-dev desktop-file-utils
   libcsv-dev libxlsxwriter-dev # daimo-cli --batch: CSV in, spreadsheets out
   fonts-dejavu-core # the book's faces: 文泉驿 (its own glyph for each character), DejaVu
   poppler-utils unzip # pdftotext, pdffonts and unzip check the exported books

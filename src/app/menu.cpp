@@ -6,6 +6,8 @@
 namespace daimo {
 
 const std::vector<MenuBarEntry>& menuBar() {
+    // The bar's own captions stay as they are; 文件 F, 规范版本 V and 帮助 H are the main
+    // window's own menus.
     static const std::vector<MenuBarEntry> bar = {
         {"f1",
          "地下室",
@@ -13,26 +15,28 @@ const std::vector<MenuBarEntry>& menuBar() {
          {{"f11", "单层地下室侧墙计算", "Form1"},
           {"f12", "两层地下室侧墙计算", "Form2"},
           {"f13", "三层地下室侧墙计算", "Form3"},
-          {"f14", "地下室抗浮计算", "Form14"}}},
+          {"f14", "地下室抗浮计算", "Form14"}},
+         'D'},
         {"z",
          "柱",
          nullptr,
-         {{"f3", "柱配筋率", "Form5"},
-          {"f4", "柱单偏压", "Form7"},
-          {"f9", "异型柱形心", "Form10"}}},
-        {"j", "基础", nullptr, {{"f7", "独立基础", "Form8"}}},
-        {"f2", "水箱", "Form4", {}},
-        {"f6", "风荷载", "Form6", {}},
-        {"lou", "楼板", nullptr, {{"f21", "局部荷载验算", "Form13"}}},
+         {{"f3", "柱配筋率", "Form5"}, {"f4", "柱单偏压", "Form7"}, {"f9", "异型柱形心", "Form10"}},
+         'Z'},
+        {"j", "基础", nullptr, {{"f7", "独立基础", "Form8"}}, 'J'},
+        {"f2", "水箱", "Form4", {}, 'S'},
+        {"f6", "风荷载", "Form6", {}, 'W'},
+        {"lou", "楼板", nullptr, {{"f21", "局部荷载验算", "Form13"}}, 'B'},
         {"g",
          "工具",
          nullptr,
-         {{"f8", "工具一", "Form9"}, {"f10", "工具二", "Form12"}, {"f19", "工具三", "Form19"}}},
+         {{"f8", "工具一", "Form9"}, {"f10", "工具二", "Form12"}, {"f19", "工具三", "Form19"}},
+         'G'},
         {"r",
          "人防",
          nullptr,
-         {{"f17", "侧墙", "Form17"}, {"f15", "隔墙", "Form15"}, {"f16", "顶板", "Form16"}}},
-        {"liang", "梁", nullptr, {{"f18", "单筋梁", "Form18"}, {"f20", "双筋梁", "Form20"}}},
+         {{"f17", "侧墙", "Form17"}, {"f15", "隔墙", "Form15"}, {"f16", "顶板", "Form16"}},
+         'R'},
+        {"liang", "梁", nullptr, {{"f18", "单筋梁", "Form18"}, {"f20", "双筋梁", "Form20"}}, 'L'},
     };
     return bar;
 }

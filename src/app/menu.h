@@ -21,12 +21,14 @@ struct MenuEntry {
     const char* form;    // "Form1"
 };
 
-// A menu-bar entry: a drop-down header with entries, or (form set) a command on the bar.
+// A menu-bar entry: a drop-down header with entries, or (form set) a command on the bar. key is
+// its access key (Alt+key), unique on the bar; the entries of a drop-down take 1, 2, 3 ...
 struct MenuBarEntry {
     const char* name;
     const char* caption;
     const char* form;
     std::vector<MenuEntry> entries;
+    char key;
 };
 
 const std::vector<MenuBarEntry>& menuBar();

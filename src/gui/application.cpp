@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <future>
 #include <mutex>
@@ -58,6 +61,19 @@ void loadFonts() {
     // A missing font file only loses the signs; the program still runs.
     QFontDatabase::addApplicationFont(symbolFontResource);
     QApplication::setFont(normalFont());
+}
+
+bool loadTranslations() {
+    // The program speaks Chinese whatever the desktop's language.
+    static const bool loaded = [] {
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return QCoreApplication::installTranslator(translator);
+        delete translator;
+        return false;
+    }();
+    return loaded;
 }
 
 QFont reportFont() {

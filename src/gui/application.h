@@ -19,6 +19,10 @@ QImage backgroundPicture();
 // private-use signs (mm², the ribbed-bar sign ...) show in every label and field.
 void loadFonts();
 
+// Installs Qt's own Simplified Chinese texts (dialog buttons, file and print dialogs, the line
+// edits' context menu) from the system's Qt translations; false when they are not installed.
+bool loadTranslations();
+
 // Font of the report boxes: a fixed-pitch CJK face with the symbol font behind it.
 QFont reportFont();
 

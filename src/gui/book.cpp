@@ -57,7 +57,8 @@ QString exportBookDialog(QWidget* parent, const Page& page, const project::BookH
     } formats[] = {{"PDF 文件 (*.pdf)", "pdf"},
                    {"ODF 文本 (*.odt)", "odt"},
                    {"网页 (*.html *.htm)", "html"},
-                   {"文本文件 (*.txt)", "txt"}};
+                   {"文本文件 (*.txt)", "txt"},
+                   {"所有文件 (*)", "pdf"}}; // the format by the extension typed, else PDF
     QStringList filters;
     for (const auto& f : formats) filters << QString::fromUtf8(f.filter);
     QString chosen = filters.front();

@@ -8,7 +8,9 @@
 #include "gui/screenshots.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     daimo::gui::initResources();
     daimo::gui::startLoadingPictures(); // decoded meanwhile
     daimo::gui::loadFonts();
+    daimo::gui::loadTranslations();
 
     daimo::gui::MainWindow window;
     const QStringList args = QApplication::arguments();
@@ -89,5 +92,11 @@ int main(int argc, char** argv) {
         }
         return daimo::gui::saveScreenshots(window, args.at(shots + 1), size) == 0 ? 0 : 1;
     }
+    // A project given on the command line opens once the window is up; a file that is refused
+    // says why over the empty window.
+    if (const QString file = daimo::gui::projectArgument(args); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path = QFileInfo(file).absoluteFilePath()] {
+            window.openProject(path);
+        });
     return QApplication::exec();
 }

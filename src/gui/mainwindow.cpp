@@ -26,12 +26,32 @@ namespace daimo::gui {
 
 namespace {
 const QSize outerSize(777, 636); // 11655 x 9540 twips
-const char* const programTitle = "岱墨.第四版2006.9.(daimo@example.com)";
+#ifndef DAIMO_VERSION
+#define DAIMO_VERSION "4.0"
+#endif
+const char* const programVersion = DAIMO_VERSION;
 const char* const geometryKey = "mainWindow/geometry";
 const char* const recentKey = "recentProjects";
 constexpr int recentCount = 8;
-const char* const projectFilter = "岱墨项目 (*.daimo)";
+const char* const projectFilter = "岱墨项目 (*.daimo);;所有文件 (*)";
+
 } // namespace
+
+QString projectArgument(const QStringList& arguments) {
+    // The options that take a value of their own.
+    static const QStringList valued = {"--screenshots", "--size"};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == "--") return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (valued.contains(a)) {
+            ++i;
+            continue;
+        }
+        if (a.startsWith('-') && a.size() > 1) continue;
+        return a;
+    }
+    return {};
+}
 
 Backdrop::Backdrop(QWidget* parent) : QMdiArea(parent) {
     setObjectName("background");
@@ -65,6 +85,7 @@ MainWindow::MainWindow(PageMaker pages, QWidget* parent)
     buildFileMenu();
     buildMenu();
     buildEditionMenu();
+    buildHelpMenu();
     saved_ = currentProject();
     setModified(false);
     // Size, place and maximised state as the window was last closed; the first time 777 x 636.
@@ -76,7 +97,7 @@ MainWindow::MainWindow(PageMaker pages, QWidget* parent)
 }
 
 void MainWindow::buildFileMenu() {
-    QMenu* menu = menuBar()->addMenu("文件");
+    QMenu* menu = menuBar()->addMenu("文件(&F)");
     menu->setObjectName("file");
     menu->menuAction()->setObjectName("file");
     auto add = [&](const char* name, const char* caption, auto slot,
@@ -88,9 +109,9 @@ void MainWindow::buildFileMenu() {
         return action;
     };
     add(
-        "fileNew", "新建", [this] { newProject(); }, QKeySequence::New);
+        "fileNew", "新建(&N)", [this] { newProject(); }, QKeySequence::New);
     add(
-        "fileOpen", "打开…",
+        "fileOpen", "打开(&O)…",
         [this] {
             const QString dir =
                 projectPath_.isEmpty() ? QDir::homePath() : QFileInfo(projectPath_).absolutePath();
@@ -99,16 +120,19 @@ void MainWindow::buildFileMenu() {
         },
         QKeySequence::Open);
     add(
-        "fileSave", "保存", [this] { saveProject(); }, QKeySequence::Save);
-    add("fileSaveAs", "另存为…", [this] {
-        const QString suggested =
-            projectPath_.isEmpty() ? QDir::home().filePath("工程1.daimo") : projectPath_;
-        QString path = QFileDialog::getSaveFileName(this, "保存项目", suggested, projectFilter);
-        if (path.isEmpty()) return;
-        if (QFileInfo(path).suffix().isEmpty()) path += ".daimo";
-        saveProjectAs(path);
-    });
-    recentMenu_ = menu->addMenu("最近的项目");
+        "fileSave", "保存(&S)", [this] { saveProject(); }, QKeySequence::Save);
+    add(
+        "fileSaveAs", "另存为(&A)…",
+        [this] {
+            const QString suggested =
+                projectPath_.isEmpty() ? QDir::home().filePath("工程1.daimo") : projectPath_;
+            QString path = QFileDialog::getSaveFileName(this, "保存项目", suggested, projectFilter);
+            if (path.isEmpty()) return;
+            if (QFileInfo(path).suffix().isEmpty()) path += ".daimo";
+            saveProjectAs(path);
+        },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    recentMenu_ = menu->addMenu("最近的项目(&R)");
     recentMenu_->setObjectName("fileRecent");
     recentMenu_->menuAction()->setObjectName("fileRecent");
     fillRecentMenu();
@@ -131,23 +155,28 @@ void MainWindow::buildFileMenu() {
         action->setEnabled(false);
         pageActions_.append(action);
     };
-    book("fileExport", "导出计算书…",
-         [this](Page& page) { exportBookDialog(this, page, project::datedHeader(header_)); });
     book(
-        "filePrint", "打印…",
+        "fileExport", "导出计算书(&E)…",
+        [this](Page& page) { exportBookDialog(this, page, project::datedHeader(header_)); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    book(
+        "filePrint", "打印(&P)…",
         [this](Page& page) { printBook(this, page, project::datedHeader(header_)); },
         QKeySequence::Print);
-    book("filePreview", "打印预览…",
+    book("filePreview", "打印预览(&V)…",
          [this](Page& page) { previewBook(this, page, project::datedHeader(header_)); });
-    book("fileCopy", "复制计算书",
-         [this](Page& page) { copyBook(page, project::datedHeader(header_)); });
-    add("fileHeader", "计算书页眉…", [this] {
+    // Ctrl+C stays the fields' own copy.
+    book(
+        "fileCopy", "复制计算书(&C)",
+        [this](Page& page) { copyBook(page, project::datedHeader(header_)); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    add("fileHeader", "计算书页眉(&H)…", [this] {
         project::BookHeader header = header_;
         if (editBookHeader(this, header)) setBookHeader(header);
     });
     menu->addSeparator();
     add(
-        "fileExit", "退出", [this] { close(); }, QKeySequence::Quit);
+        "fileExit", "退出(&X)", [this] { close(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::fillRecentMenu() {
@@ -180,9 +209,32 @@ void MainWindow::rememberRecent(const QString& path) {
     fillRecentMenu();
 }
 
+// The program's own title.
+QString programTitle() {
+    return QStringLiteral("岱墨.第四版2006.9.(daimo@example.com)");
+}
+
+QString aboutText() {
+    // Rich text: the about box lays it out in paragraphs.
+    return QString("<h3>岱墨 %1</h3>"
+                   "<p>钢筋混凝土结构设计计算工具箱：地下室侧墙、人防墙板、楼板局部荷载、梁、柱、"
+                   "风荷载、独立基础、抗浮与水箱，每页按所注规范计算并生成计算书。</p>"
+                   "<p><b>2002版规范</b>：GB 50010-2002《混凝土结构设计规范》、"
+                   "GB 50009-2001《建筑结构荷载规范》、GB 50007-2002《建筑地基基础设计规范》、"
+                   "GB 50038-94 与 GB 50038-2005《人民防空地下室设计规范》（按各页所注）。</p>"
+                   "<p><b>现行规范</b>：GB 50010-2010（2015年版）、GB 50009-2012、GB 50038-2005，"
+                   "及其被 GB 55001-2021《工程结构通用规范》、GB 55008-2021"
+                   "《混凝土结构通用规范》取代之处；转换梁按 JGJ 3-2010。尚无现行规范计算的页"
+                   "按2002版计算，并在页上和计算书中注明。</p>"
+                   "<p><b>许可</b>：岱墨按其软件包所附的许可条款提供；计算结果须由设计人员复核。"
+                   "所用组件：Qt 6（LGPL-3.0）、Noto Sans CJK 字体（SIL OFL 1.1）、"
+                   "nlohmann-json（MIT）、libcsv（LGPL-2.1）、libxlsxwriter（BSD-2-Clause）。</p>")
+        .arg(programVersion);
+}
+
 void MainWindow::updateTitle() {
     // The program's own title stays; a project's name comes first.
-    const QString program = QString::fromUtf8(programTitle);
+    const QString program = programTitle();
     setWindowTitle(projectPath_.isEmpty()
                        ? program + "[*]"
                        : QFileInfo(projectPath_).fileName() + "[*] - " + program);
@@ -467,7 +519,7 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::buildEditionMenu() {
-    QMenu* menu = menuBar()->addMenu("规范版本");
+    QMenu* menu = menuBar()->addMenu("规范版本(&V)");
     menu->setObjectName("edition");
     menu->menuAction()->setObjectName("edition");
     editionChoice_ = new QActionGroup(this);
@@ -476,8 +528,8 @@ void MainWindow::buildEditionMenu() {
         const char* name;
         const char* caption;
     } choices[] = {
-        {Edition::Code2002, "edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）"},
-        {Edition::Current, "editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"},
+        {Edition::Code2002, "edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）(&2)"},
+        {Edition::Current, "editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）(&X)"},
     };
     for (const auto& c : choices) {
         QAction* action = menu->addAction(QString::fromUtf8(c.caption));
@@ -489,7 +541,7 @@ void MainWindow::buildEditionMenu() {
         connect(action, &QAction::triggered, this, [this, e] { setEdition(e); });
     }
     menu->addSeparator();
-    QAction* compare = menu->addAction("两版对比…");
+    QAction* compare = menu->addAction("两版对比(&C)…");
     compare->setObjectName("editionCompare");
     connect(compare, &QAction::triggered, this, [this] {
         commitFieldInEdit();
@@ -497,6 +549,16 @@ void MainWindow::buildEditionMenu() {
     });
     const QString saved = QSettings().value("edition", "2002").toString();
     setEdition(parseEdition(saved.toStdString()).value_or(Edition::Code2002));
+}
+
+void MainWindow::buildHelpMenu() {
+    QMenu* menu = menuBar()->addMenu("帮助(&H)");
+    menu->setObjectName("help");
+    menu->menuAction()->setObjectName("help");
+    QAction* about = menu->addAction("关于岱墨(&A)…");
+    about->setObjectName("helpAbout");
+    connect(about, &QAction::triggered, this,
+            [this] { QMessageBox::about(this, "关于岱墨", aboutText()); });
 }
 
 void MainWindow::setEdition(Edition edition) {
@@ -559,6 +621,8 @@ void MainWindow::showPage(const QString& form) {
     shown->view(); // its widgets before it shows, so it is laid out once
     shown->show();
     shown->setWindowState(Qt::WindowMaximized);
+    // A page hidden while the window was resized keeps the size it had then.
+    if (shown->size() != area_->viewport()->size()) shown->resize(area_->viewport()->size());
     for (const PageInfo& other : pageTable()) {
         if (other.number == info->number) continue;
         if (PageWindow* w = ensurePage(other)) w->hide();

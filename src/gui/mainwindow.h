@@ -20,6 +20,16 @@ namespace daimo::gui {
 
 class PageWindow;
 
+// The project file named on daimo's command line (`daimo FILE.daimo`, as the menu entry and a
+// file manager start it): the first argument that is neither an option nor an option's value;
+// empty when there is none.
+QString projectArgument(const QStringList& arguments);
+
+// "岱墨 4.0": the program and its version, at the head of the window's title.
+QString programTitle();
+// The 关于 box: version, the codes of each edition, the licence.
+QString aboutText();
+
 // The client area: black, with the 800 x 600 picture at its top-left corner.
 class Backdrop : public QMdiArea {
 public:
@@ -83,6 +93,7 @@ private:
     void buildMenu();
     void buildFileMenu();
     void buildEditionMenu();
+    void buildHelpMenu();
     void fillRecentMenu();
     void rememberRecent(const QString& path);
     PageWindow* ensurePage(const PageInfo& info);

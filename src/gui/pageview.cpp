@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -47,6 +49,7 @@ constexpr int reportMinimumWidth = 240;
 constexpr int reportLeastLines = 2; // the report's first lines show whatever the room
 constexpr int reportMargin = 2;
 constexpr int reportBesideWidth = 480; // the least width that puts the report beside the inputs
+constexpr int reportRoomyWidth = 780;  // a report's long lines, beside inputs with larger drawings
 // A line edit keeps any text the model may hold (Qt cuts at 32767 characters by default).
 constexpr int fieldMaxLength = std::numeric_limits<int>::max();
 constexpr int spacing = 3;
@@ -80,6 +83,41 @@ bool isReportNode(const Node& n) {
     return std::any_of(n.children.begin(), n.children.end(),
                        [](const Node& c) { return c.type == Node::Item && isReport(c.control); });
 }
+
+// The splitter between inputs and report, which sizes its panes again after each resize of its
+// own (after its default share-out by stretch).
+class PaneSplitter : public QSplitter {
+public:
+    PaneSplitter(Qt::Orientation o, QWidget* parent, std::function<void()> resized)
+        : QSplitter(o, parent), resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+// Lays out root's layouts again at once, deepest first, so that sizes taken right after a
+// change of a child's size are the new ones (Qt would do it at the next event).
+void activateLayouts(QWidget* root) {
+    std::vector<std::pair<int, QWidget*>> holders;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->layout()) continue;
+        int depth = 0;
+        for (QWidget* p = w; p && p != root; p = p->parentWidget()) ++depth;
+        holders.emplace_back(depth, w);
+    }
+    std::stable_sort(holders.begin(), holders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, w] : holders) w->layout()->activate();
+    if (root->layout()) root->layout()->activate();
+}
+
+constexpr double drawingScales[] = {2.0, 1.75, 1.5, 1.25}; // tried largest first
 
 // A long note: laid out on one line up to noteWidth, wrapping to the width its row gives it.
 class NoteLabel : public QLabel {
@@ -261,21 +299,37 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     inputs_ = this;
     if (expands(page.layout())) {
         // Made before the controls, so the focus chain follows the declaration.
-        split_ = new QSplitter(Qt::Vertical, this);
+        split_ = new PaneSplitter(Qt::Vertical, this, [this] { sizePanes(); });
         split_->setObjectName("reportSplitter");
         split_->setChildrenCollapsible(false);
         split_->setHandleWidth(3);
-        inputs_ = new QWidget(split_);
+        // The inputs scroll in their own pane when the report's lines need the room.
+        inputsScroll_ = new QScrollArea(split_);
+        inputsScroll_->setObjectName("inputsArea");
+        inputsScroll_->setWidgetResizable(true);
+        inputsScroll_->setFrameShape(QFrame::NoFrame);
+        inputsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        inputsScroll_->setFocusPolicy(Qt::NoFocus);
+        inputs_ = new QWidget;
         inputs_->setObjectName("inputs");
+        inputsScroll_->setWidget(inputs_);
         auto* pane = new QWidget(split_);
         pane->setObjectName("reportPane");
         pane_ = new QVBoxLayout(pane);
         pane_->setContentsMargins(0, 0, 0, 0);
-        split_->addWidget(inputs_);
+        split_->addWidget(inputsScroll_);
         split_->addWidget(pane);
         split_->setStretchFactor(0, 0);
         split_->setStretchFactor(1, 1);
         outer->addWidget(split_);
+        // A height the user drags the inputs to is kept; all of them, once dragged past
+        // their end.
+        connect(split_, &QSplitter::splitterMoved, this, [this] {
+            if (split_->orientation() != Qt::Vertical) return;
+            const int in = split_->sizes().value(0);
+            chosen_ =
+                in >= inputs_->minimumSizeHint().height() ? std::numeric_limits<int>::max() : in;
+        });
     }
     QBoxLayout* in = outer;
     if (split_) {
@@ -309,6 +363,7 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     in->addStretch();
 
     for (Binding& b : bindings_) push(b);
+    if (inputsScroll_) inputsScroll_->setMinimumWidth(inputs_->minimumSizeHint().width());
 
     page_.setStaleHook([this] { showStale(); });
     staleShown_ = page_.stale();
@@ -316,6 +371,13 @@ PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page) {
     focusTracking_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (Control* c = controlOf(now)) page_.setFocus(*c);
+            // Enter moves the focus as Tab does: the whole field comes into sight (a line
+            // edit would bring only its cursor).
+            if (inputsScroll_ && now && inputs_->isAncestorOf(now)) {
+                const QRect r(now->mapTo(inputs_, QPoint(0, 0)), now->size());
+                inputsScroll_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
+                                             r.height() / 2 + 4);
+            }
         });
 }
 
@@ -442,6 +504,7 @@ void PageView::addTo(QLayout* layout, const Node& child, QWidget* parent) {
 
 void PageView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitToRoom();
     placeReport();
 }
 
@@ -450,7 +513,95 @@ void PageView::placeReport() {
     const int need = inputs_->sizeHint().width() + split_->handleWidth() + reportBesideWidth +
                      contentsMargins().left() + contentsMargins().right();
     const Qt::Orientation want = width() >= need ? Qt::Horizontal : Qt::Vertical;
-    if (split_->orientation() != want) split_->setOrientation(want);
+    if (split_->orientation() != want) {
+        split_->setOrientation(want);
+        sizePanes();
+    }
+}
+
+int PageView::reportExtent(int lines) const {
+    const QWidget* pane = split_ ? split_->widget(1) : nullptr;
+    const auto* edit = pane ? pane->findChild<QPlainTextEdit*>() : nullptr;
+    if (!edit) return 0;
+    const int bar = edit->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                        ? 0
+                        : edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return edit->fontMetrics().lineSpacing() * lines + 2 * reportMargin + 2 * edit->frameWidth() +
+           bar + 1;
+}
+
+QSize PageView::inputsNeed() const {
+    // Up to date: a change of the drawings' scale lays the inputs out at once.
+    if (inputs_ != this) return inputs_->minimumSizeHint();
+    const QMargins m = contentsMargins();
+    return minimumSizeHint().shrunkBy(m);
+}
+
+void PageView::setDrawingScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (const Sized& d : drawings_)
+        d.drawing->setFixedSize(qRound(d.size.width() * scale), qRound(d.size.height() * scale));
+    activateLayouts(inputs_);
+    if (inputsScroll_) inputsScroll_->setMinimumWidth(inputs_->minimumSizeHint().width());
+}
+
+void PageView::fitToRoom() {
+    // The room is what the page window's scroll area shows, whatever this widget's own size.
+    const QWidget* port = parentWidget();
+    const QSize room = (port ? port->size() : size()).shrunkBy(contentsMargins());
+    if (fitting_ || room == room_ || drawings_.empty()) return;
+    room_ = room;
+    const QScopedValueRollback<bool> busy(fitting_, true);
+    auto fits = [&] {
+        const QSize need = inputsNeed();
+        if (!split_) return need.width() <= room.width() && need.height() <= room.height();
+        // Larger drawings never take the room a report's lines need: beside the inputs its
+        // longest lines, below them twice its least lines.
+        const int handle = split_->handleWidth();
+        const bool beside =
+            inputs_->sizeHint().width() + handle + reportRoomyWidth <= room.width() &&
+            need.height() <= room.height();
+        const bool below = need.width() <= room.width() &&
+                           need.height() + handle + reportExtent(2 * reportLines) <= room.height();
+        return beside || below;
+    };
+    // Larger drawings only make the page larger: no room at their own size, none for more.
+    setDrawingScale(1);
+    if (!fits()) return;
+    double chosen = 1;
+    for (double s : drawingScales) {
+        setDrawingScale(s);
+        if (fits()) {
+            chosen = s;
+            break;
+        }
+    }
+    setDrawingScale(chosen);
+}
+
+void PageView::sizePanes() {
+    if (!split_ || split_->count() < 2) return;
+    const int handle = split_->handleWidth();
+    const QSize need = inputs_->minimumSizeHint();
+    if (split_->orientation() == Qt::Horizontal) {
+        const int total = split_->width() - handle;
+        int in = inputs_->sizeHint().width();
+        if (need.height() > split_->height())
+            in += inputsScroll_->verticalScrollBar()->sizeHint().width();
+        in = std::max(0, std::min(in, total - reportMinimumWidth));
+        split_->setSizes({in, total - in});
+        return;
+    }
+    // The report takes what the inputs do not need, and at least its reportLines lines while
+    // the inputs have half the room; a height the user chose stands as far as it leaves the
+    // report its first lines.
+    const int total = split_->height() - handle;
+    int in = chosen_ < 0
+                 ? std::min(need.height(), std::max(total - reportExtent(reportLines), total / 2))
+                 : std::min({chosen_, need.height(), total - reportExtent(reportLeastLines)});
+    in = std::max(in, 0);
+    split_->setSizes({in, total - in});
 }
 
 QWidget* PageView::createWidget(Control& control, QWidget* parent) {
@@ -528,7 +679,10 @@ QWidget* PageView::createWidget(Control& control, QWidget* parent) {
             w->setAutoFillBackground(true);
             w->setMinimumSize(picture.width(), picture.height());
         } else {
-            w = new Drawing(qs(picture.resource()), picture.width(), picture.height(), parent);
+            auto* drawing =
+                new Drawing(qs(picture.resource()), picture.width(), picture.height(), parent);
+            drawings_.push_back({drawing, drawing->size()});
+            w = drawing;
         }
         break;
     }

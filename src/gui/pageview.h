@@ -7,8 +7,11 @@
 // group box, and a stack puts its items in one place, the later ones on top, sized to the
 // largest of them. The report box (with a blank panel stacked over it) leaves the inputs for a
 // pane of its own in a splitter: below the inputs, or beside them when the page is wide enough
-// for both; the pane takes whatever room the inputs leave. A control hidden by the page keeps
-// its place, so that showing and hiding alternatives moves nothing else.
+// for both; the pane takes whatever room the inputs leave, and at least reportLines lines
+// while the inputs scroll in their own pane above it. A position the user drags the splitter
+// to is kept through later resizes, as far as the room allows. With room to spare the drawings
+// grow, in steps, up to twice their size. A control hidden by the page keeps its place, so that
+// showing and hiding alternatives moves nothing else.
 #include "app/page.h"
 
 #include <QHash>
@@ -22,10 +25,16 @@
 
 class QKeyEvent;
 class QLayout;
+class QScrollArea;
 class QSplitter;
 class QTimer;
 
 namespace daimo::gui {
+
+class Drawing;
+
+// The report lines a page shows below its inputs at the least (first-start size included).
+constexpr int reportLines = 12;
 
 // The key press as the key rules see it: a character code (Enter 13, Backspace 8, Ctrl+V 22 ...),
 // or nothing for a key that types no character (arrows, Delete, Tab, function keys).
@@ -59,6 +68,10 @@ public:
 
     // The splitter between the inputs and the report pane; null on a page without a report.
     QSplitter* splitter() const { return split_; }
+    // The inputs' own scroll area in the splitter; null on a page without a report.
+    QScrollArea* inputsArea() const { return inputsScroll_; }
+    // The drawings' size against the one the page gives them (1 up to 2).
+    double drawingScale() const { return scale_; }
 
 signals:
     // The results went stale (an input changed since they were computed) or fresh again.
@@ -96,6 +109,11 @@ private:
     void placeReport();
     static bool written(const Binding& binding);
     void showStale();
+    void fitToRoom();
+    void setDrawingScale(double scale);
+    QSize inputsNeed() const;
+    void sizePanes();
+    int reportExtent(int lines) const;
 
     Page& page_;
     std::vector<Binding> bindings_;
@@ -109,8 +127,18 @@ private:
     QSplitter* split_ = nullptr;
     QWidget* inputs_ = nullptr; // what holds the inputs: the splitter's first pane, or this
     QLayout* pane_ = nullptr;   // the report pane's layout
+    QScrollArea* inputsScroll_ = nullptr;
     bool reportPlaced_ = false;
     bool staleShown_ = false;
+    struct Sized {
+        Drawing* drawing;
+        QSize size; // as the page gives it
+    };
+    std::vector<Sized> drawings_;
+    double scale_ = 1;
+    QSize room_;      // the room the page was last fitted to
+    int chosen_ = -1; // the inputs' height the user dragged the splitter to; -1 none
+    bool fitting_ = false;
 };
 
 } // namespace daimo::gui

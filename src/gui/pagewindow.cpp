@@ -6,12 +6,16 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
+
 #include <algorithm>
 
 namespace daimo::gui {
@@ -58,11 +62,14 @@ QLabel* PageWindow::addNotice(const char* name, const QString& text, const char*
         notices_ = new QVBoxLayout(holder);
         notices_->setContentsMargins(0, 0, 0, 0);
         notices_->setSpacing(0);
+        // The holder is filled and its children shown while it has no parent: a sub-window
+        // shows itself when its widget is shown, so doing it afterwards would bring a hidden
+        // page up.
         setWidget(nullptr);
         notices_->addWidget(scroll_);
-        setWidget(holder);
         scroll_->show();
-        holder->show();
+        setWidget(holder);
+        if (isVisible()) holder->show();
     }
     auto* label = new QLabel(text);
     label->setObjectName(name);
@@ -141,14 +148,39 @@ void PageWindow::closeEvent(QCloseEvent* event) {
     if (event->isAccepted()) discarded_ = true;
 }
 
+namespace {
+
+// A title that says something (a clause, what to do), not one of marks only like "  !  !  !".
+bool titleSaysSomething(const QString& title, const QString& text) {
+    if (title.trimmed().isEmpty() || text.contains(title.trimmed())) return false;
+    return std::any_of(title.begin(), title.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// Room for the title in the title bar beside the window's own buttons: a box is only as wide
+// as its text, and the title bar cuts the rest.
+constexpr int titleBarButtons = 140;
+constexpr int widestBox = 640;
+
+} // namespace
+
 void PageWindow::BoxPort::show(const Message& message) {
     window_.view().sync();
     {
+        const QString title = QString::fromStdString(message.title);
+        const QString text = QString::fromStdString(message.text);
         QMessageBox box(message.icon == Icon::Critical ? QMessageBox::Critical
                                                        : QMessageBox::NoIcon,
-                        QString::fromStdString(message.title), QString::fromStdString(message.text),
-                        QMessageBox::Ok, &window_);
+                        title, text, QMessageBox::Ok, &window_);
         box.setTextFormat(Qt::PlainText);
+        // The title tells the clause or the remedy: it stands under the text as well, where it
+        // can be read whole (and copied with the box's text).
+        if (titleSaysSomething(title, text)) box.setInformativeText(title.trimmed());
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+            const int want = std::min(
+                widestBox, box.fontMetrics().horizontalAdvance(title) * 5 / 4 + titleBarButtons);
+            grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
         box.exec();
     }
     // Without a window manager nobody hands the focus back to the main window. Asked only once

@@ -34,7 +34,7 @@ public:
         warn.handler = [this] {
             free.setText("算到一半");
             message("注意看", "提示标题", Icon::Critical);
-            message("普通提示", "无图标", Icon::None);
+            message("截面不够", "违反规范11.3.1", Icon::None);
             free.setText("算完");
         };
         fail.handler = [this] {
@@ -549,9 +549,17 @@ private slots:
         QCOMPARE(critical.parent, pageWindow);
         QCOMPARE(critical.probe, QString("算到一半")); // the page was synced before the box
         const ModalWatch::Seen& plain = watch->seen()[1];
-        QCOMPARE(plain.title, QString("无图标"));
-        QCOMPARE(plain.text, QString("普通提示"));
+        QCOMPARE(plain.title, QString("违反规范11.3.1"));
+        QCOMPARE(plain.text, QString("截面不够"));
         QCOMPARE(plain.icon, QMessageBox::NoIcon);
+        // The title says what the text leaves out: it is in the body too, and the box is wide
+        // enough for the title bar to show it whole.
+        QCOMPARE(critical.informative, QString("提示标题"));
+        QCOMPARE(plain.informative, QString("违反规范11.3.1"));
+        const QFontMetrics metrics(QApplication::font());
+        for (const ModalWatch::Seen& s : watch->seen())
+            QVERIFY2(s.width >= metrics.horizontalAdvance(s.title) + 100,
+                     qPrintable(QString("%1: %2 px").arg(s.title).arg(s.width)));
         QCOMPARE(free->text(), QString("算完"));
     }
 
@@ -580,6 +588,7 @@ private slots:
         QTRY_COMPARE(watch->seen().size(), 1);
         QCOMPARE(watch->seen()[0].text, QString("警告,请输入一个数"));
         QCOMPARE(watch->seen()[0].title, QString("  !  !  !"));
+        QCOMPARE(watch->seen()[0].informative, QString()); // marks only: not repeated
         QCOMPARE(watch->seen()[0].icon, QMessageBox::NoIcon);
         QTRY_COMPARE(field->text(), QString("200"));
         QCOMPARE(page->intSet.text(), std::string("200"));
@@ -634,7 +643,9 @@ private slots:
 
     void drawingsAndPanels() {
         auto* drawing = widget<QWidget>("Picture1");
-        QCOMPARE(drawing->size(), QSize(120, 100));
+        // The size the page gives, grown with the room the window has to spare.
+        const double scale = pageWindow->view().drawingScale();
+        QCOMPARE(drawing->size(), QSize(qRound(120 * scale), qRound(100 * scale)));
         auto* panel = widget<QWidget>("Picture2");
         QVERIFY(panel->autoFillBackground());
         QCOMPARE(panel->palette().color(QPalette::Window), QColor(240, 240, 240));

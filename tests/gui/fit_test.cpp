@@ -1,7 +1,9 @@
-// Every real page in the real main window at its first-start size 777×636: the calculate
-// buttons and the result fields lie inside the part of the page shown without scrolling, no two
-// visible controls lie on each other, showing and hiding alternatives moves nothing else, and
-// what the fields and frames show can be read.
+// Every real page in the real main window at its first-start size 777×636: the page itself does
+// not scroll, the report shows at least its twelve lines, the calculate buttons and the result
+// fields are whole in sight (the inputs scrolled to them where the report's lines take the
+// room), no two visible controls lie on each other, showing and hiding alternatives moves
+// nothing else, and what the fields and frames show can be read. At larger sizes the drawings
+// grow, and a splitter position the user chose outlives maximise and restore.
 #include "support.h"
 
 #include <QAbstractScrollArea>
@@ -9,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -66,13 +70,24 @@ bool mustShow(const Control& c) {
     return c.kind() == Kind::Text && static_cast<const TextBox&>(c).isResult();
 }
 
-// Where each visible control's widget is, in the main window.
+// The pane of the page a widget lies in: the inputs' own scroll area, or none (the page).
+QWidget* paneOf(PageWindow& page, QWidget* w) {
+    QScrollArea* inputs = page.view().inputsArea();
+    return inputs && inputs->isAncestorOf(w) ? inputs : nullptr;
+}
+
+// Where each visible control's widget is, in the main window (in the inputs' pane as it shows
+// unscrolled).
 QHash<const Control*, QRect> placesOf(PageWindow& page, QWidget& window) {
     QHash<const Control*, QRect> out;
+    QScrollArea* inputs = page.view().inputsArea();
     for (const auto& c : page.page().controls()) {
         QWidget* w = page.view().widgetOf(c.get());
         if (!w || !w->isVisibleTo(&window)) continue;
-        out.insert(c.get(), QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+        const QPoint at = paneOf(page, w) ? w->mapTo(inputs->widget(), QPoint(0, 0)) +
+                                                inputs->viewport()->mapTo(&window, QPoint(0, 0))
+                                          : w->mapTo(&window, QPoint(0, 0));
+        out.insert(c.get(), QRect(at, w->size()));
     }
     return out;
 }
@@ -119,30 +134,47 @@ class FitTest : public QObject {
                                 .arg(scroll->horizontalScrollBar()->maximum())
                                 .arg(scroll->verticalScrollBar()->maximum())));
         QWidget* viewport = scroll->viewport();
-        const QRect shown(viewport->mapTo(window.get(), QPoint(0, 0)), viewport->size());
+        auto rectOf = [&](QWidget* w) {
+            return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        };
+        const QRect shown = rectOf(viewport);
         const QHash<const Control*, QRect> places = placesOf(page, *window);
-        for (auto it = places.begin(); it != places.end(); ++it)
-            if (mustShow(*it.key()))
-                QVERIFY2(shown.contains(it.value()),
-                         qPrintable(QString("%1 %2: %3 at %4,%5 %6x%7 outside the shown area")
-                                        .arg(form, when, QString::fromStdString(it.key()->name()))
-                                        .arg(it.value().x())
-                                        .arg(it.value().y())
-                                        .arg(it.value().width())
-                                        .arg(it.value().height())));
+        QScrollArea* inputs = page.view().inputsArea();
+        for (auto it = places.begin(); it != places.end(); ++it) {
+            if (!mustShow(*it.key())) continue;
+            QWidget* w = page.view().widgetOf(it.key());
+            QRect place = it.value();
+            QRect sight = shown;
+            if (paneOf(page, w)) {
+                // Scrolled to, as Tab or a click brings it.
+                const QRect r(w->mapTo(inputs->widget(), QPoint(0, 0)), w->size());
+                inputs->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1,
+                                      r.height() / 2 + 1);
+                place = rectOf(w);
+                sight = shown.intersected(rectOf(inputs->viewport()));
+            }
+            QVERIFY2(sight.contains(place),
+                     qPrintable(QString("%1 %2: %3 at %4,%5 %6x%7 outside the shown area")
+                                    .arg(form, when, QString::fromStdString(it.key()->name()))
+                                    .arg(place.x())
+                                    .arg(place.y())
+                                    .arg(place.width())
+                                    .arg(place.height())));
+        }
+        if (inputs) inputs->verticalScrollBar()->setValue(0);
 
-        // The report shows at least its first lines.
+        // The report shows at least its twelve lines.
         for (auto it = places.begin(); it != places.end(); ++it) {
             const Control* c = it.key();
             if (c->kind() != Kind::Text || !static_cast<const TextBox*>(c)->multiLine()) continue;
             auto* edit = qobject_cast<QAbstractScrollArea*>(page.view().widgetOf(c));
             QVERIFY(edit);
-            const QRect text(edit->viewport()->mapTo(window.get(), QPoint(0, 0)),
-                             edit->viewport()->size());
-            const int lines = edit->fontMetrics().lineSpacing() * 2;
-            QVERIFY2(shown.intersected(text).height() >= lines,
-                     qPrintable(QString("%1 %2: the report %3 shows less than two lines")
-                                    .arg(form, when, QString::fromStdString(c->name()))));
+            const int lines = shown.intersected(rectOf(edit->viewport())).height() /
+                              edit->fontMetrics().lineSpacing();
+            QVERIFY2(lines >= daimo::gui::reportLines,
+                     qPrintable(QString("%1 %2: the report %3 shows %4 lines")
+                                    .arg(form, when, QString::fromStdString(c->name()))
+                                    .arg(lines)));
         }
 
         std::vector<std::set<const Control*>> stacks;
@@ -153,6 +185,7 @@ class FitTest : public QObject {
                 QWidget* wb = page.view().widgetOf(b.key());
                 if (wa->isAncestorOf(wb) || wb->isAncestorOf(wa)) continue;
                 if (stackedTogether(stacks, a.key(), b.key())) continue;
+                if (paneOf(page, wa) != paneOf(page, wb)) continue; // the splitter parts them
                 QVERIFY2(!a.value().intersects(b.value()),
                          qPrintable(QString("%1 %2: %3 and %4 overlap")
                                         .arg(form, when, QString::fromStdString(a.key()->name()),
@@ -224,6 +257,100 @@ private slots:
         checkStill("Form18", click("Option2"));
         checkStill("Form18", click("Check2"));
         checkStill("Form18", click("Option1"));
+    }
+
+    // With room to spare the drawings grow and the report goes beside the inputs; back at the
+    // first-start size they are as the page gives them.
+    void drawingsGrowWithTheRoom() {
+        for (const char* form : {"Form1", "Form9", "Form16"}) {
+            PageWindow* page = open(form);
+            QVERIFY(page);
+            window->resize(1920, 1080);
+            QTest::qWait(30);
+            QVERIFY2(page->view().drawingScale() >= 1.5,
+                     qPrintable(QString("%1: %2").arg(form).arg(page->view().drawingScale())));
+            for (const auto& c : page->page().controls()) {
+                if (c->kind() != Kind::Picture || static_cast<const Picture&>(*c).blank()) continue;
+                QWidget* w = page->view().widgetOf(c.get());
+                const auto& picture = static_cast<const Picture&>(*c);
+                if (picture.width() > 0)
+                    QCOMPARE(w->width(), qRound(picture.width() * page->view().drawingScale()));
+            }
+            if (QSplitter* split = page->view().splitter())
+                QCOMPARE(split->orientation(), Qt::Horizontal);
+            QCOMPARE(page->scrollArea()->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(page->scrollArea()->horizontalScrollBar()->maximum(), 0);
+            window->resize(firstStart);
+            QTest::qWait(30);
+            QCOMPARE(page->view().drawingScale(), 1.0);
+            checkFit(*page, "back at the first-start size");
+        }
+        // A page hidden through all that fills the window as it is now.
+        PageWindow* hidden = open("Form20");
+        QVERIFY(hidden);
+        QCOMPARE(hidden->size(), window->area()->viewport()->size());
+    }
+
+    // The splitter's position: the report's lines by default, a height the user drags the inputs
+    // to kept through maximise and restore, and never room for the inputs they do not fill.
+    void splitterKeptAcrossMaximiseAndRestore() {
+        PageWindow* page = open("Form18");
+        QVERIFY(page);
+        QSplitter* split = page->view().splitter();
+        QVERIFY(split);
+        QScrollArea* inputs = page->view().inputsArea();
+        const int need = inputs->widget()->minimumSizeHint().height();
+        auto drag = [&](int dy) {
+            QWidget* handle = split->handle(1);
+            const QPoint at = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, at);
+            QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(0, dy)),
+                             handle->mapToGlobal(QPointF(at + QPoint(0, dy))), Qt::LeftButton,
+                             Qt::LeftButton, {});
+            QApplication::sendEvent(handle, &move);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, at + QPoint(0, dy));
+            QTest::qWait(20);
+        };
+        auto noEmptyRoom = [&] {
+            QVERIFY(split->sizes().value(0) <= need);
+            QCOMPARE(split->sizes().value(0) + split->sizes().value(1) + split->handleWidth(),
+                     split->height());
+        };
+        checkFit(*page, "as opened");
+        const int first = split->sizes().value(0);
+        drag(-80); // more room for the report
+        const int chosen = split->sizes().value(0);
+        QVERIFY2(chosen < first - 40, qPrintable(QString("%1 -> %2").arg(first).arg(chosen)));
+        window->showMaximized();
+        window->resize(1920, 1080);
+        QTest::qWait(30);
+        window->showNormal();
+        window->resize(firstStart);
+        QTest::qWait(30);
+        QCOMPARE(split->orientation(), Qt::Vertical);
+        QCOMPARE(split->sizes().value(0), chosen);
+        noEmptyRoom();
+
+        drag(400); // down past the inputs' end: all of them, the report keeps its first lines
+        window->resize(1920, 1080);
+        QTest::qWait(30);
+        window->resize(firstStart);
+        QTest::qWait(30);
+        noEmptyRoom();
+        auto* report = qobject_cast<QAbstractScrollArea*>(page->view().widgetOf("Text7"));
+        if (!report) report = page->view().findChild<QPlainTextEdit*>();
+        QVERIFY(report);
+        QVERIFY(report->viewport()->height() >= 2 * report->fontMetrics().lineSpacing());
+        QCOMPARE(split->sizes().value(0),
+                 std::min(need, split->height() - split->handleWidth() - split->sizes().value(1)));
+        // A tall window gives the inputs all they need and the report the rest.
+        window->resize(800, 1200);
+        QTest::qWait(30);
+        QCOMPARE(split->orientation(), Qt::Vertical);
+        QCOMPARE(split->sizes().value(0), need);
+        QCOMPARE(inputs->verticalScrollBar()->maximum(), 0);
+        window->resize(firstStart);
+        QTest::qWait(30);
     }
 
     // A disabled result field reads at 4.5:1 or better (or as well as the page's own colours

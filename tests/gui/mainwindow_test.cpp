@@ -4,14 +4,18 @@
 
 #include "gui/firstpaint.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 
 #include <string>
@@ -126,6 +130,43 @@ private slots:
         QCOMPARE(calls, 1); // once only
     }
 
+    // Qt's own dialogs and menus speak Chinese too.
+    void qtTextsInChinese() {
+        QVERIFY(daimo::gui::loadTranslations());
+        QMessageBox box(QMessageBox::Critical, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("取消"));
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList items;
+        for (const QAction* a : menu->actions()) items << a->text();
+        QVERIFY2(items.join(' ').contains("粘贴"), qPrintable(items.join(' ')));
+        QFileDialog dialog(nullptr, "t");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.labelText(QFileDialog::Reject), QString("取消"));
+    }
+
+    // `daimo FILE.daimo`: the file among the options, whatever their order.
+    void projectFileOnTheCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{"daimo"} << QString();
+        QTest::newRow("file") << QStringList{"daimo", "墙.daimo"} << QString("墙.daimo");
+        QTest::newRow("after options")
+            << QStringList{"daimo", "--exit-after-first-paint=Form1", "/tmp/a b.daimo"}
+            << QString("/tmp/a b.daimo");
+        QTest::newRow("values are no file")
+            << QStringList{"daimo", "--screenshots", "shots", "--size", "800x600"} << QString();
+        QTest::newRow("after a value")
+            << QStringList{"daimo", "--size", "800x600", "x.daimo"} << QString("x.daimo");
+        QTest::newRow("after --") << QStringList{"daimo", "--", "-x.daimo"} << QString("-x.daimo");
+    }
+    void projectFileOnTheCommandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QCOMPARE(daimo::gui::projectArgument(arguments), file);
+    }
+
     void startsWithoutPages() {
         QCOMPARE(window->objectName(), QString("MDIForm1"));
         // No project file yet: the program's title, with the place of the modified mark.
@@ -163,40 +204,45 @@ private slots:
         };
         const std::vector<Head> expected = {
             {"file",
-             "文件",
-             {{"fileNew", "新建"},
-              {"fileOpen", "打开…"},
-              {"fileSave", "保存"},
-              {"fileSaveAs", "另存为…"},
-              {"fileRecent", "最近的项目"},
+             "文件(&F)",
+             {{"fileNew", "新建(&N)"},
+              {"fileOpen", "打开(&O)…"},
+              {"fileSave", "保存(&S)"},
+              {"fileSaveAs", "另存为(&A)…"},
+              {"fileRecent", "最近的项目(&R)"},
               {"", ""},
-              {"fileExport", "导出计算书…"},
-              {"filePrint", "打印…"},
-              {"filePreview", "打印预览…"},
-              {"fileCopy", "复制计算书"},
-              {"fileHeader", "计算书页眉…"},
+              {"fileExport", "导出计算书(&E)…"},
+              {"filePrint", "打印(&P)…"},
+              {"filePreview", "打印预览(&V)…"},
+              {"fileCopy", "复制计算书(&C)"},
+              {"fileHeader", "计算书页眉(&H)…"},
               {"", ""},
-              {"fileExit", "退出"}}},
+              {"fileExit", "退出(&X)"}}},
             {"f1",
              "地下室",
              {{"f11", "单层地下室侧墙计算"},
               {"f12", "两层地下室侧墙计算"},
               {"f13", "三层地下室侧墙计算"},
               {"f14", "地下室抗浮计算"}}},
-            {"z", "柱", {{"f3", "柱配筋率"}, {"f4", "柱单偏压"}, {"f9", "异型柱形心"}}},
+            {"z",
+             "柱",
+             {{"f3", "柱配筋率"}, {"f4", "柱单偏压"}, {"f9", "异型柱形心"}}},
             {"j", "基础", {{"f7", "独立基础"}}},
             {"f2", "水箱", {}},
             {"f6", "风荷载", {}},
             {"lou", "楼板", {{"f21", "局部荷载验算"}}},
-            {"g", "工具", {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
+            {"g",
+             "工具",
+             {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
             {"r", "人防", {{"f17", "侧墙"}, {"f15", "隔墙"}, {"f16", "顶板"}}},
             {"liang", "梁", {{"f18", "单筋梁"}, {"f20", "双筋梁"}}},
             {"edition",
-             "规范版本",
-             {{"edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）"},
-              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）"},
+             "规范版本(&V)",
+             {{"edition2002", "2002版规范（GB 50010-2002、GB 50009-2001等）(&2)"},
+              {"editionCurrent", "现行规范（GB 50010-2010、GB 50009-2012等）(&X)"},
               {"", ""}, // the separator
-              {"editionCompare", "两版对比…"}}},
+              {"editionCompare", "两版对比(&C)…"}}},
+            {"help", "帮助(&H)", {{"helpAbout", "关于岱墨(&A)…"}}},
         };
         const QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar.size(), static_cast<qsizetype>(expected.size()));
@@ -221,6 +267,68 @@ private slots:
                          QString::fromUtf8(head.entries[k].caption));
             }
         }
+    }
+
+    // Every access key of the main window's own menus differs (so Alt+key and the key in an open menu reach one entry
+    // each); the book and file commands have their shortcuts.
+    void accessKeysAndShortcuts() {
+        auto keyOf = [](const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+        };
+        QSet<QChar> bar;
+        // The page menus keep their own captions; the main window's menus have access keys.
+        for (QAction* head : window->menuBar()->actions()) {
+            if (head->objectName() != "file" && head->objectName() != "edition" &&
+                head->objectName() != "help")
+                continue;
+            const QChar key = keyOf(head->text());
+            QVERIFY2(!key.isNull() && !bar.contains(key), qPrintable(head->text()));
+            bar.insert(key);
+            if (!head->menu()) continue;
+            QSet<QChar> inMenu;
+            for (QAction* item : head->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                const QChar k = keyOf(item->text());
+                QVERIFY2(!k.isNull() && !inMenu.contains(k), qPrintable(item->text()));
+                inMenu.insert(k);
+            }
+        }
+        const struct {
+            const char* action;
+            QKeySequence keys;
+        } shortcuts[] = {
+            {"fileNew", QKeySequence("Ctrl+N")},
+            {"fileOpen", QKeySequence("Ctrl+O")},
+            {"fileSave", QKeySequence("Ctrl+S")},
+            {"fileSaveAs", QKeySequence("Ctrl+Shift+S")},
+            {"fileExport", QKeySequence("Ctrl+E")},
+            {"filePrint", QKeySequence("Ctrl+P")},
+            {"fileCopy", QKeySequence("Ctrl+Shift+C")},
+            {"fileExit", QKeySequence("Ctrl+Q")},
+        };
+        QSet<QString> seen;
+        for (const auto& s : shortcuts) {
+            QAction* a = findAction(*window, s.action);
+            QVERIFY2(a, s.action);
+            QCOMPARE(a->shortcut(), s.keys);
+            QVERIFY2(!seen.contains(s.keys.toString()), s.action);
+            seen.insert(s.keys.toString());
+        }
+    }
+
+    // 关于: the version, the codes of each edition, the licence.
+    void aboutBox() {
+        const QString text = daimo::gui::aboutText();
+        for (const char* part :
+             {"岱墨 4.0", "GB 50010-2002", "GB 50009-2001", "GB 50007-2002", "GB 50010-2010",
+              "GB 50009-2012", "GB 50038-2005", "GB 55001-2021", "GB 55008-2021", "许可"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        watch->expect(1);
+        findAction(*window, "helpAbout")->trigger();
+        QCOMPARE(watch->seen().size(), 1);
+        QCOMPARE(watch->seen()[0].title, QString("关于岱墨"));
+        QVERIFY(watch->seen()[0].text.contains("GB 50010-2010"));
     }
 
     void menuEntryShowsItsPage_data() {
@@ -315,7 +423,8 @@ private slots:
     }
 
     // The edition reaches every page, made before or after the choice, a page without a
-    // current edition shows the notice above it, and the choice outlives the window.
+    // current edition shows the notice above it (and a hidden one stays hidden), and the choice
+    // outlives the window.
     void editionChoiceReachesPagesAndIsRemembered() {
         QSettings().remove("edition");
         window.reset();
@@ -329,16 +438,23 @@ private slots:
         auto* notice = window->pageWindow("Form1")->findChild<QLabel*>("editionNotice");
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->text(), QString::fromUtf8(noCurrentEditionNotice));
+        QTest::qWait(20);
+        verifyOnlyShown("Form1");
 
         window.reset();
         window = std::make_unique<MainWindow>(makeTestPage);
         QVERIFY(showActive(*window));
         QCOMPARE(window->edition(), Edition::Current);
         QVERIFY(findAction(*window, "editionCurrent")->isChecked());
+        // Pages made under the current edition come with the notice and stay hidden.
+        window->showPage("Form9");
+        QTest::qWait(20);
+        verifyOnlyShown("Form9");
         findAction(*window, "edition2002")->trigger();
         window->showPage("Form1");
         QCOMPARE(window->page("Form1")->edition(), Edition::Code2002);
-        QVERIFY(!window->pageWindow("Form1")->findChild<QLabel*>("editionNotice"));
+        const QLabel* gone = window->pageWindow("Form1")->findChild<QLabel*>("editionNotice");
+        QVERIFY(!gone || !gone->isVisible());
         QCOMPARE(QSettings().value("edition").toString(), QString("2002"));
     }
 

@@ -22,6 +22,8 @@ public:
     struct Seen {
         QString title;
         QString text;
+        QString informative; // the line under the text
+        int width = 0;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
         bool modal = false;
@@ -54,9 +56,11 @@ private:
         s.modal = modal->isModal();
         s.parent = modal->parentWidget();
         s.title = modal->windowTitle();
+        s.width = modal->width();
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box) {
             s.text = box->text();
+            s.informative = box->informativeText();
             s.icon = box->icon();
             s.buttons = static_cast<int>(box->buttons().size());
         }
@@ -83,6 +87,7 @@ private:
 inline void initGuiTests() {
     Q_INIT_RESOURCE(daimo_resources);
     daimo::gui::loadFonts();
+    daimo::gui::loadTranslations();
 }
 
 // Shows the main window and waits until it is the active window.

@@ -1,7 +1,9 @@
 # `cmake --install` of the build tree into a scratch DESTDIR, as a package would lay it out
 # (prefix /usr), then: every file in its place, each icon of the size its folder says, the menu
-# entry's program and icon installed, and the installed programs running with no build tree.
-#   cmake -DBUILD_DIR=… -DWORK_DIR=… -DGUI=ON|OFF [-DVALIDATE=desktop-file-validate] -P this
+# entry's program, icon and file type installed, and the installed programs running with no
+# build tree.
+#   cmake -DBUILD_DIR=… -DWORK_DIR=… -DGUI=ON|OFF [-DVALIDATE=desktop-file-validate]
+#         [-DUPDATE_MIME=update-mime-database] -P this
 cmake_minimum_required(VERSION 3.22)
 foreach(var BUILD_DIR WORK_DIR GUI)
   if(NOT DEFINED ${var})
@@ -30,6 +32,7 @@ set(icon_sizes 16 32 48 64 128 256)
 set(expected bin/daimo-cli)
 if(GUI)
   list(APPEND expected bin/daimo bin/daimo-cli-book share/applications/daimo.desktop
+    share/mime/packages/daimo.xml
     share/icons/hicolor/scalable/apps/daimo.svg share/fonts/truetype/daimo/DaimoSymbols.ttf)
   foreach(n ${icon_sizes})
     list(APPEND expected share/icons/hicolor/${n}x${n}/apps/daimo.png)
@@ -61,7 +64,8 @@ if(GUI)
   set(desktop ${usr}/share/applications/daimo.desktop)
   if(EXISTS ${desktop})
     file(STRINGS ${desktop} lines ENCODING UTF-8)
-    foreach(key "Name=Daimo" "Name[zh_CN]=岱墨" "Exec=daimo" "Icon=daimo" "Type=Application")
+    foreach(key "Name=Daimo" "Name[zh_CN]=岱墨" "Exec=daimo %f" "Icon=daimo" "Type=Application"
+        "MimeType=application/x-daimo-project;")
       if(NOT key IN_LIST lines)
         fail("daimo.desktop has no line ${key}")
       endif()
@@ -72,6 +76,27 @@ if(GUI)
       if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
         fail("desktop-file-validate: ${out}")
       endif()
+    endif()
+  endif()
+
+  # The file type, compiled as the package's trigger does: .daimo files, and a project file
+  # by its first member whatever its name.
+  if(UPDATE_MIME AND EXISTS ${usr}/share/mime/packages/daimo.xml)
+    set(mime ${WORK_DIR}/mime)
+    file(COPY ${usr}/share/mime/packages DESTINATION ${mime})
+    execute_process(COMMAND ${UPDATE_MIME} ${mime} RESULT_VARIABLE rc
+      OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(EXISTS ${mime}/globs2)
+      file(READ ${mime}/globs2 globs)
+    endif()
+    if(EXISTS ${mime}/magic)
+      file(READ ${mime}/magic magic HEX)
+    endif()
+    string(HEX "\"format\": \"daimo-project\"" signature)
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${mime}/application/x-daimo-project.xml
+        OR NOT globs MATCHES "application/x-daimo-project:\\*\\.daimo"
+        OR NOT magic MATCHES "${signature}")
+      fail("update-mime-database: status ${rc}, ${out}, globs: ${globs}")
     endif()
   endif()
 endif()
