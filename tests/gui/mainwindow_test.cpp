@@ -224,16 +224,12 @@ private slots:
               {"f12", "两层地下室侧墙计算"},
               {"f13", "三层地下室侧墙计算"},
               {"f14", "地下室抗浮计算"}}},
-            {"z",
-             "柱",
-             {{"f3", "柱配筋率"}, {"f4", "柱单偏压"}, {"f9", "异型柱形心"}}},
+            {"z", "柱", {{"f3", "柱配筋率"}, {"f4", "柱单偏压"}, {"f9", "异型柱形心"}}},
             {"j", "基础", {{"f7", "独立基础"}}},
             {"f2", "水箱", {}},
             {"f6", "风荷载", {}},
             {"lou", "楼板", {{"f21", "局部荷载验算"}}},
-            {"g",
-             "工具",
-             {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
+            {"g", "工具", {{"f8", "工具一"}, {"f10", "工具二"}, {"f19", "工具三"}}},
             {"r", "人防", {{"f17", "侧墙"}, {"f15", "隔墙"}, {"f16", "顶板"}}},
             {"liang", "梁", {{"f18", "单筋梁"}, {"f20", "双筋梁"}}},
             {"edition",
@@ -269,8 +265,8 @@ private slots:
         }
     }
 
-    // Every access key of the main window's own menus differs (so Alt+key and the key in an open menu reach one entry
-    // each); the book and file commands have their shortcuts.
+    // Every access key of the main window's own menus differs (so Alt+key and the key in an open
+    // menu reach one entry each); the book and file commands have their shortcuts.
     void accessKeysAndShortcuts() {
         auto keyOf = [](const QString& text) {
             const qsizetype at = text.indexOf('&');
