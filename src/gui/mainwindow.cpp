@@ -602,6 +602,13 @@ PageWindow* MainWindow::ensurePage(const PageInfo& info) {
     return addPage(std::move(model), info);
 }
 
+// Closing the window moves the focus, and a page then hands over what was typed: by then this
+// is no main window any more, so the pages stop telling it of changes first.
+MainWindow::~MainWindow() {
+    for (auto& [form, w] : pages_)
+        if (w) w->page().setChangeHook({});
+}
+
 PageWindow* MainWindow::addPage(std::unique_ptr<Page> model, const PageInfo& info) {
     model->setEdition(edition_);
     model->setChangeHook([this] { projectChanged(); });

@@ -50,6 +50,7 @@ public:
 
     // pages makes a fresh page with its defaults; daimo::createPage unless a test says otherwise.
     explicit MainWindow(PageMaker pages = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows the page maximised and hides every other one, creating those that do not exist.
     void showPage(const QString& form);
