@@ -1,7 +1,7 @@
 #pragma once
 // Slab under a concentrated force on a rectangular area a × b: the check on plain data and its
 // report.
-#include "app/page.h"
+#include "app/notices.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #pragma once
 // Three-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
 #include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2010/crack.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Isolated pad footing: inputs, calculation and report apart from the page.
-#include "app/page.h"
+#include "app/notices.h"
 
 #include <string>
 

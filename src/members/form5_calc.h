@@ -1,7 +1,7 @@
 #pragma once
 // The column reinforcement ratio page on plain data: provided longitudinal and volumetric
 // ratios of five section shapes, and the seismic detailing minimums.
-#include "app/page.h"
+#include "app/notices.h"
 
 #include <optional>
 #include <string>
