@@ -4,7 +4,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/detailing.h"
@@ -62,7 +62,7 @@ void currentStrengthAndCrack(const Form1Inputs& in, double grade, Form1Results& 
     r.mk = r.mG + r.mQ;
     r.mq = gb50009_2012::quasiPermanentCombination(r.mG, r.mQ, in.psiQ);
     r.nu = rc::bondOfFy(in.fy);
-    r.crackNow = rc::crackWidth({r.mq, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, r.es});
+    r.crackNow = rc::crackWidth({r.mq * 1000000.0, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, r.es});
     r.omega = single(r.crackNow.omega);
     r.crackOk =
         static_cast<float>(r.omega) <= static_cast<float>(rc::crackWidthLimit(rc::Exposure::TwoA));
@@ -172,9 +172,9 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
     r.asp = rc::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
     r.ratio = rc::reinforcementRatio(r.asp, r.ho);
     r.nu = rc::bondOfFy(in.fy);
-    r.crack = rc::crackWidth({r.mk, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, rc::crackEs});
+    r.crack = rc::crackWidth({r.mk * 1000000.0, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, rc::crackEs});
     r.omega = single(r.crack.omega);
-    r.crackOk = static_cast<float>(r.omega) <= static_cast<float>(rc::crackLimit);
+    r.crackOk = static_cast<float>(r.omega) <= static_cast<float>(pages::crackLimit);
 
     // Air-defence strength with the equivalent static load (grade-6 basement).
     if (in.air) {

@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "basement/form1_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
@@ -142,20 +142,20 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
     r.line(32, "         纵向受拉钢筋的等效应力σsk=Mk/(" + arm + "×ho×As)");
     r.line(33, "                                   =", formatNumber(v.mk, 0),
            "×1000000/(" + arm + "×", numText(ho), "×", formatNumber(v.asp, 0),
-           ")=", formatNumber(cr.sigmask, 0), " N/mm" + sup2);
+           ")=", formatNumber(cr.sigmas, 0), " N/mm" + sup2);
     const std::string psi = numText(psiBase) + "-" + formatNumber(psiFactor, 2) + "×";
     r.line(34, "         钢筋应变不均匀系数      ψ=" + psi + "ftk/ρte/σsk");
     r.line(35, "                                   =" + psi, numText(v.ftk), "/",
-           formatNumber(cr.rhote, 2), "/", formatNumber(cr.sigmask, 0), "=",
-           formatNumber(cr.psiRaw, 4), psiBoundText(cr));
+           formatNumber(cr.rhote, 2), "/", formatNumber(cr.sigmas, 0), "=",
+           formatNumber(cr.psiRaw, 4), psiBoundText(cr, Edition::Code2002));
     const std::string cover = numText(coverFactor) + "×";
     const std::string spacing = "+" + formatNumber(spacingFactor, 2) + "×";
     r.line(36,
            "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(" + cover + "c" + spacing +
                "deq/ρte)/Es，deq=d/υ",
-           coverBoundText(cr));
+           coverBoundText(cr, Edition::Code2002));
     r.line(37, "                                   =" + numText(alphaCr) + "×",
-           formatNumber(cr.psi, 4), "×", formatNumber(cr.sigmask, 0), "×(" + cover, numText(cr.c),
+           formatNumber(cr.psi, 4), "×", formatNumber(cr.sigmas, 0), "×(" + cover, numText(cr.c),
            spacing, deqText(numText(v.deq), v.nu), "/", formatNumber(cr.rhote, 2),
            ")/" + numText(crackEs) + "=", formatNumber(v.omega, 4), "mm");
     return r.text();

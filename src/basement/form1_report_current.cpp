@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "basement/form1_calc.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2010/crack.h"
@@ -129,21 +129,21 @@ std::string form1ReportCurrent(const Form1Inputs& in, const Form1Results& v) {
     r.line(34, "         纵向受拉钢筋的应力σsq=Mq/(" + arm + "×ho×As)     GB 50010-2010 式7.1.4-3");
     r.line(35, "                                   =", formatNumber(v.mq, 2),
            "×1000000/(" + arm + "×", numText(ho), "×", formatNumber(v.asp, 0),
-           ")=", formatNumber(cr.sigmasq, 0), " " + nmm2);
+           ")=", formatNumber(cr.sigmas, 0), " " + nmm2);
     const std::string psi = numText(psiBase) + "-" + formatNumber(psiFactor, 2) + "×";
     r.line(36,
            "         钢筋应变不均匀系数      ψ=" + psi + "ftk/ρte/σsq     GB 50010-2010 式7.1.2-2");
     r.line(37, "                                   =" + psi, numText(v.ftk), "/",
-           formatNumber(cr.rhote, 4), "/", formatNumber(cr.sigmasq, 0), "=",
-           formatNumber(cr.psiRaw, 4), psiBoundText(cr));
+           formatNumber(cr.rhote, 4), "/", formatNumber(cr.sigmas, 0), "=",
+           formatNumber(cr.psiRaw, 4), psiBoundText(cr, Edition::Current));
     const std::string cover = numText(coverFactor) + "×";
     const std::string spacing = "+" + formatNumber(spacingFactor, 2) + "×";
     r.line(38,
            "         最大裂缝宽度         ωmax=αcr×ψ×σsq×(" + cover + "cs" + spacing +
                "deq/ρte)/Es，deq=d/υ     GB 50010-2010 式7.1.2-1",
-           coverBoundText(cr));
+           coverBoundText(cr, Edition::Current));
     r.line(39, "                                   =" + numText(alphaCr) + "×",
-           formatNumber(cr.psi, 4), "×", formatNumber(cr.sigmasq, 0), "×(" + cover, numText(cr.cs),
+           formatNumber(cr.psi, 4), "×", formatNumber(cr.sigmas, 0), "×(" + cover, numText(cr.c),
            spacing, deqText(numText(v.deq), v.nu), "/", formatNumber(cr.rhote, 4),
            ")/" + numText(v.es) + "=", formatNumber(v.omega, 4), "mm");
     r.line(40,

@@ -5,7 +5,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
@@ -95,8 +95,8 @@ void form2Current(const Form2Inputs& in, Form2Results& r, Notices& said) {
     r.asMin2 = r.rhoMin / 100 * gb50010_2002::stripWidth * in.d2;
 
     r.nu = rc::bondOfFy(in.fy);
-    r.crNow1 = rc::crackWidth({r.mk1, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, r.es});
-    r.crNow2 = rc::crackWidth({r.mk2, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, r.es});
+    r.crNow1 = rc::crackWidth({r.mk1 * 1000000.0, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, r.es});
+    r.crNow2 = rc::crackWidth({r.mk2 * 1000000.0, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, r.es});
     r.omega1 = r.crNow1.omega;
     r.omega2 = r.crNow2.omega;
     r.ok1 = widthWithinLimit(r.omega1);
@@ -244,8 +244,8 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
 
     // Crack widths with the cover of the field; verdicts as shown.
     r.nu = rc::bondOfFy(in.fy);
-    r.cr1 = rc::crackWidth({r.mk1, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, rc::crackEs});
-    r.cr2 = rc::crackWidth({r.mk2, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, rc::crackEs});
+    r.cr1 = rc::crackWidth({r.mk1 * 1000000.0, r.asp1, in.d1, r.ho1, in.c, r.deq1, r.nu, r.ftk, rc::crackEs});
+    r.cr2 = rc::crackWidth({r.mk2 * 1000000.0, r.asp2, in.d2, r.ho2, in.c, r.deq2, r.nu, r.ftk, rc::crackEs});
     r.ok1 = widthWithinLimit(r.cr1.omega);
     r.ok2 = widthWithinLimit(r.cr2.omega);
     r.omega1 = r.cr1.omega;

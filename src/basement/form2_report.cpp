@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "basement/form2_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
@@ -188,27 +188,27 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     r.line(54, "         纵向受拉钢筋的等效应力σsk=Mk/(" + arm + "×ho×As)");
     r.line(55, "                     负一层： σsk1=", formatNumber(mk1, 0),
            "×1000000/(" + arm + "×", numText(ho1), "×", formatNumber(asp1, 0),
-           ")=", formatNumber(cr1.sigmask, 0), "N/mm" + sup2);
+           ")=", formatNumber(cr1.sigmas, 0), "N/mm" + sup2);
     r.line(56, "                     负二层： σsk2=", formatNumber(mk2, 0),
            "×1000000/(" + arm + "×", singleText(ho2), "×", formatNumber(asp2, 0),
-           ")=", formatNumber(cr2.sigmask, 0), "N/mm" + sup2);
+           ")=", formatNumber(cr2.sigmas, 0), "N/mm" + sup2);
     r.line(57, "         钢筋应变不均匀系数      ψ=" + psiText + "ftk/ρte/σsk");
     r.line(58, "                     负一层：   ψ1=" + psiText, numText(ftk), "/",
-           formatNumber(cr1.rhote, 2), "/", formatNumber(cr1.sigmask, 0), "=",
-           formatNumber(cr1.psiRaw, 4), psiBoundText(cr1));
+           formatNumber(cr1.rhote, 2), "/", formatNumber(cr1.sigmas, 0), "=",
+           formatNumber(cr1.psiRaw, 4), psiBoundText(cr1, Edition::Code2002));
     r.line(59, "                     负二层：   ψ2=" + psiText, numText(ftk), "/",
-           formatNumber(cr2.rhote, 2), "/", formatNumber(cr2.sigmask, 0), "=",
-           formatNumber(cr2.psiRaw, 4), psiBoundText(cr2));
+           formatNumber(cr2.rhote, 2), "/", formatNumber(cr2.sigmas, 0), "=",
+           formatNumber(cr2.psiRaw, 4), psiBoundText(cr2, Edition::Code2002));
     r.line(60,
            "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(" + coverText + "c" + spacingText +
                "deq/ρte)/Es，deq=d/υ",
-           coverBoundText(cr1));
+           coverBoundText(cr1, Edition::Code2002));
     r.line(61, "                     负一层：ωmax1=" + alphaText + "×", formatNumber(cr1.psi, 4),
-           "×", formatNumber(cr1.sigmask, 0), "×(" + coverText, numText(cr1.c), spacingText,
+           "×", formatNumber(cr1.sigmas, 0), "×(" + coverText, numText(cr1.c), spacingText,
            deqText(numText(deq1), v.nu), "/", formatNumber(cr1.rhote, 2), ")/" + esText + "=",
            formatNumber(cr1.omega, 2), "mm");
     r.line(62, "                     负二层：ωmax2=" + alphaText + "×", formatNumber(cr2.psi, 4),
-           "×", formatNumber(cr2.sigmask, 0), "×(" + coverText, numText(cr2.c), spacingText,
+           "×", formatNumber(cr2.sigmas, 0), "×(" + coverText, numText(cr2.c), spacingText,
            deqText(numText(deq2), v.nu), "/", formatNumber(cr2.rhote, 2), ")/" + esText + "=",
            formatNumber(cr2.omega, 2), "mm");
     return r.text();

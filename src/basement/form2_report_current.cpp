@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "basement/form2_calc.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2010/crack.h"
@@ -175,28 +175,28 @@ std::string form2ReportCurrent(const Form2Inputs& in, const Form2Results& v) {
     r.line(59, "         纵向受拉钢筋的应力σsq=Mq/(" + arm + "×ho×As)     GB 50010-2010 式7.1.4-3");
     r.line(60, "                     负一层： σsq1=", formatNumber(v.mk1, 2),
            "×1000000/(" + arm + "×", numText(ho1), "×", formatNumber(v.asp1, 0),
-           ")=", formatNumber(cr1.sigmasq, 0), nmm2);
+           ")=", formatNumber(cr1.sigmas, 0), nmm2);
     r.line(61, "                     负二层： σsq2=", formatNumber(v.mk2, 2),
            "×1000000/(" + arm + "×", singleText(ho2), "×", formatNumber(v.asp2, 0),
-           ")=", formatNumber(cr2.sigmasq, 0), nmm2);
+           ")=", formatNumber(cr2.sigmas, 0), nmm2);
     r.line(62, "         钢筋应变不均匀系数      ψ=" + psiText +
                    "ftk/ρte/σsq     GB 50010-2010 式7.1.2-2");
     r.line(63, "                     负一层：   ψ1=" + psiText, numText(ftk), "/",
-           formatNumber(cr1.rhote, 4), "/", formatNumber(cr1.sigmasq, 0), "=",
-           formatNumber(cr1.psiRaw, 4), psiBoundText(cr1));
+           formatNumber(cr1.rhote, 4), "/", formatNumber(cr1.sigmas, 0), "=",
+           formatNumber(cr1.psiRaw, 4), psiBoundText(cr1, Edition::Current));
     r.line(64, "                     负二层：   ψ2=" + psiText, numText(ftk), "/",
-           formatNumber(cr2.rhote, 4), "/", formatNumber(cr2.sigmasq, 0), "=",
-           formatNumber(cr2.psiRaw, 4), psiBoundText(cr2));
+           formatNumber(cr2.rhote, 4), "/", formatNumber(cr2.sigmas, 0), "=",
+           formatNumber(cr2.psiRaw, 4), psiBoundText(cr2, Edition::Current));
     r.line(65,
            "         最大裂缝宽度         ωmax=αcr×ψ×σsq×(" + coverText + "cs" + spacingText +
                "deq/ρte)/Es，deq=d/υ     GB 50010-2010 式7.1.2-1",
-           coverBoundText(cr1));
+           coverBoundText(cr1, Edition::Current));
     r.line(66, "                     负一层：ωmax1=" + alphaText + "×", formatNumber(cr1.psi, 4),
-           "×", formatNumber(cr1.sigmasq, 0), "×(" + coverText, numText(cr1.cs), spacingText,
+           "×", formatNumber(cr1.sigmas, 0), "×(" + coverText, numText(cr1.c), spacingText,
            deqText(numText(v.deq1), v.nu), "/", formatNumber(cr1.rhote, 4), ")/" + esText + "=",
            formatNumber(cr1.omega, 2), "mm");
     r.line(67, "                     负二层：ωmax2=" + alphaText + "×", formatNumber(cr2.psi, 4),
-           "×", formatNumber(cr2.sigmasq, 0), "×(" + coverText, numText(cr2.cs), spacingText,
+           "×", formatNumber(cr2.sigmas, 0), "×(" + coverText, numText(cr2.c), spacingText,
            deqText(numText(v.deq2), v.nu), "/", formatNumber(cr2.rhote, 4), ")/" + esText + "=",
            formatNumber(cr2.omega, 2), "mm");
     r.line(68,

@@ -5,7 +5,7 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
@@ -129,7 +129,7 @@ void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, 
         st.ratio = gb50010_2002::reinforcementRatio(st.asp, st.ho);
         st.asMin = v.rhoMin / 100 * gb50010_2002::stripWidth * st.d;
         st.crackNow = rc::crackWidth(
-            {st.mk, st.asp, st.d, st.ho, gb50010_2002::fixedCover, st.deq, v.nu, v.ftk, v.es});
+            {st.mk * 1000000.0, st.asp, st.d, st.ho, pages::fixedCover, st.deq, v.nu, v.ftk, v.es});
         if (st.crackNow.floored) v.rhoteNote = true;
         st.omega = st.crackNow.omega;
         st.crackOk = widthWithinLimit(st.omega);
@@ -305,7 +305,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     st3.deq = single(st3.deq);
     for (Form3Storey& st : v.storeys) {
         st.crack = rc::crackWidth(
-            {st.mk, st.asp, st.d, st.ho, rc::fixedCover, st.deq, v.nu, v.ftk, rc::crackEs});
+            {st.mk * 1000000.0, st.asp, st.d, st.ho, pages::fixedCover, st.deq, v.nu, v.ftk, rc::crackEs});
         if (st.crack.rhote == rc::rhoteFloor) v.rhoteNote = true;
     }
     st3.crack.omega = single(st3.crack.omega);

@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "basement/form3_calc.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/crack.h"
@@ -72,7 +72,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     const std::string floorText = formatNumber(rhoteFloor, 2);
     const std::string arm = formatNumber(sigmaArm, 2);
     const std::string psiText = numText(psiBase) + "-" + formatNumber(psiFactor, 2) + "×";
-    const std::string coverText = numText(coverFactor) + "×" + numText(fixedCover);
+    const std::string coverText = numText(coverFactor) + "×" + numText(pages::fixedCover);
     const std::string spacingText = "+" + formatNumber(spacingFactor, 2) + "×";
     const std::string esText = numText(crackEs);
     ReportBuilder r(91);
@@ -92,7 +92,7 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     r.line(5, "                     地面堆载p=", numText(in.p),
            "kN/m" + sup2 + "，侧壁厚度：地下一层d1=", numText(st1.d),
            "mm；地下二层d2=", numText(st2.d), "mm；地下三层d3=", numText(st3.d), "mm；");
-    r.line(6, "                     临水面保护层为" + numText(fixedCover) + "mm；");
+    r.line(6, "                     临水面保护层为" + numText(pages::fixedCover) + "mm；");
     r.line(7, "      3、材料参数：混凝土强度等级为C", in.gradeText, "，fc=", numText(v.fc),
            " N/mm" + sup2 + "，钢筋抗拉强度为fy=", numText(in.fy), "N/mm" + sup2 + "；");
 
@@ -199,12 +199,12 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
                numText(500 * st.d), "=", formatNumber(st.crack.rhoteRaw, 4));
         r.line(67 + n, storey, " σsk", no, "=", formatNumber(st.mk, 0),
                "×10" + sup6Stress + "/(" + arm + "×", numText(st.ho), "×", formatNumber(st.asp, 0),
-               ")=", formatNumber(st.crack.sigmask, 0), "N/mm" + sup2);
+               ")=", formatNumber(st.crack.sigmas, 0), "N/mm" + sup2);
         r.line(71 + n, storey, "   ψ", no, "=" + psiText, numText(v.ftk), "/",
-               formatNumber(st.crack.rhote, 2), "/", formatNumber(st.crack.sigmask, 0), "=",
-               formatNumber(st.crack.psiRaw, 4), psiBoundText(st.crack));
+               formatNumber(st.crack.rhote, 2), "/", formatNumber(st.crack.sigmas, 0), "=",
+               formatNumber(st.crack.psiRaw, 4), psiBoundText(st.crack, Edition::Code2002));
         r.line(75 + n, storey, "ωmax", no, "=" + alphaText + "×", formatNumber(st.crack.psi, 4),
-               "×", formatNumber(st.crack.sigmask, 0), "×(" + coverText + spacingText,
+               "×", formatNumber(st.crack.sigmas, 0), "×(" + coverText + spacingText,
                k == 2 ? deqText(singleText(st.deq), v.nu) : deqText(numText(st.deq), v.nu), "/",
                formatNumber(st.crack.rhote, 2), ")/" + esText + "=",
                formatNumber(st.crack.omega, 2), "mm");

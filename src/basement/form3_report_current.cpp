@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "basement/form3_calc.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2010/crack.h"
@@ -14,7 +14,7 @@ namespace daimo {
 
 std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& v) {
     using namespace gb50010_2010;
-    const double cover = gb50010_2002::fixedCover;
+    const double cover = pages::fixedCover;
     const Form3Storey& st1 = v.storeys[0];
     const Form3Storey& st2 = v.storeys[1];
     const Form3Storey& st3 = v.storeys[2];
@@ -171,12 +171,12 @@ std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& v) {
                numText(cr.ate), "=", formatNumber(cr.rhoteRaw, 4));
         r.line(73 + n, storey, " σsq", no, "=", formatNumber(st.mk, 2),
                "×10" + sup6Stress + "/(" + arm + "×", numText(st.ho), "×", formatNumber(st.asp, 0),
-               ")=", formatNumber(cr.sigmasq, 0), nmm2);
+               ")=", formatNumber(cr.sigmas, 0), nmm2);
         r.line(77 + n, storey, "   ψ", no, "=" + psiText, numText(v.ftk), "/",
-               formatNumber(cr.rhote, 4), "/", formatNumber(cr.sigmasq, 0), "=",
-               formatNumber(cr.psiRaw, 4), psiBoundText(cr));
+               formatNumber(cr.rhote, 4), "/", formatNumber(cr.sigmas, 0), "=",
+               formatNumber(cr.psiRaw, 4), psiBoundText(cr, Edition::Current));
         r.line(81 + n, storey, "ωmax", no, "=" + alphaText + "×", formatNumber(cr.psi, 4), "×",
-               formatNumber(cr.sigmasq, 0), "×(" + coverText + spacingText,
+               formatNumber(cr.sigmas, 0), "×(" + coverText + spacingText,
                deqText(numText(st.deq), v.nu), "/", formatNumber(cr.rhote, 4), ")/" + esText + "=",
                formatNumber(st.omega, 2), "mm，", st.crackOk ? "满足要求" : "不满足要求");
     }

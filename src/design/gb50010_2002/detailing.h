@@ -1,9 +1,10 @@
 #pragma once
 // Steel areas and ratios of a metre strip of wall or slab.
+#include "design/common/strip.h"
 
 namespace daimo::gb50010_2002 {
 
-constexpr double stripWidth = 1000.0; // b of a metre of wall or slab, mm
+using common::stripWidth;
 constexpr double pi = 3.14159;        // as the reports print it, not full precision
 
 // As = π·d²/4 × 1000/s, mm² per metre; d and s in mm.
