@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Replays sessions (lines "PAGE<TAB>[actions]") through two daimo-cli programs and compares
-their --json output, standard error and exit status byte for byte."""
+their --json output, standard error and exit status byte for byte; an optional fifth argument
+is the code edition both programs run in (--edition)."""
 import collections
 import concurrent.futures
 import json
@@ -9,8 +10,11 @@ import subprocess
 import sys
 
 
+EDITION = []
+
+
 def run(cli, form, actions):
-    p = subprocess.run([cli, "--json", form, *actions], capture_output=True, timeout=60)
+    p = subprocess.run([cli, "--json", *EDITION, form, *actions], capture_output=True, timeout=60)
     return p.returncode, p.stdout, p.stderr
 
 
@@ -24,6 +28,8 @@ def compare(old, new, line):
 
 def main():
     old, new, sessions, report = sys.argv[1:5]
+    if len(sys.argv) > 5:
+        EDITION.extend(["--edition", sys.argv[5]])
     with open(sessions, encoding="utf-8") as f:
         lines = [l.rstrip("\n") for l in f if l.strip()]
     per_page = collections.Counter()
