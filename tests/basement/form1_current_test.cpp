@@ -124,6 +124,23 @@ TEST_F(Form1CurrentTest, WartimeCombinationWaterAboveTheRoof) {
     EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
 }
 
+// C60: α1 = 0.98, fc = 27.5 (GB 50010-2002 7.1.3 and table 4.1.4, the same in GB 50010-2010
+// 6.2.6), defaults otherwise. 2002: m = 0.8·1.35·45.638 = 49.289, x = 300 − √(300² −
+// 2·49.289e6/0.98/27.5/1000) = 6.1596, As = 0.98·27.5·1000·6.1596/300 = 553.34. Current:
+// m = 48.714, x = 6.0869, As = 0.98·27.5·1000·6.0869/300 = 546.81. α1 enters x and As alike.
+TEST_F(Form1CurrentTest, Alpha1OfTheHighGradesInBothEditions) {
+    const struct {
+        daimo::Edition edition;
+        const char* as;
+    } cases[] = {{daimo::Edition::Code2002, "553.3368"}, {daimo::Edition::Current, "546.8089"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.as);
+        page->setEdition(c.edition);
+        act({"Text11=60", "Command1"});
+        EXPECT_EQ(text("Text14"), c.as);
+    }
+}
+
 // The bounds of 7.1.2 on cs (20…65 mm) appear in the report and in the width.
 TEST_F(Form1CurrentTest, CoverBoundsOfTheCrackWidth) {
     const struct {
