@@ -2,7 +2,7 @@
 // Slab under a concentrated force on a rectangular area a × b: the check on plain data and its
 // report.
 #include "app/edition.h"
-#include "app/page.h"
+#include "app/notices.h"
 
 #include <string>
 

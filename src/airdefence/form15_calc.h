@@ -1,7 +1,7 @@
 #pragma once
 // Air-defence partition wall, apart from the page: the inputs as read, the calculation of a
 // metre strip in eccentric compression and its report.
-#include "app/page.h"
+#include "app/notices.h"
 #include "design/gb50010_2002/wall_compression.h"
 
 #include <string>

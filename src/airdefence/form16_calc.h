@@ -1,6 +1,6 @@
 #pragma once
 // Two-way roof slab, air-defence or ordinary: the design on plain data and its report.
-#include "app/page.h"
+#include "app/notices.h"
 #include "design/handbook/two_way_slab.h"
 
 #include <array>

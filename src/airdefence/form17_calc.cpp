@@ -9,6 +9,7 @@
 #include "design/gb50010_2002/materials.h"
 #include "design/gb50038/dynamic.h"
 #include "design/handbook/wall_moments.h"
+#include "pages/crack_texts.h"
 
 #include <algorithm>
 
@@ -126,12 +127,12 @@ Form17Results form17Calculate(const Form17Inputs& in, Notices& said) {
     const double sigma =
         checkedDiv(out.M * 1000000, code::sigmaArm * out.ho * out.As, "截面有效高度ho不能为0");
     checkedDiv(code::psiFactor * out.ftk, rhote * sigma, "弯矩M为0，钢筋应力σsk为0");
-    out.crack =
-        code::crackWidth({out.M, out.As, in.d, out.ho, in.c, in.phi, out.nu, out.ftk, out.Es});
+    out.crack = code::crackWidth(
+        {out.M * 1000000.0, out.As, in.d, out.ho, in.c, in.phi, out.nu, out.ftk, out.Es});
     out.Ate = out.crack.ate, out.rhoteRaw = out.crack.rhoteRaw, out.rhote = out.crack.rhote;
-    out.sigmask = out.crack.sigmask, out.psi = out.crack.psi;
+    out.sigmask = out.crack.sigmas, out.psi = out.crack.psi;
     out.omega = single(out.crack.omega);
-    out.crackOk = static_cast<float>(out.omega) <= static_cast<float>(code::crackLimit);
+    out.crackOk = static_cast<float>(out.omega) <= static_cast<float>(pages::crackLimit);
 
     // 8. Wartime strength check with the dynamic strengths (7.2.1).
     out.fcr = gb50038::dynamicStrength(out.gammaC, out.fc);

@@ -1,7 +1,7 @@
 #pragma once
 // Air-defence side wall, apart from the page: the inputs as read, the crack and strength checks
 // of the given bars at the foot of the wall and the report.
-#include "app/page.h"
+#include "app/notices.h"
 #include "design/gb50010_2002/crack.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50038/dynamic.h"
@@ -171,9 +171,9 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
            formatNumber(psiLow, 1), "，ψ>", numText(psiHigh), "取", numText(psiHigh), ")");
     const std::string base = numText(psiBase), factor = formatNumber(psiFactor, 2);
     r.line(41, "   ψ=", base, "-", factor, "×ftk/ρte/σsk=", base, "-", factor, "×", numText(o.ftk),
-           "/", rhote, "/", sigma, "=", formatNumber(o.crack.psiRaw, 4), psiBoundText(o.crack));
+           "/", rhote, "/", sigma, "=", formatNumber(o.crack.psiRaw, 4), psiBoundText(o.crack, Edition::Code2002));
     r.line(42, "   最大裂缝宽度 ωmax=αcr×ψ×σsk×(", cover, "×c+", spacing, "×deq/ρte)/Es，deq=d/υ",
-           coverBoundText(o.crack));
+           coverBoundText(o.crack, Edition::Code2002));
     r.line(43, "                     =", alpha, "×", formatNumber(o.psi, 4), "×", sigma, "×(",
            cover, "×", numText(o.crack.c), "+", spacing, "×", deqText(numText(in.phi), o.nu), "/",
            rhote, ")/", singleText(o.Es), "=", formatNumber(o.omega, 3), "mm");

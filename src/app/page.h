@@ -4,6 +4,7 @@
 #include "app/edition.h"
 #include "app/errors.h"
 #include "app/keys.h"
+#include "app/notices.h"
 
 #include <functional>
 #include <memory>
@@ -64,22 +65,6 @@ struct ControlState {
     int fontSize = 0; // points; 0 is the page's normal size
     std::vector<std::string> items;
     bool operator==(const ControlState& o) const;
-};
-
-enum class Icon { None, Critical };
-
-struct Message {
-    std::string text;
-    std::string title;
-    Icon icon = Icon::Critical;
-};
-
-// The messages a calculation shows while it runs, for its page to show in the same order.
-struct Notices {
-    std::vector<Message> messages;
-    void say(std::string text, std::string title, Icon icon = Icon::Critical) {
-        messages.push_back(Message{std::move(text), std::move(title), icon});
-    }
 };
 
 // Where a page's message boxes go: a modal box in the program, a record in the tests and CLI.

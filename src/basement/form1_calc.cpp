@@ -4,13 +4,12 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
-#include "basement/crack_texts.h"
+#include "design/common/flexure_strip.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50009_2012/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
-#include "design/gb50010_2010/crack.h"
 #include "design/gb50010_2010/materials.h"
 #include "design/gb50038/basement_wall.h"
 #include "design/gb50038/dynamic.h"
@@ -18,6 +17,8 @@
 #include "design/gb55008_2021/wall_reinforcement.h"
 #include "design/handbook/fixed_end_moments.h"
 #include "design/handbook/wall_moments.h"
+#include "pages/crack_texts.h"
+#include "pages/wall_code.h"
 
 #include <algorithm>
 
@@ -25,76 +26,48 @@ namespace daimo {
 
 namespace {
 
-// The current codes from the moments on: the basic combination of GB 55001-2021, the section of
-// GB 50010-2010 6.2.10, the minimum steel of GB 55008-2021 4.4.6, the crack width of 7.1.2 under
-// the quasi-permanent combination and the wartime combination of GB 50038-2005 4.10.2.
-void currentStrengthAndCrack(const Form1Inputs& in, double grade, Form1Results& r, Notices& said) {
-    namespace rc = gb50010_2010;
-    namespace hb = handbook;
-    const auto concrete = rc::concreteTable(grade);
-    if (!concrete) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
-    r.ft = concrete->ft;
-    r.mG = r.m2 + r.m3 + r.m4;
-    r.mQ = r.m1;
-    r.m = in.mu * gb55001_2021::basicCombination(r.mG, r.mQ);
+// What the two editions combine differently: the design moment, the crack-width moment, the
+// steel's dynamic factor as kept, and the wartime moment. Everything else is one calculation.
+struct Form1Rules {
+    double (*designMoment)(const Form1Results& r, double mu);
+    double (*crackMoment)(const Form1Results& r, double psiQ);
+    double (*steelFactor)(double factor);
+    double (*wartimeMoment)(const Form1Results& r);
+};
 
-    r.beta1 = concrete->beta1;
-    r.es = rc::modulusOfFy(in.fy);
-    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, r.es);
-    r.xibHo = r.xib * r.ho;
-    if (auto flex =
-            gb50010_2002::rectFlexure(r.m, r.ho, r.fc, r.alpha1, gb50010_2002::stripWidth, in.fy)) {
-        r.x = flex->x;
-    } else {
-        said.say("请加大墙厚", "侧墙厚度不够");
-        r.thin = true;
-    }
-    r.overReinforced = r.x > r.xibHo;
-    r.as = std::max(0.0, checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0"));
+// GB 50009-2001 3.2.3-2: everything ×1.35, the crack width under the characteristic moment,
+// the wartime moment Mk + Mr (50038-94 table 4.3.14).
+const Form1Rules rules2002{
+    [](const Form1Results& r, double mu) {
+        return mu * gb50009_2001::gammaGPermanent * (r.m1 + r.m2 + r.m3 + r.m4);
+    },
+    [](const Form1Results& r, double) { return r.mk; },
+    [](double factor) { return single(factor); },
+    [](const Form1Results& r) { return gb50038::combinedMoment(r.mk, r.mr); },
+};
 
-    r.deq = valOf(in.barDiameterText);
-    r.asp = gb50010_2002::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
-    r.ratio = gb50010_2002::reinforcementRatio(r.asp, r.ho);
-    r.rhoMin = gb55008_2021::flexuralMinimumRatio(r.ft, in.fy);
-    r.asMin = r.rhoMin / 100 * gb50010_2002::stripWidth * in.d;
-    r.minimumOk = r.asp >= r.asMin;
-
-    r.mk = r.mG + r.mQ;
-    r.mq = gb50009_2012::quasiPermanentCombination(r.mG, r.mQ, in.psiQ);
-    r.nu = rc::bondOfFy(in.fy);
-    r.crackNow = rc::crackWidth({r.mq, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, r.es});
-    r.omega = single(r.crackNow.omega);
-    r.crackOk =
-        static_cast<float>(r.omega) <= static_cast<float>(rc::crackWidthLimit(rc::Exposure::TwoA));
-
-    if (in.air) {
-        r.qe = valOf(in.airLoadText);
-        const auto gammaC = gb50038::concreteGammaD(grade);
-        if (!gammaC) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
-        r.gammaC = *gammaC;
-        r.fcr = gb50038::dynamicStrength(r.gammaC, r.fc);
-        const auto factor = gb50038::steelAdjustment(in.fy);
-        if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
-        r.factor = *factor;
-        r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
-        r.mr = hb::uniformPropped(1, r.qe, r.L);
-        // The wartime static actions are the earth and the water; the surcharge is not combined.
-        r.mt = gb50038::wartimeEffect(r.mG, r.mr);
-        const double q = 1000000 * (form1::airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
-        const auto xr = gb50010_2002::compressionDepth(r.ho, q, gb50010_2002::RootRule::Checked);
-        if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
-        r.xr = *xr;
-        r.asr = std::max(0.0, r.xr * 1000 * r.fcr / r.fyr);
-    }
-}
+// GB 55001-2021 3.1.13 on the earth and water (permanent) and the surcharge (variable),
+// GB 50009-2012 3.2.10 for the quasi-permanent moment of 7.1.2, GB 50038-2005 4.10.2-1 in
+// wartime: the earth and water only, the surcharge not combined.
+const Form1Rules rulesCurrent{
+    [](const Form1Results& r, double mu) {
+        return mu * gb55001_2021::basicCombination(r.mG, r.mQ);
+    },
+    [](const Form1Results& r, double psiQ) {
+        return gb50009_2012::quasiPermanentCombination(r.mG, r.mQ, psiQ);
+    },
+    [](double factor) { return factor; },
+    [](const Form1Results& r) { return gb50038::wartimeEffect(r.mG, r.mr); },
+};
 
 } // namespace
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
-    namespace rc = gb50010_2002;
     namespace hb = handbook;
+    const WallCode& code = wallCode(in.edition);
+    const Form1Rules& rules = code.current ? rulesCurrent : rules2002;
     Form1Results r;
-    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
+    if (code.current) checkSurchargePsiQ(in.psiQ);
     r.h1 = (in.h2Depth - in.h1Level) * 1000;
     r.h2 = (in.h3Depth - in.h2Depth) * 1000;
     r.h3 = (in.h4Depth - in.h3Depth) * 1000;
@@ -106,11 +79,12 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
 
     auto gradeNumber = toNumber(in.gradeText);
     if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
-    auto concrete = rc::concreteTable(*gradeNumber);
+    auto concrete = gb50010_2002::concreteTable(*gradeNumber);
     if (!concrete) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
     r.fc = concrete->fc;
     r.ftk = concrete->ftk;
     r.alpha1 = concrete->alpha1;
+    r.beta1 = concrete->beta1;
 
     if (r.h1 < 0 || r.h2 < 0 || r.h3 < 0) {
         said.say("计算结果错误！！！请正确输入标高,", "标高输入数据有误");
@@ -147,34 +121,49 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.m3 = hb::trianglePropped(1, r.q3, r.L);
         r.m4 = hb::trianglePropped(1, r.q4, r.L);
     }
-    if (in.edition == Edition::Current) {
-        currentStrengthAndCrack(in, *gradeNumber, r, said);
-        return r;
+    // The earth and water are permanent actions, the surcharge a variable one.
+    r.mG = r.m2 + r.m3 + r.m4;
+    r.mQ = r.m1;
+    r.mk = r.m1 + r.m2 + r.m3 + r.m4;
+    if (code.current) { // ft and β1 of the current tables
+        const auto now = gb50010_2010::concreteTable(*gradeNumber);
+        if (!now) cannotProceed("混凝土强度等级应为C15～C80之一", "混凝土强度等级输入有误");
+        r.ft = now->ft;
+        r.beta1 = now->beta1;
     }
-    r.m = in.mu * gb50009_2001::gammaGPermanent * (r.m1 + r.m2 + r.m3 + r.m4);
 
-    // Strength.
-    r.beta1 = concrete->beta1;
-    r.xib = rc::limitCompressionRatio(concrete->beta1, in.fy, in.n, rc::crackEs);
+    // Strength at the base.
+    r.m = rules.designMoment(r, in.mu);
+    r.es = code.modulusOfFy(in.fy);
+    r.xib = code.limitCompressionRatio(r.beta1, in.fy, in.n, r.es);
     r.xibHo = r.xib * r.ho;
-    if (auto flex = rc::rectFlexure(r.m, r.ho, r.fc, r.alpha1, rc::stripWidth, in.fy)) {
+    if (auto flex =
+            gb50010_2002::rectFlexure(r.m, r.ho, r.fc, r.alpha1, common::stripWidth, in.fy)) {
         r.x = flex->x;
     } else {
         said.say("请加大墙厚", "侧墙厚度不够");
         r.thin = true;
     }
+    r.overReinforced = r.x > r.xibHo;
     // A negative required area (a moment against the wall's bars) means none is required.
-    r.as = std::max(0.0, checkedDiv(r.x * 1000 * r.fc * r.alpha1, in.fy, "钢筋强度fy不能为0"));
+    r.as = std::max(0.0,
+                    required(common::stripSteel(r.x, r.fc, r.alpha1, in.fy), "钢筋强度fy不能为0"));
 
-    // Provided bars and the crack width under the characteristic moment.
-    r.mk = r.m1 + r.m2 + r.m3 + r.m4;
+    // Provided bars, the minimum steel of the current codes and the crack width.
     r.deq = valOf(in.barDiameterText);
-    r.asp = rc::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
-    r.ratio = rc::reinforcementRatio(r.asp, r.ho);
-    r.nu = rc::bondOfFy(in.fy);
-    r.crack = rc::crackWidth({r.mk, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, rc::crackEs});
+    r.asp = gb50010_2002::barAreaPerMetre(r.deq, valOf(in.barSpacingText));
+    r.ratio = gb50010_2002::reinforcementRatio(r.asp, r.ho);
+    if (code.current) {
+        r.rhoMin = gb55008_2021::flexuralMinimumRatio(r.ft, in.fy);
+        r.asMin = r.rhoMin / 100 * common::stripWidth * in.d;
+        r.minimumOk = r.asp >= r.asMin;
+        r.mq = rules.crackMoment(r, in.psiQ);
+    }
+    r.nu = code.bondOfFy(in.fy);
+    const double mc = rules.crackMoment(r, in.psiQ);
+    r.crack = code.crackWidth({mc * 1000000.0, r.asp, in.d, r.ho, in.c, r.deq, r.nu, r.ftk, r.es});
     r.omega = single(r.crack.omega);
-    r.crackOk = static_cast<float>(r.omega) <= static_cast<float>(rc::crackLimit);
+    r.crackOk = static_cast<float>(r.omega) <= static_cast<float>(code.crackLimit);
 
     // Air-defence strength with the equivalent static load (grade-6 basement).
     if (in.air) {
@@ -185,15 +174,16 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.fcr = gb50038::dynamicStrength(r.gammaC, r.fc);
         const auto factor = gb50038::steelAdjustment(in.fy);
         if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
-        r.factor = single(*factor);
+        r.factor = rules.steelFactor(*factor);
         r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
         r.mr = hb::uniformPropped(1, r.qe, r.L);
-        r.mt = gb50038::combinedMoment(r.mk, r.mr);
+        r.mt = rules.wartimeMoment(r);
         const double q = 1000000 * (form1::airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
-        const auto xr = rc::compressionDepth(r.ho, q, rc::RootRule::Checked);
+        const auto xr = gb50010_2002::compressionDepth(r.ho, q, gb50010_2002::RootRule::Checked);
         if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
         r.xr = *xr;
-        r.asr = std::max(0.0, r.xr * 1000 * r.fcr / r.fyr);
+        r.asr = std::max(
+            0.0, required(common::stripSteel(r.xr, r.fcr, 1, r.fyr), "人防钢筋强度fyr不能为0"));
     }
     return r;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Single-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
+#include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
-#include "design/gb50010_2002/crack.h"
-#include "design/gb50010_2010/crack.h"
 
 #include <string>
 
@@ -43,19 +43,17 @@ struct Form1Results {
     double x = 0, as = 0, deq = 0, asp = 0, ratio = 0, omega = 0; // deq: the bar diameter
     double nu = 0; // relative bond of the bars, by fy
     bool crackOk = false;
-    gb50010_2002::CrackResult crack{};
+    common::CrackResult crack{}; // of the edition's clause
     // Air-defence check.
     double qe = 0, gammaC = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
     // Current codes: the permanent (earth, water) and variable (surcharge) moments, the
-    // quasi-permanent moment, Es of the bars, the minimum steel and the crack width of 7.1.2.
+    // quasi-permanent moment, the minimum steel; Es of the bars in both.
     double mG = 0, mQ = 0, mq = 0, es = 0, ft = 0, rhoMin = 0, asMin = 0;
     bool overReinforced = false; // x > ξb·h0
     bool minimumOk = false;      // the bars provided reach the minimum ratio
-    gb50010_2010::CrackResult crackNow{};
 };
 
 Form1Results form1Calculate(const Form1Inputs& in, Notices& said);
 std::string form1Report(const Form1Inputs& in, const Form1Results& out);
-std::string form1ReportCurrent(const Form1Inputs& in, const Form1Results& out);
 
 } // namespace daimo

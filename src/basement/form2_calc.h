@@ -1,10 +1,10 @@
 #pragma once
 // Two-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
+#include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
-#include "design/gb50010_2002/crack.h"
-#include "design/gb50010_2010/crack.h"
 
 #include <string>
 
@@ -33,8 +33,8 @@ struct Form2Inputs {
     double psiQ = gb50009_2012::surchargePsiQ;
 };
 
-// Current codes: the moments of one load case on the wall (pressures at C, B and A), the
-// fixed-end moments and one cycle of distribution at B, kN·m.
+// The moments of one load case on the wall (pressures at C, B and A), the fixed-end moments and
+// one cycle of distribution at B, kN·m.
 struct Form2Moments {
     double qC = 0, qB = 0, qA = 0; // kN/m²
     double mbc = 0, mba = 0, mab = 0, distBC = 0, distBA = 0, carryA = 0, MB = 0, MA = 0;
@@ -53,8 +53,8 @@ struct Form2Results {
     double mk1 = 0, mk2 = 0, deq1 = 0, deq2 = 0, asp1 = 0, asp2 = 0; // deq: bar diameters
     double nu = 0; // relative bond of the bars, by fy
     double ratio1 = 0, ratio2 = 0;
-    gb50010_2002::CrackResult cr1{}, cr2{};
-    bool ok1 = false, ok2 = false; // crack widths within the limit, as shown
+    common::CrackResult cr1{}, cr2{}; // of the edition's clause
+    bool ok1 = false, ok2 = false;    // crack widths within the limit, as shown
     // Air-defence check.
     double gammaD = 0, fcr = 0, factor = 0, fyr = 0; // gammaD: γd of the concrete, by grade
     double qe = 0, storey = 0, ho = 0, mr = 0, mr1 = 0, mr2 = 0, x = 0, asr = 0, airRatio = 0;
@@ -66,11 +66,9 @@ struct Form2Results {
     Form2Moments design, quasi, permanent;
     double es = 0, ft = 0, rhoMin = 0, asMin1 = 0, asMin2 = 0;
     bool over1 = false, over2 = false, airOver = false; // x > ξb·h0
-    gb50010_2010::CrackResult crNow1{}, crNow2{};
 };
 
 Form2Results form2Calculate(const Form2Inputs& in, Notices& said);
 std::string form2Report(const Form2Inputs& in, const Form2Results& out);
-std::string form2ReportCurrent(const Form2Inputs& in, const Form2Results& out);
 
 } // namespace daimo

@@ -5,17 +5,18 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
-#include "basement/crack_texts.h"
+#include "design/common/strip.h"
 #include "design/gb50009_2001/combination.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2002/materials.h"
-#include "design/gb50010_2010/crack.h"
 #include "design/gb50010_2010/materials.h"
 #include "design/gb50038/basement_wall.h"
 #include "design/gb55001_2021/combination.h"
 #include "design/gb55008_2021/wall_reinforcement.h"
 #include "design/handbook/fixed_end_moments.h"
+#include "pages/crack_texts.h"
+#include "pages/wall_code.h"
 
 #include <algorithm>
 
@@ -69,126 +70,16 @@ Form3Moments form3Moments(const Form3Results& v, double gamma, double qD, double
     return m;
 }
 
-// The current codes from the pressures and the distribution factors on: GB 55001-2021 3.1.13,
-// GB 50009-2012 3.2.10, GB 50010-2010 6.2.6, 6.2.7, 6.2.10, 7.1.2, GB 55008-2021 4.4.6,
-// GB 50038-2005 4.2.3, 4.10.2.
-void form3Current(const Form3Inputs& in, Form3Results& v, double s1, double s2, double s3) {
-    namespace rc = gb50010_2010;
-    const auto concrete = rc::concreteTable(v.grade);
-    if (!concrete) cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
-    v.ft = concrete->ft;
-    v.alpha1 = concrete->alpha1;
-    v.beta1 = concrete->beta1;
-    auto factored = [&](double q, double gG, double gQ) { return gG * (q - v.q1) + gQ * v.q1; };
-    auto loadCase = [&](double gG, double gQ) {
-        return form3Moments(v, 1, factored(v.qD, gG, gQ), factored(v.qC, gG, gQ),
-                            factored(v.qB, gG, gQ), factored(v.qA, gG, gQ), s1, s2, s3);
-    };
-    v.design = loadCase(gb55001_2021::gammaG, gb55001_2021::gammaQ * gb55001_2021::gammaL);
-    v.quasi = loadCase(1, in.psiQ);
-    v.permanent = loadCase(1, 0);
-    const Form3Moments& m = v.design;
-    v.mcd = m.mcd, v.mcb = m.mcb, v.mbc = m.mbc, v.mba = m.mba, v.mab = m.mab;
-    v.distributed = m.distributed;
-    v.carried = m.carried;
-    v.endCD = m.endCD, v.endCB = m.endCB, v.endBC = m.endBC, v.endBA = m.endBA;
-    v.endAB = m.endAB;
-    v.mc = m.mc, v.mb = m.mb, v.ma = m.ma;
-
-    Form3Storey& st1 = v.storeys[0];
-    Form3Storey& st2 = v.storeys[1];
-    Form3Storey& st3 = v.storeys[2];
-    st1.m = in.mu * v.mc;
-    st2.m = in.mu * v.mb;
-    st3.m = in.mu * v.ma;
-    v.es = rc::modulusOfFy(in.fy);
-    v.xib = rc::limitCompressionRatio(v.beta1, in.fy, v.grade, v.es);
-    const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
-                          "负三层侧墙厚度不够，请加大墙厚d3"};
-    for (int k = 0; k < 3; ++k) {
-        Form3Storey& st = v.storeys[static_cast<std::size_t>(k)];
-        st.ho = st.d - 50;
-        auto flex =
-            gb50010_2002::rectFlexure(st.m, st.ho, v.fc, v.alpha1, gb50010_2002::stripWidth, in.fy);
-        if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
-        st.x = flex->x;
-        st.over = st.x > v.xib * st.ho;
-        st.as = checkedDiv(v.alpha1 * v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
-    }
-
-    v.nu = rc::bondOfFy(in.fy);
-    v.rhoMin = gb55008_2021::flexuralMinimumRatio(v.ft, in.fy);
-    v.minimumRatio = "受弯构件最小配筋率为" + formatNumber(v.rhoMin, 3) + "%";
-    st1.mk = v.quasi.mc;
-    st2.mk = v.quasi.mb;
-    st3.mk = v.quasi.ma;
-    for (std::size_t k = 0; k < 3; ++k) {
-        Form3Storey& st = v.storeys[k];
-        st.deq = valOf(in.barDiameterText[k]);
-        st.asp = gb50010_2002::barAreaPerMetre(st.deq, valOf(in.barSpacingText[k]));
-        st.ratio = gb50010_2002::reinforcementRatio(st.asp, st.ho);
-        st.asMin = v.rhoMin / 100 * gb50010_2002::stripWidth * st.d;
-        st.crackNow = rc::crackWidth(
-            {st.mk, st.asp, st.d, st.ho, gb50010_2002::fixedCover, st.deq, v.nu, v.ftk, v.es});
-        if (st.crackNow.floored) v.rhoteNote = true;
-        st.omega = st.crackNow.omega;
-        st.crackOk = widthWithinLimit(st.omega);
-    }
-
-    if (!in.air) return;
-    v.qe = valOf(in.airLoadText);
-    v.gammaD = gb50038::concreteGammaD(v.grade).value(); // C20 to C60, checked before
-    v.fcr = gb50038::dynamicStrength(v.gammaD, v.fc);
-    const auto factor = gb50038::steelAdjustment(in.fy);
-    if (!factor) cannotProceed("人防计算时钢筋强度fy应为300或360", "钢筋强度输入有误");
-    v.factor = *factor;
-    v.fyr = gb50038::dynamicStrength(v.factor, in.fy);
-    const double storey = valOf(in.airStoreyText);
-    v.airStorey = storey == 1 ? 1 : storey == 2 ? 2 : storey == 3 ? 3 : 0;
-    // 4.10.2-1: 1.2 on the earth and water moments (no surcharge in wartime), 1.0 on Mr.
-    const Form3Moments& g = v.permanent;
-    if (v.airStorey == 3) {
-        v.span = in.l3;
-        v.mr = v.qe * in.l3 * in.l3 * 0.000001 / 12;
-        v.mr1 = gb50038::wartimeEffect(g.mb, v.mr);
-        v.mr2 = gb50038::wartimeEffect(g.ma, v.mr);
-    } else if (v.airStorey == 2) {
-        v.span = in.l2;
-        v.mr = v.qe * in.l2 * in.l2 * 0.000001 / 12;
-        v.mr1 = gb50038::wartimeEffect(g.mc, v.mr);
-        v.mr2 = gb50038::wartimeEffect(g.mb, v.mr);
-    } else if (v.airStorey == 1) {
-        v.span = in.l1;
-        v.mr = v.qe * in.l1 * in.l1 * 0.000001 / 8;
-        v.mr1 = 0;
-        v.mr2 = gb50038::wartimeEffect(g.mc, v.mr);
-    }
-    if (v.airStorey != 0) {
-        v.airHo = v.storeys[static_cast<std::size_t>(v.airStorey - 1)].d - 50;
-        v.x1 = airZone(v.airHo, v.mr1, v.fcr);
-        v.x2 = airZone(v.airHo, v.mr2, v.fcr);
-        v.airOver1 = v.x1 > v.xib * v.airHo;
-        v.airOver2 = v.x2 > v.xib * v.airHo;
-    }
-    v.asr1 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0"));
-    v.asr2 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x2, v.fyr, "人防钢筋强度fyr不能为0"));
-    auto airRatio = [&](double asr) {
-        if (v.airStorey == 0) return 0.0;
-        return checkedDiv(0.1 * asr, v.airHo, "人防计算截面有效高度ho不能为0");
-    };
-    v.ratioTop = airRatio(v.asr1);
-    v.ratioBottom = airRatio(v.asr2);
-}
-
 } // namespace
 
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
-    namespace rc = gb50010_2002;
     namespace hb = handbook;
+    const WallCode& code = wallCode(in.edition);
+    const bool now = code.current;
     // Earth, water and surcharge with the factor of the combination governed by permanent loads.
     constexpr double gammaG = gb50009_2001::gammaGPermanent;
     Form3Results v;
-    if (in.edition == Edition::Current) checkSurchargePsiQ(in.psiQ);
+    if (now) checkSurchargePsiQ(in.psiQ);
     // Lengths in mm; H2 is the depth of water over the base slab.
     const double ko = in.ko, g = in.g, gb = in.gb, lo = in.lo, l1 = in.l1, l2 = in.l2, l3 = in.l3,
                  h1 = in.h1;
@@ -199,7 +90,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     // Concrete, C20 to C60; α1 = 1 and β1 = 0.8 throughout.
     auto gradeNumber = toNumber(in.gradeText);
     if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
-    auto concrete = rc::concreteTable(*gradeNumber);
+    auto concrete = gb50010_2002::concreteTable(*gradeNumber);
     if (!concrete || *gradeNumber < 20 || *gradeNumber > 60)
         cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
     v.grade = *gradeNumber;
@@ -259,11 +150,30 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     v.muBA = single(hb::distributionFactor(v.i3, v.i2).value()); // the sum checked just above
 
     const double s1 = 0.001 * l1, s2 = 0.001 * l2, s3 = 0.001 * l3;
-    if (in.edition == Edition::Current) {
-        form3Current(in, v, s1, s2, s3);
-        return v;
+    if (now) { // α1, β1 and ft of the current tables (GB 50010-2010 6.2.6, 4.1.4)
+        const auto current = gb50010_2010::concreteTable(v.grade);
+        if (!current) cannotProceed("混凝土强度等级应为C20～C60之一", "混凝土强度等级输入有误");
+        v.ft = current->ft;
+        v.alpha1 = current->alpha1;
+        v.beta1 = current->beta1;
     }
-    const Form3Moments m = form3Moments(v, gammaG, v.qD, v.qC, v.qB, v.qA, s1, s2, s3);
+
+    // The design case: 2002 the characteristic pressures with every fixed-end moment ×1.35; the
+    // current codes 1.3 on earth and water, 1.5 on the surcharge (GB 55001-2021 3.1.13), and the
+    // quasi-permanent (GB 50009-2012 3.2.10) and permanent pressures distributed the same way.
+    if (now) {
+        auto factored = [&](double q, double gG, double gQ) { return gG * (q - v.q1) + gQ * v.q1; };
+        auto loadCase = [&](double gG, double gQ) {
+            return form3Moments(v, 1, factored(v.qD, gG, gQ), factored(v.qC, gG, gQ),
+                                factored(v.qB, gG, gQ), factored(v.qA, gG, gQ), s1, s2, s3);
+        };
+        v.design = loadCase(gb55001_2021::gammaG, gb55001_2021::gammaQ * gb55001_2021::gammaL);
+        v.quasi = loadCase(1, in.psiQ);
+        v.permanent = loadCase(1, 0);
+    } else {
+        v.design = form3Moments(v, gammaG, v.qD, v.qC, v.qB, v.qA, s1, s2, s3);
+    }
+    const Form3Moments& m = v.design;
     v.mcd = m.mcd, v.mcb = m.mcb, v.mbc = m.mbc, v.mba = m.mba, v.mab = m.mab;
     v.distributed = m.distributed;
     v.carried = m.carried;
@@ -277,44 +187,75 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     st1.m = in.mu * v.mc;
     st2.m = in.mu * v.mb;
     st3.m = in.mu * v.ma;
-    v.xib = rc::limitCompressionRatio(form3::beta1, in.fy, v.grade, rc::crackEs);
+    v.es = code.modulusOfFy(in.fy);
+    v.xib = code.limitCompressionRatio(v.beta1, in.fy, v.grade, v.es);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
+    // 2002 keeps the page's order: the three sections, then the three areas, As = fc·1000·x/fy;
+    // the current page checks each storey in turn with α1 of the grade.
     for (int k = 0; k < 3; ++k) {
         Form3Storey& st = v.storeys[static_cast<std::size_t>(k)];
         st.ho = st.d - 50;
-        auto flex = rc::rectFlexure(st.m, st.ho, v.fc, 1, rc::stripWidth, in.fy);
+        auto flex =
+            gb50010_2002::rectFlexure(st.m, st.ho, v.fc, v.alpha1, common::stripWidth, in.fy);
         if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
         st.x = flex->x;
+        st.over = st.x > v.xib * st.ho;
+        if (now) st.as = checkedDiv(v.alpha1 * v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
     }
-    st3.x = single(st3.x);
-    for (Form3Storey& st : v.storeys)
-        st.as = checkedDiv(v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+    if (!now) {
+        st3.x = single(st3.x);
+        for (Form3Storey& st : v.storeys)
+            st.as = checkedDiv(v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+    }
 
-    // Bars provided, crack widths under Mk = M / γG (cover 50), verdicts as shown.
-    v.nu = rc::bondOfFy(in.fy);
-    st1.mk = gb50009_2001::characteristicEffect(v.mc, gammaG);
-    st2.mk = gb50009_2001::characteristicEffect(v.mb, gammaG);
-    st3.mk = gb50009_2001::characteristicEffect(v.ma, gammaG);
-    for (std::size_t k = 0; k < 3; ++k) {
-        Form3Storey& st = v.storeys[k];
+    // Bars provided and the crack widths (cover 50): 2002 under Mk = M/γG, current under Mq.
+    v.nu = code.bondOfFy(in.fy);
+    if (now) {
+        v.rhoMin = gb55008_2021::flexuralMinimumRatio(v.ft, in.fy);
+        v.minimumRatio = "受弯构件最小配筋率为" + formatNumber(v.rhoMin, 3) + "%";
+        st1.mk = v.quasi.mc;
+        st2.mk = v.quasi.mb;
+        st3.mk = v.quasi.ma;
+    } else {
+        st1.mk = gb50009_2001::characteristicEffect(v.mc, gammaG);
+        st2.mk = gb50009_2001::characteristicEffect(v.mb, gammaG);
+        st3.mk = gb50009_2001::characteristicEffect(v.ma, gammaG);
+    }
+    auto bars = [&](Form3Storey& st, std::size_t k) {
         st.deq = valOf(in.barDiameterText[k]);
-        st.asp = rc::barAreaPerMetre(st.deq, valOf(in.barSpacingText[k]));
-        st.ratio = rc::reinforcementRatio(st.asp, st.ho);
-    }
-    st3.deq = single(st3.deq);
-    for (Form3Storey& st : v.storeys) {
-        st.crack = rc::crackWidth(
-            {st.mk, st.asp, st.d, st.ho, rc::fixedCover, st.deq, v.nu, v.ftk, rc::crackEs});
-        if (st.crack.rhote == rc::rhoteFloor) v.rhoteNote = true;
-    }
-    st3.crack.omega = single(st3.crack.omega);
-    for (Form3Storey& st : v.storeys) {
+        st.asp = gb50010_2002::barAreaPerMetre(st.deq, valOf(in.barSpacingText[k]));
+        st.ratio = gb50010_2002::reinforcementRatio(st.asp, st.ho);
+    };
+    auto crackOf = [&](Form3Storey& st) {
+        st.crack = code.crackWidth(
+            {st.mk * 1000000.0, st.asp, st.d, st.ho, pages::fixedCover, st.deq, v.nu, v.ftk, v.es});
+        // The 2002 report names the floor whenever ρte is 0.01, the current one when raised.
+        if (now ? st.crack.floored : st.crack.rhote == code.rhoteFloor) v.rhoteNote = true;
+    };
+    auto verdict = [&](Form3Storey& st) {
         st.crackOk = widthWithinLimit(st.crack.omega);
         st.omega = st.crack.omega;
+    };
+    if (now) { // storey by storey
+        for (std::size_t k = 0; k < 3; ++k) {
+            Form3Storey& st = v.storeys[k];
+            bars(st, k);
+            st.asMin = v.rhoMin / 100 * common::stripWidth * st.d;
+            crackOf(st);
+            verdict(st);
+        }
+    } else { // each step for the three storeys, the third storey's values as singles
+        for (std::size_t k = 0; k < 3; ++k) bars(v.storeys[k], k);
+        st3.deq = single(st3.deq);
+        for (Form3Storey& st : v.storeys) crackOf(st);
+        st3.crack.omega = single(st3.crack.omega);
+        for (Form3Storey& st : v.storeys) verdict(st);
     }
 
-    // Air-defence check of one storey (grade-6 basement), top and bottom of its span.
+    // Air-defence check of one storey (grade-6 basement), top and bottom of its span: 2002
+    // Mk + Mr (50038-94 table 4.3.14), current 1.2 on the earth and water moments, no surcharge
+    // in wartime, 1.0 on Mr (GB 50038-2005 4.10.2-1).
     if (in.air) {
         v.qe = valOf(in.airLoadText);
         v.gammaD = gb50038::concreteGammaD(v.grade).value(); // C20 to C60, checked above
@@ -325,28 +266,39 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         v.fyr = gb50038::dynamicStrength(v.factor, in.fy);
         const double storey = valOf(in.airStoreyText);
         v.airStorey = storey == 1 ? 1 : storey == 2 ? 2 : storey == 3 ? 3 : 0;
+        // The static moment at a support: the design moment back to Mk (2002), or the permanent
+        // one (current).
+        auto wartime = [&](double design, double permanent) {
+            return now ? gb50038::wartimeEffect(permanent, v.mr)
+                       : gb50038::combinedMoment(gb50009_2001::characteristicEffect(design, gammaG),
+                                                 v.mr);
+        };
+        const Form3Moments& g = v.permanent;
         // Mr of the span in mm: qe·L²/12 between fixed floors, qe·L²/8 under the hinged roof.
         if (v.airStorey == 3) {
             v.span = l3;
             v.mr = v.qe * l3 * l3 * 0.000001 / 12;
-            v.mr1 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mb, gammaG), v.mr);
-            v.mr2 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.ma, gammaG), v.mr);
+            v.mr1 = wartime(v.mb, g.mb);
+            v.mr2 = wartime(v.ma, g.ma);
         } else if (v.airStorey == 2) {
             v.span = l2;
             v.mr = v.qe * l2 * l2 * 0.000001 / 12;
-            v.mr1 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mc, gammaG), v.mr);
-            v.mr2 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mb, gammaG), v.mr);
+            v.mr1 = wartime(v.mc, g.mc);
+            v.mr2 = wartime(v.mb, g.mb);
         } else if (v.airStorey == 1) {
             v.span = l1;
             v.mr = v.qe * l1 * l1 * 0.000001 / 8;
             v.mr1 = 0;
-            v.mr2 = gb50038::combinedMoment(gb50009_2001::characteristicEffect(v.mc, gammaG), v.mr);
+            v.mr2 = wartime(v.mc, g.mc);
         }
         // Another storey number has no section: moments, x and steel stay 0.
         if (v.airStorey != 0) {
             v.airHo = v.storeys[static_cast<std::size_t>(v.airStorey - 1)].d - 50;
             v.x1 = airZone(v.airHo, v.mr1, v.fcr);
-            v.x2 = single(airZone(v.airHo, v.mr2, v.fcr));
+            v.x2 = airZone(v.airHo, v.mr2, v.fcr);
+            if (!now) v.x2 = single(v.x2);
+            v.airOver1 = v.x1 > v.xib * v.airHo;
+            v.airOver2 = v.x2 > v.xib * v.airHo;
         }
         // A negative required area (a moment against the wall's bars) means none is required.
         v.asr1 = std::max(0.0, checkedDiv(v.fcr * 1000 * v.x1, v.fyr, "人防钢筋强度fyr不能为0"));

@@ -1,10 +1,10 @@
 #pragma once
 // Three-storey basement side wall on plain data: the inputs read from the page, the calculation
 // and its report.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
+#include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
-#include "design/gb50010_2002/crack.h"
-#include "design/gb50010_2010/crack.h"
 
 #include <array>
 #include <string>
@@ -44,15 +44,14 @@ struct Form3Moments {
 
 // One storey's section: the design at its bottom support and the crack check.
 struct Form3Storey {
-    double d = 0, ho = 0;    // thickness and effective depth d - 50, mm
-    double m = 0, mk = 0;    // support moment and characteristic moment, kN.m
-    double x = 0, as = 0;    // compression zone, mm; required steel, mm²
-    double deq = 0, asp = 0; // bar diameter, mm; steel provided, mm²
-    double ratio = 0;        // ρ of the steel provided, %
-    gb50010_2002::CrackResult crack{};
-    bool crackOk = false; // the width as shown is within the limit
+    double d = 0, ho = 0;        // thickness and effective depth d - 50, mm
+    double m = 0, mk = 0;        // support moment and characteristic moment, kN.m
+    double x = 0, as = 0;        // compression zone, mm; required steel, mm²
+    double deq = 0, asp = 0;     // bar diameter, mm; steel provided, mm²
+    double ratio = 0;            // ρ of the steel provided, %
+    common::CrackResult crack{}; // of the edition's clause
+    bool crackOk = false;        // the width as shown is within the limit
     // Current codes.
-    gb50010_2010::CrackResult crackNow{};
     double omega = 0;  // the width shown
     bool over = false; // x > ξb·h0
     double asMin = 0;  // minimum steel of GB 55008-2021 4.4.6, mm²
@@ -89,7 +88,6 @@ struct Form3Results {
 
 Form3Results form3Calculate(const Form3Inputs& in, Notices& said);
 std::string form3Report(const Form3Inputs& in, const Form3Results& out);
-std::string form3ReportCurrent(const Form3Inputs& in, const Form3Results& out);
 class ReportBuilder;
 void form3DistributionLines(ReportBuilder& r, int first, const Form3Results& v);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tools: the design data lookup and the centroid of three column loads, apart from the page.
 #include "app/edition.h"
-#include "app/page.h"
+#include "app/notices.h"
 #include "design/gb50010_2002/cover.h"
 #include "design/gb50010_2002/materials.h"
 

@@ -38,7 +38,7 @@ gb::CrackResult crackWidth(double mk, double as, double h, double ho, double ftk
                            double nu, double es) {
     if (as == 0) cannotProceed("钢筋面积为0，无法计算裂缝宽度");
     if (mk == 0) cannotProceed("弯矩标准值为0，无法计算裂缝宽度");
-    return gb::crackWidth({mk, as, h, ho, cover, d, nu, ftk, es});
+    return gb::crackWidth({mk * 1000000.0, as, h, ho, cover, d, nu, ftk, es});
 }
 
 } // namespace

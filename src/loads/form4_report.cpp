@@ -2,7 +2,7 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 #include "design/gb50010_2002/crack.h"
 #include "loads/form4_calc.h"
 
@@ -89,19 +89,19 @@ std::string form4Report(const Form4Inputs& in, const Form4Results& out) {
             r.line(first + 3, "    ρte=", numText(c.rhote), "≥" + floor + " ，取ρte ＝ ",
                    numText(c.rhote));
         r.line(first + 4, "    σsk=Mk/(" + arm + "×ho×As)=", numText(mk), "×1000000/(" + arm + "×",
-               numText(ho), "×", numText(as), ")=", formatNumber(c.sigmask, 0), "N/mm" + sup2);
+               numText(ho), "×", numText(as), ")=", formatNumber(c.sigmas, 0), "N/mm" + sup2);
         r.line(first + 5, "    钢筋应变不均匀系数ψ(注:ψ<0.2取0.2，ψ>1取1)");
         r.line(first + 6,
                "    ψ=" + psiBase + "-" + psiFactor + "×ftk/ρte/σsk=" + psiBase + "-" + psiFactor +
                    "×",
-               numText(ftk), "/", formatNumber(c.rhote, 2), "/", formatNumber(c.sigmask, 0), "=",
-               formatNumber(c.psiRaw, 4), psiBoundText(c));
+               numText(ftk), "/", formatNumber(c.rhote, 2), "/", formatNumber(c.sigmas, 0), "=",
+               formatNumber(c.psiRaw, 4), psiBoundText(c, Edition::Code2002));
         r.line(first + 7,
                "    ωmax=αcr×ψ×σsk×(" + coverFactor + "×c+" + spacingFactor +
                    "×deq/ρte)/Es，deq=d/υ",
-               coverBoundText(c));
+               coverBoundText(c, Edition::Code2002));
         r.line(first + 8, "         =" + alphaCr + "×", formatNumber(c.psi, 4), "×",
-               formatNumber(c.sigmask, 0), "×(" + coverFactor + "×", numText(c.c),
+               formatNumber(c.sigmas, 0), "×(" + coverFactor + "×", numText(c.c),
                "+" + spacingFactor + "×", deqText(numText(d), nu), "/", formatNumber(c.rhote, 2),
                ")/", numText(es));
         r.line(first + 9, "         =", formatNumber(c.omega, 3), "mm");

@@ -1,6 +1,6 @@
 #pragma once
 // Characteristic wind load at one height: inputs, calculation and report apart from the page.
-#include "app/page.h"
+#include "app/notices.h"
 #include "design/gb50009_2001/wind.h"
 #include "design/gb50009_2012/wind.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Isolated pad footing: inputs, calculation and report apart from the page.
 #include "app/edition.h"
-#include "app/page.h"
+#include "app/notices.h"
 
 #include <string>
 

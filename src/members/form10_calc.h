@@ -1,6 +1,6 @@
 #pragma once
 // The centroid tools of the special-shaped column page on plain data.
-#include "app/page.h"
+#include "app/notices.h"
 
 namespace daimo {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The beam of the Form18 page on plain data: bending, shear, seismic detailing and torsion.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
 #include "design/gb50010_2002/seismic.h"
 #include "design/gb50010_2002/shear.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The section conversions of the Form19 page on plain data. The fields are held as texts: each
 // conversion reads them at its own step, after the checks and messages that come before.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The doubly reinforced section of the Form20 page on plain data: inputs, results, report.
-#include "app/page.h"
+#include "app/edition.h"
+#include "app/notices.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The column reinforcement ratio page on plain data: provided longitudinal and volumetric
 // ratios of five section shapes, and the seismic detailing minimums.
 #include "app/edition.h"
-#include "app/page.h"
+#include "app/notices.h"
 #include "design/gb50010_2010/column_detailing.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The detailing tools of Form9 on plain data: each tool reads its own fields only.
 #include "app/edition.h"
-#include "app/page.h"
+#include "app/notices.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,10 @@
 // GB 50038-2005 4.2.3, 4.10.2.
 #include "app/numbers.h"
 #include "app/report.h"
+#include "app/signs.h"
 #include "support/page_fixture.h"
+
+#include <map>
 
 namespace {
 
@@ -72,6 +75,70 @@ TEST_F(Form1CurrentTest, WaterBelowTheRoofWithAirDefence) {
     EXPECT_NE(line(50).find("=23.64mm≤"), std::string::npos) << line(50);
     EXPECT_NE(line(52).find("=1,252mm"), std::string::npos) << line(52);
     EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
+}
+
+// The load lines, water above and below the roof (defaults: H2 0.5, H3 2.0, H4 4.5, so h1 = 0.5,
+// h2 = 1.5, h3 = 2.5 m, three different depths). Above: q3 = 0.5·11·(1.5 + 2.5) = 22.00,
+// q3′ = 0.5·11·1.5 = 8.25, q4 = 10·(1.5 + 2.5) = 40.00, q4′ = 10·1.5 = 15.00. Below:
+// q2 = 0.5·18·(0.5 + 1.5) = 18.00, q3 = 0.5·11·2.5 = 13.75, q4 = 10·2.5 = 25.00, and the
+// triangles m = q·4²/15: 19.20, 14.67, 26.67.
+TEST_F(Form1CurrentTest, LoadLinesOfBothWaterLevels) {
+    const std::string& sq = daimo::sup2;
+    const struct {
+        const char* level;
+        std::map<int, std::string> lines;
+    } cases[] = {
+        {"Option4",
+         {{10, "         地下水位以下土压力 q3=K×γ`×(h2 + h3)=0.50×11×(1.50+2.50)=22.00kN/m" + sq +
+                   "，顶板处q3′=K×γ`×h2=0.50×11×1.50=8.25kN/m" + sq},
+          {11, "         水压力             q4=γw×(h2 + h3)=10×(1.50+2.50)=40.00kN/m" + sq +
+                   "，顶板处q4′=γw×h2=10×1.50=15.00kN/m" + sq}}},
+        {"Option3",
+         {{9, "         地下水位以上土压力 q2=K×γ×(h1+h2)=0.50×18×(0.50+1.50)=18.00kN/m" + sq},
+          {10, "         地下水位以下土压力 q3=K×γ`×h3=0.50×11×2.5=13.75kN/m" + sq},
+          {11, "         水压力             q4=γw×h3=10×2.5=25.00kN/m" + sq},
+          {14, "          m2=q2×Lo" + sq + "/15=18.00×4" + sq + "/15=19.20kN.m"},
+          {15, "          m3=q3×Lo" + sq + "/15=13.75×4" + sq + "/15=14.67kN.m"},
+          {16, "          m4=q4×Lo" + sq + "/15=25.00×4" + sq + "/15=26.67kN.m"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        act({c.level, "Command1"});
+        for (const auto& [n, expected] : c.lines) EXPECT_EQ(line(n), expected) << "line " << n;
+    }
+}
+
+// Wartime with the water above the roof (GB 50038-2005 4.10.2-1, 0.8 of M in the compression
+// zone): Mr = 55·2.5²/8 = 42.97, M = 1.2·37.83 + 42.97 = 88.36;
+// x = 300 − √(300² − 2·0.8·88.36e6/21.45/1000) = 300 − √83409 = 11.19,
+// Asr = 21.45·1000·11.19/405 = 593 ≤ 2011. fcd = 1.5·14.3, fyd = 1.35·300 (table 4.2.3).
+TEST_F(Form1CurrentTest, WartimeCombinationWaterAboveTheRoof) {
+    act({"Option2", "Command1"});
+    EXPECT_EQ(line(44), "         材料调整(GB 50038-2005表4.2.3)：混凝土fcd=1.5×14.3=21.45N/mm" +
+                            daimo::sup2 + "，钢筋fyd=1.35×300=405N/mm" + daimo::sup2);
+    EXPECT_NE(line(46).find("=55×2.5"), std::string::npos) << line(46);
+    EXPECT_NE(line(46).find("=42.97kN.m"), std::string::npos) << line(46);
+    EXPECT_NE(line(48).find("M=1.2×37.83+1×42.97=88.36kN.m"), std::string::npos) << line(48);
+    EXPECT_NE(line(50).find("=11.19mm≤ξb×ho=165.00mm"), std::string::npos) << line(50);
+    EXPECT_NE(line(52).find("=1×21.45×1000×11.19/405=593mm"), std::string::npos) << line(52);
+    EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
+}
+
+// C60: α1 = 0.98, fc = 27.5 (GB 50010-2002 7.1.3 and table 4.1.4, the same in GB 50010-2010
+// 6.2.6), defaults otherwise. 2002: m = 0.8·1.35·45.638 = 49.289, x = 300 − √(300² −
+// 2·49.289e6/0.98/27.5/1000) = 6.1596, As = 0.98·27.5·1000·6.1596/300 = 553.34. Current:
+// m = 48.714, x = 6.0869, As = 0.98·27.5·1000·6.0869/300 = 546.81. α1 enters x and As alike.
+TEST_F(Form1CurrentTest, Alpha1OfTheHighGradesInBothEditions) {
+    const struct {
+        daimo::Edition edition;
+        const char* as;
+    } cases[] = {{daimo::Edition::Code2002, "553.3368"}, {daimo::Edition::Current, "546.8089"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.as);
+        page->setEdition(c.edition);
+        act({"Text11=60", "Command1"});
+        EXPECT_EQ(text("Text14"), c.as);
+    }
 }
 
 // The bounds of 7.1.2 on cs (20…65 mm) appear in the report and in the width.

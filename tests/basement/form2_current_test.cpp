@@ -78,6 +78,22 @@ TEST_F(Form2CurrentTest, WartimeCombinationOfTheSecondStorey) {
     EXPECT_NE(line(82).find("满足要求"), std::string::npos) << line(82);
 }
 
+// Wartime, storey 1 (hinged at C, fixed at B; no 0.8 on M on this page): Mr = 30·3.5²/8 = 45.94,
+// Mr2 = 1.2·58.66 + 45.94 = 116.33 (58.66 the permanent MB of the storey-2 case);
+// x = 300 − √(300² − 2·116.33e6/21.45/1000) = 300 − √79153 = 18.66,
+// Asr = 21.45·1000·18.66/405 = 988, 988/(1000·300) = 0.33 %.
+TEST_F(Form2CurrentTest, WartimeCombinationOfTheFirstStorey) {
+    act({"Option1", "Text35=1", "Command1"});
+    EXPECT_EQ(text("Text37"), "988");
+    EXPECT_EQ(text("Text38"), "0.33");
+    EXPECT_NE(line(71).find("本工程负1层"), std::string::npos) << line(71);
+    EXPECT_NE(line(75).find("=45.94kN.m"), std::string::npos) << line(75);
+    EXPECT_EQ(line(76), "         顶端弯距Mr1=0");
+    EXPECT_NE(line(77).find("Mr2=1.2×58.66+1×45.94=116.33kN.m"), std::string::npos) << line(77);
+    EXPECT_NE(line(79).find("=18.66mm≤ξb×ho=165.00mm"), std::string::npos) << line(79);
+    EXPECT_NE(line(81).find("=1×21.45×1000×18.66/405=988mm"), std::string::npos) << line(81);
+}
+
 // ψq of the surcharge, typed next to it, in the quasi-permanent pressures (q − q1) + ψq·q1
 // (GB 50009-2012 3.2.10-1, q1 = 5), defaults otherwise. ψq 0 leaves the earth and water alone:
 // qC″ 4.5, qB″ 55.5, qA″ 109.75, Mq1 = 58.66, Mq2 = 99.96 (the permanent moments of the wartime

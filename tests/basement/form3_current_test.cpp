@@ -65,6 +65,61 @@ TEST_F(Form3CurrentTest, WartimeCombinationOfTheThirdStorey) {
     EXPECT_NE(line(100).find("满足要求"), std::string::npos) << line(100);
 }
 
+// The storey holding the water level (H1 below ground; Lo 500, L1 3500, L2 3500, L3 3200, so the
+// base at 10700): q1 = 5, qD = 5 + 9·0.5 = 9.5 in every case.
+// H1 5000 (storey 2, H2 5700): qC = 5 + 9·4.0 = 41, qB = 5 + 9·5.0 + 15.5·(5.7 − 3.2) = 88.75,
+// qA = 5 + 45 + 5.5·5.7 + 57 = 138.35; design 1.3·(q − 5) + 7.5: 13.35, 54.30, 116.38, 180.86.
+// H1 8000 (below storey 2, H2 2700): qC = 41, qB = 5 + 9·7.5 = 72.5,
+// qA = 5 + 72 + 14.85 + 27 = 118.85; design 13.35, 54.30, 95.25, 155.51.
+// The surcharge's own moments do not depend on the water: from the defaults (Mc 82.82 = 1.3P +
+// 1.5S, Mqc 59.13 = P + 0.5S) S = 7.00 at C, so with H1 5000 Mc 59.55 gives Mqc = (59.55 −
+// 1.5·7.00)/1.3 + 0.5·7.00 = 41.23; σsq1 = 41.23e6/(0.87·300·1282.8) = 123.1,
+// ψ = 1.1 − 0.65·2.01/(0.01·123.1) = 0.04 → 0.2, ω1 = 1.9·0.2·123.1/2e5·(95 + 112) = 0.048.
+TEST_F(Form3CurrentTest, WaterLevelInTheLowerStoreys) {
+    const struct {
+        const char* level;
+        const char* depthH2;
+        const char* qB;
+        const char* qA;
+        const char* design;
+    } cases[] = {
+        {"Text11=5000", "5700", "qB=q1+q2+(Ko×γ` +10)×(H2-L3)=88.75kN/m",
+         "qA=q1+q2+q3+q4=138.35kN/m", "qD'=13.35，qC'=54.30，qB'=116.38，qA'=180.86kN/m"},
+        {"Text11=8000", "2700", "qB=q1+Ko×γ×(Lo+L1+L2)=72.50kN/m", "qA=q1+q2+q3+q4=118.85kN/m",
+         "qD'=13.35，qC'=54.30，qB'=95.25，qA'=155.51kN/m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        act({c.level, "Command1"});
+        EXPECT_EQ(text("Text12"), c.depthH2);
+        EXPECT_NE(line(14).find("qD=q1+Ko×γ×Lo=9.50kN/m"), std::string::npos) << line(14);
+        EXPECT_NE(line(15).find("qC=q1+Ko×γ×(Lo+L1)=41.00kN/m"), std::string::npos) << line(15);
+        EXPECT_NE(line(16).find(c.qB), std::string::npos) << line(16);
+        EXPECT_NE(line(17).find(c.qA), std::string::npos) << line(17);
+        EXPECT_NE(line(19).find(c.design), std::string::npos) << line(19);
+    }
+    act({"Text11=5000", "Command1"});
+    EXPECT_NE(line(41).find("Mc=59.55kN.m"), std::string::npos) << line(41);
+    EXPECT_NE(line(58).find("Mqc=41.23kN.m"), std::string::npos) << line(58);
+    EXPECT_NE(line(77).find("，ψ<0.2，取ψ=0.2"), std::string::npos) << line(77);
+    EXPECT_EQ(text("Text28"), "0.05");
+}
+
+// Wartime, storey 1 (hinged at D, fixed at C): Mr = 30·3.5²/8 = 45.94, Mr1 = 0 at the roof,
+// Mr2 = 1.2·55.63 + 45.94 = 112.70 (55.63 the permanent Mc, see the ψq case below);
+// x2 = 300 − √(300² − 2·0.8·112.70e6/21.45/1000) = 300 − √81594 = 14.35,
+// Asr2 = 21.45·1000·14.35/405 = 760, 760/(1000·300) = 0.25 %.
+TEST_F(Form3CurrentTest, WartimeCombinationOfTheFirstStorey) {
+    act({"Option1", "Text35=1", "Command1"});
+    EXPECT_EQ(text("Text37"), "0");
+    EXPECT_EQ(text("Text39"), "760");
+    EXPECT_EQ(text("Text40"), "0.25");
+    EXPECT_NE(line(91).find("=45.94kN.m"), std::string::npos) << line(91);
+    EXPECT_NE(line(93).find("Mr2=1.2×55.63+1×45.94=112.70kN.m"), std::string::npos) << line(93);
+    EXPECT_NE(line(96).find("=14.35mm≤ξb×ho=165.00mm"), std::string::npos) << line(96);
+    EXPECT_NE(line(99).find("=760mm"), std::string::npos) << line(99);
+}
+
 // Without surcharge the design moments are 1.3/1.35 of those of the 2002 edition, and the
 // quasi-permanent moments equal its characteristic ones (both editions distribute the same
 // pressures the same way).

@@ -91,7 +91,7 @@ TEST(ReinforcementRatio, PercentOfMetreStrip) {
 // A 300 mm C30 wall with 16 @ 100 (As 2010.6176), ho 260, cover 30, ribbed bars, Es 200000.
 class CrackWidthTest : public testing::Test {
 protected:
-    CrackSection s{60, 2010.6176, 300, 260, 30, 16, 1.0, 2.01, 200000};
+    CrackSection s{60e6, 2010.6176, 300, 260, 30, 16, 1.0, 2.01, 200000};
 };
 
 // 8.1.2-1, -2 worked by hand: Ate = 0.5·1000·300 = 150000, ρte = 2010.6176/150000 = 0.0134041,
@@ -104,12 +104,12 @@ TEST_F(CrackWidthTest, WorkedValues) {
     EXPECT_NEAR(r.rhoteRaw, 0.0134041173, 1e-9);
     EXPECT_NEAR(r.rhote, 0.0134041173, 1e-9);
     EXPECT_FALSE(r.floored);
-    EXPECT_NEAR(r.sigmask, 131.925628, 1e-5);
+    EXPECT_NEAR(r.sigmas, 131.925628, 1e-5);
     EXPECT_NEAR(r.psi, 0.36117425, 1e-8);
     EXPECT_EQ(r.psiBound, PsiBound::None);
     EXPECT_DOUBLE_EQ(r.deq, 16);
     EXPECT_DOUBLE_EQ(r.c, 30);
-    EXPECT_FALSE(r.coverRaised);
+    EXPECT_EQ(r.coverBound, CoverBound::None);
     EXPECT_NEAR(r.omega, 0.0762931, 1e-7);
 }
 
@@ -144,14 +144,14 @@ TEST_F(CrackWidthTest, ClauseBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        s.mk = c.mk, s.as = c.as, s.c = c.c, s.nu = c.nu;
+        s.m = c.mk * 1e6, s.as = c.as, s.c = c.c, s.nu = c.nu;
         const CrackResult r = crackWidth(s);
         EXPECT_NEAR(r.psiRaw, c.psiRaw, 1e-7);
         EXPECT_NEAR(r.psi, c.psi, 1e-7);
         EXPECT_EQ(r.psiBound, c.bound);
         EXPECT_NEAR(r.deq, c.deq, 1e-12);
         EXPECT_DOUBLE_EQ(r.c, c.cover);
-        EXPECT_EQ(r.coverRaised, c.c < 20);
+        EXPECT_EQ(r.coverBound, c.c < 20 ? CoverBound::Raised : CoverBound::None);
         EXPECT_NEAR(r.omega, c.omega, 1e-6);
     }
 }
@@ -159,12 +159,12 @@ TEST_F(CrackWidthTest, ClauseBounds) {
 // Mk against the bars' face: σsk = −60e6/(0.87·260·2010.6176) = −131.93 < 0, the bars are not in
 // tension and have no crack width (a negative ωmax is no width).
 TEST_F(CrackWidthTest, BarsInCompressionHaveNoWidth) {
-    s.mk = -60;
+    s.m = -60e6;
     const CrackResult r = crackWidth(s);
-    EXPECT_NEAR(r.sigmask, -131.925628, 1e-5);
+    EXPECT_NEAR(r.sigmas, -131.925628, 1e-5);
     EXPECT_TRUE(r.compressed);
     EXPECT_EQ(r.omega, 0.0);
-    s.mk = 60;
+    s.m = 60e6;
     EXPECT_FALSE(crackWidth(s).compressed);
 }
 
@@ -180,7 +180,7 @@ TEST_F(CrackWidthTest, RhoteFloor) {
         bool floored;
         double sigmask, omega;
     };
-    s.h = 200, s.ho = 170, s.d = 12, s.mk = 20;
+    s.h = 200, s.ho = 170, s.d = 12, s.m = 20e6;
     const Case cases[] = {
         {990, 0.0099, true, 136.592429, 0.0438871},
         {1000, 0.01, false, 135.226504, 0.0434483},
@@ -193,7 +193,7 @@ TEST_F(CrackWidthTest, RhoteFloor) {
         EXPECT_DOUBLE_EQ(r.rhoteRaw, c.rhoteRaw);
         EXPECT_DOUBLE_EQ(r.rhote, 0.01);
         EXPECT_EQ(r.floored, c.floored);
-        EXPECT_NEAR(r.sigmask, c.sigmask, 1e-5);
+        EXPECT_NEAR(r.sigmas, c.sigmask, 1e-5);
         EXPECT_EQ(r.psiBound, PsiBound::Low);
         EXPECT_NEAR(r.omega, c.omega, 1e-6);
     }
@@ -212,7 +212,7 @@ TEST(BondOfFy, PlainOnlyForHpb235) {
 // refusal's own message.
 TEST(DesignGuards, RefusalsAndTheirMessages) {
     auto crack = [](double mk, double as, double h, double ho) {
-        return [=] { crackWidth({mk, as, h, ho, 30, 16, 1.0, 2.01, 200000}); };
+        return [=] { crackWidth({mk * 1e6, as, h, ho, 30, 16, 1.0, 2.01, 200000}); };
     };
     struct Case {
         const char* what;
@@ -242,12 +242,12 @@ TEST(DesignGuards, RefusalsAndTheirMessages) {
         {"inf Mk", crack(inf, 2010, 300, 260), "输入数值无效"},
         {"nan cover",
          [] {
-             crackWidth({60, 2010, 300, 260, nan, 16, 1.0, 2.01, 200000});
+             crackWidth({60e6, 2010, 300, 260, nan, 16, 1.0, 2.01, 200000});
          },
          "输入数值无效"},
         {"crack Es 0",
          [] {
-             crackWidth({60, 2010, 300, 260, 30, 16, 1.0, 2.01, 0});
+             crackWidth({60e6, 2010, 300, 260, 30, 16, 1.0, 2.01, 0});
          },
          "钢筋弹性模量Es不能为0"},
         {"bar area overflows", [] { barAreaPerMetre(1e200, 100); }, "计算结果超出数值范围"},

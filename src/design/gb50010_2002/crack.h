@@ -1,6 +1,6 @@
 #pragma once
 // GB 50010-2002 8.1.2: maximum crack width of a rectangular flexural member, b = 1000 mm.
-#include <string_view>
+#include "design/common/crack.h"
 
 namespace daimo::gb50010_2002 {
 
@@ -17,47 +17,22 @@ constexpr double psiLow = 0.2;      // 8.1.2: ψ < 0.2 is taken as 0.2
 constexpr double psiHigh = 1.0;     // 8.1.2: ψ > 1.0 is taken as 1.0
 constexpr double coverFloor = 20.0; // 8.1.2: c < 20 mm is taken as 20 mm
 constexpr double ribbedNu = 1.0;    // table 8.1.2-2: ν of ribbed bars
-constexpr double fixedCover = 50.0; // c of the pages that take the cover as 50 mm
-constexpr double crackLimit = 0.2;  // wlim of the pages, mm
 
-// One rectangular strip in bending, b = 1000 mm.
-struct CrackSection {
-    double mk;  // characteristic moment, kN·m
-    double as;  // tension steel, mm²
-    double h;   // section depth, mm
-    double ho;  // effective depth, mm
-    double c;   // cover of the tension bars, mm
-    double d;   // bar diameter, mm (one size)
-    double nu;  // relative bond ν of the bars, table 8.1.2-2
-    double ftk; // N/mm²
-    double es;  // Es of the bars, N/mm²
-};
+using common::CoverBound;
+using common::CrackResult;
+using common::CrackSection;
+using common::PsiBound;
 
-enum class PsiBound { None, Low, High };
-
-struct CrackResult {
-    double ate;      // effective tension area 0.5·b·h, mm²
-    double rhoteRaw; // As / Ate before the floor
-    double rhote;    // after the 0.01 floor
-    bool floored;    // the floor was applied (raw < 0.01)
-    double sigmask;  // N/mm²
-    double psiRaw;   // 1.1 − 0.65·ftk/(ρte·σsk) before the bounds
-    double psi;      // within 0.2..1.0
-    PsiBound psiBound;
-    double deq;       // d/ν, mm
-    double c;         // cover of the 1.9c term, mm
-    bool coverRaised; // c < 20 was taken as 20
-    bool compressed;  // Mk < 0, against the bars' face (σsk < 0): ωmax = 0
-    double omega;     // wmax, mm
-};
-
-// 8.1.2-1: ωmax = αcr·ψ·σsk/Es·(1.9c + 0.08·deq/ρte), mm, with ψ within 0.2..1.0, c no less
-// than 20 mm, ρte no less than 0.01 and deq = Σnd²/Σnνd = d/ν for one bar size.
+// 8.1.2-1: ωmax = αcr·ψ·σsk/Es·(1.9c + 0.08·deq/ρte), mm, with σsk = Mk/(0.87·h0·As) (8.1.3-3,
+// Mk in N·mm), ψ within 0.2..1.0, c no less than 20 mm, ρte no less than 0.01 and
+// deq = Σnd²/Σnνd = d/ν for one bar size.
 // Refuses h or ho of 0, an ho below 0, As of 0, σsk of 0 and Es of 0.
 CrackResult crackWidth(const CrackSection& s);
 
 // ν of table 8.1.2-2 for the bars of a page that gives fy only: that of the steel of the
 // materials table with this fy (HPB235, plain: 0.7), ribbed (1.0) for any other fy.
 double bondOfFy(double fy);
+// Es of the bars of such a page: 2.0×10⁵ whatever the steel.
+double modulusOfFy(double fy);
 
 } // namespace daimo::gb50010_2002

@@ -1,11 +1,12 @@
 #pragma once
 // Steel areas and ratios of a metre strip of wall or slab.
+#include "design/common/strip.h"
 #include "design/geometry/bars.h"
 
 namespace daimo::gb50010_2002 {
 
-constexpr double stripWidth = 1000.0; // b of a metre of wall or slab, mm
-using geometry::pi;                   // the π of the reports, with the bar areas
+using common::stripWidth; // b of a metre of wall or slab, mm
+using geometry::pi;       // the π of the reports, with the bar areas
 
 // As = π·d²/4 × 1000/s, mm² per metre; d and s in mm.
 double barAreaPerMetre(double d, double s);

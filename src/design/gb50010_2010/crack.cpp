@@ -1,6 +1,6 @@
 #include "design/gb50010_2010/crack.h"
 
-#include "design/gb50010_2002/detailing.h"
+#include "design/common/strip.h"
 #include "design/gb50010_2010/materials.h"
 #include "design/guards.h"
 
@@ -11,10 +11,10 @@ namespace daimo::gb50010_2010 {
 using namespace design;
 
 CrackResult crackWidth(const CrackSection& s) {
-    requireFinite({s.mq, s.as, s.h, s.ho, s.cs, s.d, s.nu, s.ftk, s.es});
+    requireFinite({s.m, s.as, s.h, s.ho, s.c, s.d, s.nu, s.ftk, s.es});
 
     CrackResult r{};
-    r.ate = finite(ateFactor * gb50010_2002::stripWidth * s.h);
+    r.ate = finite(ateFactor * common::stripWidth * s.h);
     r.rhoteRaw = divide(s.as, r.ate, Undefined::ZeroHeight);
     r.floored = r.rhoteRaw < rhoteFloor;
     r.rhote = std::max(r.rhoteRaw, rhoteFloor);
@@ -22,26 +22,26 @@ CrackResult crackWidth(const CrackSection& s) {
     if (s.ho == 0.0) refuse(Undefined::ZeroDepth);
     if (s.ho < 0.0) refuse(Undefined::NoDepth); // no effective depth: no tension bars to check
     if (s.as == 0.0) refuse(Undefined::ZeroSteel);
-    r.sigmasq = finite(finite(s.mq * 1000000.0 / sigmaArm) / s.ho / s.as);
-    if (r.sigmasq == 0.0) refuse(Undefined::ZeroStress);
+    r.sigmas = finite(finite(s.m / sigmaArm) / s.ho / s.as);
+    if (r.sigmas == 0.0) refuse(Undefined::ZeroStress);
 
-    r.psiRaw = finite(psiBase - psiFactor * s.ftk / r.rhote / r.sigmasq);
+    r.psiRaw = finite(psiBase - psiFactor * s.ftk / r.rhote / r.sigmas);
     r.psiBound = r.psiRaw < psiLow    ? PsiBound::Low
                  : r.psiRaw > psiHigh ? PsiBound::High
                                       : PsiBound::None;
     r.psi = std::clamp(r.psiRaw, psiLow, psiHigh);
 
     r.deq = divide(s.d, s.nu, Undefined::InputNotFinite);
-    r.coverBound = s.cs < coverFloor     ? CoverBound::Raised
-                   : s.cs > coverCeiling ? CoverBound::Capped
-                                         : CoverBound::None;
-    r.cs = std::clamp(s.cs, coverFloor, coverCeiling);
+    r.coverBound = s.c < coverFloor     ? CoverBound::Raised
+                   : s.c > coverCeiling ? CoverBound::Capped
+                                        : CoverBound::None;
+    r.c = std::clamp(s.c, coverFloor, coverCeiling);
 
     if (s.es == 0.0) refuse(Undefined::ZeroEs);
-    r.compressed = s.mq < 0.0;
+    r.compressed = s.m < 0.0;
     if (r.compressed) return r; // the bars are not in tension: no crack at their face, ωmax = 0
-    r.omega = finite(alphaCr * r.psi * r.sigmasq / s.es *
-                     (coverFactor * r.cs + spacingFactor * r.deq / r.rhote));
+    r.omega = finite(alphaCr * r.psi * r.sigmas / s.es *
+                     (coverFactor * r.c + spacingFactor * r.deq / r.rhote));
     return r;
 }
 

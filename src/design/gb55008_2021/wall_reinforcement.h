@@ -4,6 +4,7 @@
 
 namespace daimo::gb55008_2021 {
 
+// The terms as the reports print them; the value is that of GB 50010-2010 8.5.1.
 constexpr double minimumRatioFloor = 0.20; // 4.4.6: 0.20 %
 constexpr double minimumRatioFactor = 45;  // 4.4.6: 45·ft/fy %
 

@@ -1,9 +1,11 @@
-#include "basement/crack_texts.h"
+#include "pages/crack_texts.h"
 
 #include "app/errors.h"
 #include "app/numbers.h"
 #include "design/gb50009_2012/combination.h"
+#include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/flexure.h"
+#include "design/gb50010_2010/crack.h"
 
 namespace daimo {
 
@@ -20,48 +22,49 @@ std::string deqText(const std::string& d, double nu) {
     return "(" + d + "/" + formatNumber(nu, 1) + ")";
 }
 
-std::string psiBoundText(const gb::CrackResult& cr) {
-    if (cr.compressed) return "，σsk<0，钢筋不受拉，取ωmax=0";
+namespace {
+
+// The stress and cover symbols of each edition's formula and the bounds it puts on them.
+struct CrackTerms {
+    const char* stress;
+    const char* cover;
+    double psiLow, psiHigh, coverFloor, coverCeiling;
+};
+
+CrackTerms termsOf(Edition edition) {
+    namespace now = gb50010_2010;
+    if (edition == Edition::Current)
+        return {"σsq", "cs", now::psiLow, now::psiHigh, now::coverFloor, now::coverCeiling};
+    return {"σsk", "c", gb::psiLow, gb::psiHigh, gb::coverFloor, 0};
+}
+
+} // namespace
+
+std::string psiBoundText(const common::CrackResult& cr, Edition edition) {
+    const CrackTerms t = termsOf(edition);
+    if (cr.compressed) return std::string("，") + t.stress + "<0，钢筋不受拉，取ωmax=0";
     switch (cr.psiBound) {
-    case gb::PsiBound::Low:
-        return "，ψ<" + formatNumber(gb::psiLow, 1) + "，取ψ=" + formatNumber(gb::psiLow, 1);
-    case gb::PsiBound::High:
-        return "，ψ>" + formatNumber(gb::psiHigh, 1) + "，取ψ=" + formatNumber(gb::psiHigh, 1);
-    case gb::PsiBound::None:
+    case common::PsiBound::Low:
+        return "，ψ<" + formatNumber(t.psiLow, 1) + "，取ψ=" + formatNumber(t.psiLow, 1);
+    case common::PsiBound::High:
+        return "，ψ>" + formatNumber(t.psiHigh, 1) + "，取ψ=" + formatNumber(t.psiHigh, 1);
+    case common::PsiBound::None:
         break;
     }
     return "";
 }
 
-std::string coverBoundText(const gb::CrackResult& cr) {
-    if (!cr.coverRaised) return "";
-    const std::string floor = numText(gb::coverFloor);
-    return "，c<" + floor + "mm，取c=" + floor + "mm";
-}
-
-std::string psiBoundText(const gb50010_2010::CrackResult& cr) {
-    namespace now = gb50010_2010;
-    if (cr.compressed) return "，σsq<0，钢筋不受拉，取ωmax=0";
-    switch (cr.psiBound) {
-    case now::PsiBound::Low:
-        return "，ψ<" + formatNumber(now::psiLow, 1) + "，取ψ=" + formatNumber(now::psiLow, 1);
-    case now::PsiBound::High:
-        return "，ψ>" + formatNumber(now::psiHigh, 1) + "，取ψ=" + formatNumber(now::psiHigh, 1);
-    case now::PsiBound::None:
-        break;
-    }
-    return "";
-}
-
-std::string coverBoundText(const gb50010_2010::CrackResult& cr) {
-    namespace now = gb50010_2010;
+std::string coverBoundText(const common::CrackResult& cr, Edition edition) {
+    const CrackTerms t = termsOf(edition);
+    const std::string c = t.cover;
     switch (cr.coverBound) {
-    case now::CoverBound::Raised:
-        return "，cs<" + numText(now::coverFloor) + "mm，取cs=" + numText(now::coverFloor) + "mm";
-    case now::CoverBound::Capped:
-        return "，cs>" + numText(now::coverCeiling) + "mm，取cs=" + numText(now::coverCeiling) +
+    case common::CoverBound::Raised:
+        return "，" + c + "<" + numText(t.coverFloor) + "mm，取" + c + "=" + numText(t.coverFloor) +
                "mm";
-    case now::CoverBound::None:
+    case common::CoverBound::Capped:
+        return "，" + c + ">" + numText(t.coverCeiling) + "mm，取" + c + "=" +
+               numText(t.coverCeiling) + "mm";
+    case common::CoverBound::None:
         break;
     }
     return "";
@@ -87,7 +90,7 @@ std::string ultimateStrainText(double grade) {
 bool widthWithinLimit(double omega) {
     auto width = toNumber(formatNumber(omega, 2));
     if (!width) cannotProceed("裂缝宽度过大，无法判断，请检查实配钢筋", "裂缝宽度");
-    return *width <= gb::crackLimit;
+    return *width <= pages::crackLimit;
 }
 
 } // namespace daimo
