@@ -3,11 +3,11 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "pages/crack_texts.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/detailing.h"
 #include "design/gb50038/dynamic.h"
 #include "design/handbook/wall_moments.h"
+#include "pages/crack_texts.h"
 
 namespace daimo {
 
@@ -171,7 +171,8 @@ std::string form17Report(const Form17Inputs& in, const Form17Results& o) {
            formatNumber(psiLow, 1), "，ψ>", numText(psiHigh), "取", numText(psiHigh), ")");
     const std::string base = numText(psiBase), factor = formatNumber(psiFactor, 2);
     r.line(41, "   ψ=", base, "-", factor, "×ftk/ρte/σsk=", base, "-", factor, "×", numText(o.ftk),
-           "/", rhote, "/", sigma, "=", formatNumber(o.crack.psiRaw, 4), psiBoundText(o.crack, Edition::Code2002));
+           "/", rhote, "/", sigma, "=", formatNumber(o.crack.psiRaw, 4),
+           psiBoundText(o.crack, Edition::Code2002));
     r.line(42, "   最大裂缝宽度 ωmax=αcr×ψ×σsk×(", cover, "×c+", spacing, "×deq/ρte)/Es，deq=d/υ",
            coverBoundText(o.crack, Edition::Code2002));
     r.line(43, "                     =", alpha, "×", formatNumber(o.psi, 4), "×", sigma, "×(",

@@ -413,10 +413,9 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (exportFile && bookRefused) {
         err << "未导出计算书“" << oneLine(*exportFile) << "”：计算未能进行\n";
     } else if (exportFile) {
-        const project::BookHeader header =
-            project::datedHeader(target   ? target->header
-                                 : loaded ? loaded->project.header
-                                          : project::BookHeader{});
+        const project::BookHeader header = project::datedHeader(target   ? target->header
+                                                                : loaded ? loaded->project.header
+                                                                         : project::BookHeader{});
         if (auto why = project::exportBook(*page, header, *exportFile)) {
             err << "无法导出计算书“" << oneLine(*exportFile) << "”：" << oneLine(*why) << "\n";
             return 2;

@@ -2,9 +2,9 @@
 #include "app/numbers.h"
 #include "app/report.h"
 #include "app/signs.h"
-#include "pages/crack_texts.h"
 #include "design/gb50010_2002/crack.h"
 #include "loads/form4_calc.h"
+#include "pages/crack_texts.h"
 
 namespace daimo {
 
