@@ -121,6 +121,8 @@ const std::map<std::string_view, Table>& tables() {
          {
              {"Combo1", "slabSteel", "底板用", ""},
              {"Combo2", "wallSteel", "侧墙用", ""},
+             {"Combo3", "wallSteelCurrent", "侧墙用", ""},
+             {"Combo4", "slabSteelCurrent", "底板用", ""},
              {"Text1", "xSupportD", "钢筋直径Φ", "mm"},
              {"Text2", "xSupportS", "间距@", "mm"},
              {"Text3", "xSpanD", "钢筋直径Φ", "mm"},

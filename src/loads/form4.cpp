@@ -22,43 +22,50 @@ Form4::Form4() : Page("Form4") {
     }
     for (TextBox* r : {&slabCrack, &wallCrack}) r->size(72);
     grade.size(48);
-    wallSteel.size(90);
-    slabSteel.size(90);
+    for (ListBox* l : {&wallSteel, &slabSteel, &wallSteelNow, &slabSteelNow}) l->size(90);
 
-    setLayout(column(
-        {framed(pageFrame, {row({
-                               column({
-                                   drawing,
-                                   row({"底板X向支座 Asxt：φ", xSupportD, "@", xSupportS}),
-                                   row({"底板X向跨中 Asxd：φ", xSpanD, "@", xSpanS}),
-                                   row({"底板Y向支座 Asyt：φ", ySupportD, "@", ySupportS}),
-                                   row({"底板Y向跨中 Asyd：φ", ySpanD, "@", ySpanS}),
-                                   row({"侧墙 As：φ", wallD, "@", wallS}),
-                                   row({"Lx=", spanX, "Ly=", spanY, "t=", wallThickness}),
-                                   row({"Hw=", waterDepth, "h=", slabThickness, "L=", wallHeight}),
-                               }),
-                               column({
-                                   framed(conditions,
-                                          {
-                                              row({"混凝土强度等级为C", grade}),
-                                              row({"钢筋等级为:侧墙用", wallSteel}),
-                                              row({"底板用", slabSteel}),
-                                          }),
-                                   row({calc}),
-                                   row({"最大裂缝宽度：底板为", slabCrack, "mm"}),
-                                   row({"侧墙为", wallCrack, "mm"}),
-                                   report,
-                               }),
-                           })})}));
+    setLayout(column({framed(
+        pageFrame, {row({
+                       column({
+                           drawing,
+                           row({"底板X向支座 Asxt：φ", xSupportD, "@", xSupportS}),
+                           row({"底板X向跨中 Asxd：φ", xSpanD, "@", xSpanS}),
+                           row({"底板Y向支座 Asyt：φ", ySupportD, "@", ySupportS}),
+                           row({"底板Y向跨中 Asyd：φ", ySpanD, "@", ySpanS}),
+                           row({"侧墙 As：φ", wallD, "@", wallS}),
+                           row({"Lx=", spanX, "Ly=", spanY, "t=", wallThickness}),
+                           row({"Hw=", waterDepth, "h=", slabThickness, "L=", wallHeight}),
+                       }),
+                       column({
+                           framed(conditions,
+                                  {
+                                      row({"混凝土强度等级为C", grade}),
+                                      row({"钢筋等级为:侧墙用", stack({wallSteel, wallSteelNow})}),
+                                      row({"底板用", stack({slabSteel, slabSteelNow})}),
+                                  }),
+                           row({calc}),
+                           row({"最大裂缝宽度：底板为", slabCrack, "mm"}),
+                           row({"侧墙为", wallCrack, "mm"}),
+                           report,
+                       }),
+                   })})}));
+    wallSteel.setCode2002Only();
+    slabSteel.setCode2002Only();
+    for (ListBox* l : {&wallSteelNow, &slabSteelNow}) {
+        l->setCurrentEditionOnly();
+        l->setVisible(false);
+    }
 }
 
 Form4Inputs Form4::readInputs() const {
     Form4Inputs in;
+    in.edition = effectiveEdition();
+    const bool now = in.edition == Edition::Current;
     in.lx = valOf(spanX.text());
     in.ly = valOf(spanY.text());
     in.n = valOf(grade.text());
-    in.slabSteel = slabSteel.text();
-    in.wallSteel = wallSteel.text();
+    in.slabSteel = (now ? slabSteelNow : slabSteel).text();
+    in.wallSteel = (now ? wallSteelNow : wallSteel).text();
     in.depth = waterDepth.text();
     in.slabThickness = slabThickness.text();
     in.wallThickness = wallThickness.text();

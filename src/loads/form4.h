@@ -9,6 +9,7 @@ namespace daimo {
 class Form4 : public Page {
 public:
     Form4();
+    bool hasCurrentEdition() const override { return true; }
 
 private:
     Form4Inputs readInputs() const;
@@ -35,8 +36,13 @@ private:
 
     Frame& conditions = frame("Frame2", "条件");
     TextBox& grade = text("Text14", "25", keys::decimal);
-    ListBox& wallSteel = list("Combo2", "HPB235", {"HPB235", "HRB335", "HRB400"});
-    ListBox& slabSteel = list("Combo1", "HPB235", {"HPB235", "HRB335", "HRB400"});
+    ListBox& wallSteel = list("Combo2", "HPB235", {"HPB235", "HRB335", "HRB400"}); // 2002 only
+    ListBox& slabSteel = list("Combo1", "HPB235", {"HPB235", "HRB335", "HRB400"}); // 2002 only
+    // The steels of the current edition, GB 50010-2010 table 4.2.3-1.
+    ListBox& wallSteelNow =
+        list("Combo3", "HRB400", {std::begin(form4CurrentSteels), std::end(form4CurrentSteels)});
+    ListBox& slabSteelNow =
+        list("Combo4", "HRB400", {std::begin(form4CurrentSteels), std::end(form4CurrentSteels)});
 
     CommandButton& calc = button("Command1", "计算").onClick(&Form4::calculate);
     TextBox& slabCrack = text("Text16", "").result();

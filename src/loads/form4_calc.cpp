@@ -2,10 +2,13 @@
 
 #include "app/errors.h"
 #include "app/numbers.h"
-#include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/materials.h"
+#include "design/gb50010_2010/materials.h"
+#include "design/gb55001_2021/combination.h"
+#include "pages/wall_code.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace daimo {
 namespace {
@@ -32,13 +35,32 @@ double barArea(double d, double s) {
     return whole(checkedDiv(1000 * (d * d * pi / 4), s, "钢筋间距不能为0"));
 }
 
-// GB 50010-2002 8.1.2 on a 1000 mm strip with the page's cover; the page's own messages for
-// a strip without bars or without moment.
-gb::CrackResult crackWidth(double mk, double as, double h, double ho, double ftk, double d,
-                           double nu, double es) {
+// GB 50010-2002 8.1.2 (Mk) or GB 50010-2010 7.1.2 (Mq, cs) on a 1000 mm strip with the page's
+// cover; the page's own messages for a strip without bars or without moment.
+common::CrackResult crackWidth(const WallCode& code, double mk, double as, double h, double ho,
+                               double ftk, double d, double nu, double es) {
     if (as == 0) cannotProceed("钢筋面积为0，无法计算裂缝宽度");
     if (mk == 0) cannotProceed("弯矩标准值为0，无法计算裂缝宽度");
-    return gb::crackWidth({mk * 1000000.0, as, h, ho, cover, d, nu, ftk, es});
+    return code.crackWidth({mk * 1000000.0, as, h, ho, cover, d, nu, ftk, es});
+}
+
+struct Bars {
+    double fy, es, nu;
+};
+
+// 2002: the steels of the 2002 tables. Current: the steels of the page's lists, fy, Es and ν of
+// GB 50010-2010 tables 4.2.3-1, 4.2.5 and 7.1.2-2.
+std::optional<Bars> barsOf(const std::string& grade, Edition edition) {
+    if (edition == Edition::Current) {
+        const auto* const end = std::end(form4CurrentSteels);
+        if (std::find(std::begin(form4CurrentSteels), end, grade) == end) return std::nullopt;
+        const auto b = gb50010_2010::steelTable(grade);
+        if (!b) return std::nullopt;
+        return Bars{b->fy, b->es, b->nu};
+    }
+    const auto b = gb::steelTable(grade);
+    if (!b) return std::nullopt;
+    return Bars{b->fy, b->es, b->nu};
 }
 
 } // namespace
@@ -56,10 +78,14 @@ Form4Results form4Calculate(const Form4Inputs& in) {
     }
     const auto concrete = gb::concreteTable(in.n);
     if (!concrete) cannotProceed("混凝土强度等级应为C15～C80中5的倍数", "混凝土强度等级输入有误");
-    const auto slabBars = gb::steelTable(in.slabSteel);
-    const auto wallBars = gb::steelTable(in.wallSteel);
+    const WallCode& code = wallCode(in.edition);
+    const auto slabBars = barsOf(in.slabSteel, in.edition);
+    const auto wallBars = barsOf(in.wallSteel, in.edition);
     if (!slabBars || !wallBars)
-        cannotProceed("钢筋等级应为HPB235、HRB335、HRB400之一", "钢筋等级输入有误");
+        cannotProceed(code.current ? "钢筋等级应为HPB300、HRB335、HRB400、HRBF400、RRB400、HRB500、"
+                                     "HRBF500之一"
+                                   : "钢筋等级应为HPB235、HRB335、HRB400之一",
+                      "钢筋等级输入有误");
     out.fc = concrete->fc, out.alpha1 = concrete->alpha1, out.ftk = concrete->ftk;
     const double fc = out.fc, alpha1 = out.alpha1;
     const double fy1 = slabBars->fy;
@@ -103,8 +129,10 @@ Form4Results form4Calculate(const Form4Inputs& in) {
     }
 
     // Crack width of the slab under its largest moment.
-    out.slab =
-        crackWidth(out.Myt, out.As[2], out.hs, out.hoSlab, out.ftk, out.dyt, out.slabNu, out.es1);
+    // The water and the self-weight are permanent actions: the quasi-permanent moment Mq of the
+    // current edition is the characteristic moment.
+    out.slab = crackWidth(code, out.Myt, out.As[2], out.hs, out.hoSlab, out.ftk, out.dyt,
+                          out.slabNu, out.es1);
 
     // Side wall under the triangular water pressure.
     out.qw = out.L / 100;
@@ -113,13 +141,17 @@ Form4Results form4Calculate(const Form4Inputs& in) {
     out.Asw = barArea(out.dw, valOf(in.wallS));
     out.Xw = whole(out.fy2 * out.Asw / (1000 * fc * alpha1));
     out.Muw = whole((out.hoWall - out.Xw / 2) * out.Xw * 0.001 * fc * alpha1);
-    out.wall = crackWidth(out.m, out.Asw, out.hw, out.hoWall, out.ftk, out.dw, out.wallNu, out.es2);
+    out.wall =
+        crackWidth(code, out.m, out.Asw, out.hw, out.hoWall, out.ftk, out.dw, out.wallNu, out.es2);
 
-    out.need = {whole(form4Strength * out.Mxt), whole(form4Strength * out.Mx),
-                whole(form4Strength * out.Myt), whole(form4Strength * out.My)};
+    // 2002: GB 50009-2001 3.2.3-2, γG 1.35. Current: GB 55001-2021 3.1.13, γG 1.3 on the water
+    // (the water held in a tank is a permanent action, GB 50069-2002 4.1.1) and the self-weight.
+    const double gamma = out.gamma = code.current ? gb55001_2021::gammaG : form4Strength;
+    out.need = {whole(gamma * out.Mxt), whole(gamma * out.Mx), whole(gamma * out.Myt),
+                whole(gamma * out.My)};
     // The wall's strength is checked against its design moment as the slab's; its crack width
     // above stays under the service moment m.
-    out.needWall = whole(form4Strength * out.m);
+    out.needWall = whole(gamma * out.m);
 
     if (in.n < 20 || in.n > 80)
         out.failure = Form4Failure::Grade;

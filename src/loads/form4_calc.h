@@ -1,6 +1,7 @@
 #pragma once
 // Rectangular water tank: inputs, calculation and report apart from the page.
-#include "design/gb50010_2002/crack.h"
+#include "app/edition.h"
+#include "design/common/crack.h"
 #include "design/handbook/water_tank.h"
 
 #include <array>
@@ -9,10 +10,11 @@
 namespace daimo {
 
 constexpr double form4Cover = 15;      // c of the bottom slab and the wall, mm (20 in 1.9c)
-constexpr double form4Strength = 1.35; // load factor of the strength checks
+constexpr double form4Strength = 1.35; // load factor of the strength checks, 2002
 constexpr double form4Concrete = 25;   // kN/m³
 
 struct Form4Inputs {
+    Edition edition = Edition::Code2002;
     double lx = 0, ly = 0; // spans, mm; X the longer
     double n = 0;          // concrete grade N of CN
     std::string slabSteel, wallSteel;
@@ -38,15 +40,21 @@ struct Form4Results {
     double Mxt = 0, Mxd = 0, Myt = 0, Myd = 0, Mx = 0, My = 0;
     std::array<double, 4> As{}, X{}, Mu{}, need{};
     double dyt = 0;
-    gb50010_2002::CrackResult slab{};
+    common::CrackResult slab{};
     double qw = 0, m = 0, dw = 0, Asw = 0, Xw = 0, Muw = 0;
-    double needWall = 0; // design moment of the wall's strength check, 1.35·m
-    gb50010_2002::CrackResult wall{};
+    double gamma = 0;    // load factor of the strength checks
+    double needWall = 0; // design moment of the wall's strength check, γ·m
+    common::CrackResult wall{};
     Form4Failure failure = Form4Failure::None;
 };
 
-// Refuses a grade or steel not in the tables, spans and thicknesses that leave no section, a
-// span ratio below 0.5, spacings of 0, zero crack terms and whole numbers beyond 16 bits.
+// The steels of the current edition's lists (GB 50010-2010 table 4.2.3-1).
+constexpr const char* form4CurrentSteels[] = {"HPB300", "HRB335", "HRB400", "HRBF400",
+                                              "RRB400", "HRB500", "HRBF500"};
+
+// Refuses a grade or steel not in the tables (the current edition: a steel not in its lists), spans
+// and thicknesses that leave no section, a span ratio below 0.5, spacings of 0, zero crack terms
+// and whole numbers beyond 16 bits.
 Form4Results form4Calculate(const Form4Inputs& in);
 
 std::string form4Report(const Form4Inputs& in, const Form4Results& out);

@@ -49,6 +49,17 @@ const std::map<std::string, EditionChanges, std::less<>>& tables() {
         {"Form3", wall({}, {"Text28", "Text34", "Text31"}, {"Text29", "Text30", "Text32"},
                        {"Text37", "Text38", "Text39", "Text40"},
                        {"Text18", "Text19", "Text22", "Text23", "Text26", "Text27"})},
+        {"Form4",
+         {{"Command1"},
+          {{{"Text16", "Text20"},
+            "裂缝宽度 GB 50010-2002 8.1.2 → GB 50010-2010 7.1.2：αcr 2.1 → 1.9，Mk → Mq（水压力与"
+            "自重均为永久作用，Mq = Mk），c → cs（20～65 mm）"},
+           {{"Text16", "Text20"},
+            "钢筋 HPB235、HRB335、HRB400 → HPB300、HRB335、HRB400、HRBF400、RRB400、HRB500、"
+            "HRBF500，Es、ν 按钢筋，GB 50010-2010 表4.2.3-1、表4.2.5、表7.1.2-2"},
+           {{},
+            "强度验算 1.35 → γG 1.3（池内水压力为永久作用，GB 50069-2002 4.1.1），GB 55001-2021 "
+            "3.1.13；低于C25时注明（GB 55008-2021 2.0.2）"}}}},
         {"Form5",
          {{"Command1"},
           {{{"Text26"},

@@ -107,7 +107,7 @@ TEST(Compare, AnInputOfOneEditionIsSkippedInTheOther) {
 }
 
 TEST(Compare, APageWithoutACurrentEditionSaysSo) {
-    const json c = compare({"Form4", "Command1"});
+    const json c = compare({"Form15", "Command1"});
     EXPECT_FALSE(c["comparable"]);
     EXPECT_NE(c["notice"].get<std::string>().find("尚无现行规范版本"), std::string::npos);
     EXPECT_FALSE(c.contains("fields"));
@@ -118,7 +118,7 @@ TEST(Compare, APageWithoutACurrentEditionSaysSo) {
 
 TEST(Compare, EveryCurrentPageHasItsTableAndRuns) {
     for (const char* form :
-         {"Form1", "Form2", "Form3", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
+         {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
           "Form12", "Form13", "Form14", "Form18", "Form19", "Form20"}) {
         auto result = project::compareInputs(form, {});
         ASSERT_TRUE(std::holds_alternative<project::Comparison>(result)) << form;

@@ -101,7 +101,7 @@ private slots:
     }
 
     void fallbackPage() {
-        CompareDialog* dialog = openFor("Form4", {});
+        CompareDialog* dialog = openFor("Form15", {});
         QVERIFY(dialog);
         QVERIFY(!dialog->findChild<QTableWidget*>("compareTable"));
         auto* notice = dialog->findChild<QLabel*>("compareNotice");
