@@ -10,11 +10,6 @@
 
 namespace daimo {
 
-namespace form1 {
-// The air-defence moment enters the compression zone with this fixed factor.
-constexpr double airMomentFactor = 0.8;
-} // namespace form1
-
 struct Form1Inputs {
     double g = 0, gb = 0, k = 0;     // γ, γ′ (kN/m³) and the earth pressure coefficient K
     double h1Level = 0, h2Depth = 0; // H1 (ground) and the depths H2..H4 typed without "-", m

@@ -132,7 +132,7 @@ void airDefence(ReportBuilder& r, const Form1Inputs& in, const Form1Results& v, 
         r.line(a + 6, "         M=", formatNumber(v.mr, 2), "+", formatNumber(v.mk, 2), "=",
                formatNumber(v.mt, 2), "kN.m");
     }
-    const std::string factor = withLeadingZero(numText(form1::airMomentFactor)) + "×";
+    const std::string factor = withLeadingZero(singleText(in.mu)) + "×";
     r.line(a + 7, "         受压区高度x=ho-√(ho" + sup2 + "-2×" + factor + "M/α1/", fcName, "/b)");
     // The 2002 report writes "<" whatever the numbers; the current one compares.
     const bool over = now && v.xr > v.xibHo;

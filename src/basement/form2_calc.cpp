@@ -226,7 +226,8 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
             r.mr = hb::uniformPropped(1, r.qe, r.L1);
             r.mr2 = wartime(r.mk1, r.permanent.MB);
         }
-        const double q = 1000000 * r.mr2 * 2 / r.alpha1 / r.fcr / 1000;
+        // The wartime support moment is redistributed by the factor typed, as the static one.
+        const double q = 1000000 * (in.mu * r.mr2) * 2 / r.alpha1 / r.fcr / 1000;
         if (auto x = gb50010_2002::compressionDepth(r.ho, q, gb50010_2002::RootRule::NonNegative)) {
             r.x = *x;
         } else {

@@ -120,7 +120,7 @@ void airDefence(ReportBuilder& r, const Form3Inputs& in, const Form3Results& v, 
         r.line(b + 2, bottom2, staticPart(v.mc, g.mc), plus, formatNumber(v.mr, 2), "=",
                formatNumber(v.mr2, 2), "kN.m");
     }
-    const std::string factor = withLeadingZero(numText(form3::airMomentFactor)) + "×";
+    const std::string factor = withLeadingZero(singleText(in.mu)) + "×";
     r.line(b + 3, "         受压区高度x=ho-(ho" + sup2 + "-2×" + factor + "M/α1/", fcName,
            "/b)" + halfPower);
     // The 2002 report writes "<" whatever the numbers; the current one compares.

@@ -77,6 +77,32 @@ TEST_F(Form1CurrentTest, WaterBelowTheRoofWithAirDefence) {
     EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
 }
 
+// The typed redistribution factor, not a fixed 0.8, on the wartime moment: 1.0 gives
+// x = 300 − √(300² − 2·88.36e6/21.45/1000) = 300 − √81761.3 = 14.06,
+// Asr = 21.45·1000·14.06/405 = 745 (593 with a fixed 0.8, −20 %); 0.9 gives x = 300 −
+// √(300² − 2·0.9·88.36e6/21450) = 300 − √82585.1 = 12.624, Asr = 21.45·1000·12.624/405 = 668.6.
+TEST_F(Form1CurrentTest, WartimeMomentTakesTheTypedRedistribution) {
+    const struct {
+        const char* mu;
+        const char* formula;
+        const char* depth;
+        const char* steel;
+    } cases[] = {
+        {"Text22=1", "-2×1×M/α1/fcd/b)", "- 2×1×88.36×1000000/1.0/21.45/1000)=14.06mm",
+         "/405=745mm"},
+        {"Text22=0.9", "-2×0.9×M/α1/fcd/b)", "- 2×0.9×88.36×1000000/1.0/21.45/1000)=12.62mm",
+         "/405=669mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mu);
+        page = daimo::test::pageAfter("Form1", {}, daimo::Edition::Current);
+        act({"Option2", c.mu, "Command1"});
+        EXPECT_NE(line(49).find(c.formula), std::string::npos) << line(49);
+        EXPECT_NE(line(50).find(c.depth), std::string::npos) << line(50);
+        EXPECT_NE(line(52).find(c.steel), std::string::npos) << line(52);
+    }
+}
+
 // The load lines, water above and below the roof (defaults: H2 0.5, H3 2.0, H4 4.5, so h1 = 0.5,
 // h2 = 1.5, h3 = 2.5 m, three different depths). Above: q3 = 0.5·11·(1.5 + 2.5) = 22.00,
 // q3′ = 0.5·11·1.5 = 8.25, q4 = 10·(1.5 + 2.5) = 40.00, q4′ = 10·1.5 = 15.00. Below:
@@ -108,8 +134,8 @@ TEST_F(Form1CurrentTest, LoadLinesOfBothWaterLevels) {
     }
 }
 
-// Wartime with the water above the roof (GB 50038-2005 4.10.2-1, 0.8 of M in the compression
-// zone): Mr = 55·2.5²/8 = 42.97, M = 1.2·37.83 + 42.97 = 88.36;
+// Wartime with the water above the roof (GB 50038-2005 4.10.2-1, the support moment redistributed
+// by the typed 0.8): Mr = 55·2.5²/8 = 42.97, M = 1.2·37.83 + 42.97 = 88.36;
 // x = 300 − √(300² − 2·0.8·88.36e6/21.45/1000) = 300 − √83409 = 11.19,
 // Asr = 21.45·1000·11.19/405 = 593 ≤ 2011. fcd = 1.5·14.3, fyd = 1.35·300 (table 4.2.3).
 TEST_F(Form1CurrentTest, WartimeCombinationWaterAboveTheRoof) {
