@@ -185,6 +185,7 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.xr = *xr;
         r.asr = std::max(
             0.0, required(common::stripSteel(r.xr, r.fcr, 1, r.fyr), "人防钢筋强度fyr不能为0"));
+        r.airMin = airMinimum(*gradeNumber, in.d, r.asp);
     }
     return r;
 }

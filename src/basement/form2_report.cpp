@@ -63,6 +63,9 @@ void airDefence2002(ReportBuilder& r, const Form2Inputs& in, const Form2Results&
     r.line(73, "                     =", numText(v.alpha1), "×", numText(v.fcr), "×1000×",
            formatNumber(x, 2), "/", numText(v.fyr), "=", formatNumber(v.asr, 0), mm2);
     r.line(74, "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
+    if (v.storey == 1 || v.storey == 2)
+        r.line(75, airMinimumLine(v.airMin, v.storey == 2 ? in.d2 : in.d1,
+                                  v.storey == 2 ? v.asp2 : v.asp1));
 }
 
 // The current wartime check: GB 50038-2005 4.10.2-1 on the permanent moments, lines 70 to 82.
@@ -106,8 +109,12 @@ void airDefenceCurrent(ReportBuilder& r, const Form2Inputs& in, const Form2Resul
     r.line(81, "                     =", numText(v.alpha1), "×", numText(v.fcr), "×1000×",
            formatNumber(v.x, 2), "/", numText(v.fyr), "=", formatNumber(v.asr, 0), mm2);
     const double provided = v.storey == 2 ? v.asp2 : v.asp1;
-    r.line(82, v.asr <= provided ? "         人防计算配筋面积不大于该层实配钢筋面积，满足要求。"
-                                 : "         人防计算配筋面积大于该层实配钢筋面积，请加大配筋。");
+    const bool section = v.storey == 1 || v.storey == 2;
+    if (section) r.line(82, airMinimumLine(v.airMin, v.storey == 2 ? in.d2 : in.d1, provided));
+    r.line(section ? 83 : 82,
+           v.asr > provided ? "         人防计算配筋面积大于该层实配钢筋面积，请加大配筋。"
+           : !v.airMin.ok ? "         该层实配钢筋面积小于人防最小配筋面积，请加大配筋。"
+                          : "         人防计算配筋面积不大于该层实配钢筋面积，满足要求。");
 }
 
 } // namespace
@@ -127,7 +134,9 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     const int t = now ? 1 : 0, w = now ? 5 : 0;
     const std::string esText = numText(v.es);
     const std::string unit = now ? "m" : "mm"; // the 2002 report calls the metres mm
-    ReportBuilder r(now ? 82 : 74);
+    // The check of an air-defence storey adds the minimum steel of GB 50038-2005 4.11.7.
+    const bool airSection = in.air && (v.storey == 1 || v.storey == 2);
+    ReportBuilder r((now ? 82 : 74) + (airSection ? 1 : 0));
 
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, now ? currentEditionLine(in.air) : "  ");

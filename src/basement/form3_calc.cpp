@@ -309,6 +309,10 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         };
         v.ratioTop = airRatio(v.asr1);
         v.ratioBottom = airRatio(v.asr2);
+        if (v.airStorey != 0) {
+            const Form3Storey& st = v.storeys[static_cast<std::size_t>(v.airStorey - 1)];
+            v.airMin = airMinimum(v.grade, st.d, st.asp);
+        }
     }
     return v;
 }

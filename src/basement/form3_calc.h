@@ -5,6 +5,7 @@
 #include "app/notices.h"
 #include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
+#include "pages/wall_code.h"
 
 #include <array>
 #include <string>
@@ -78,6 +79,8 @@ struct Form3Results {
     double qe = 0, gammaD = 0, fcr = 0, factor = 0, fyr = 0, span = 0; // gammaD of the concrete
     double mr = 0, mr1 = 0, mr2 = 0, airHo = 0, x1 = 0, x2 = 0, asr1 = 0, asr2 = 0;
     double ratioTop = 0, ratioBottom = 0;
+    // GB 50038-2005 4.11.7 on the bars of the air-defence storey (none for another number).
+    AirMinimum airMin{};
     // Current codes: the design (1.3 on earth and water, 1.5 on the surcharge), quasi-permanent
     // and permanent-only cases, α1 and β1 of the grade, Es, ft and ρmin.
     Form3Moments design, quasi, permanent;

@@ -79,7 +79,7 @@ TEST_F(Form2CurrentTest, WartimeCombinationOfTheSecondStorey) {
     EXPECT_NE(line(78).find("-2×0.8×M/α1/fcd/b)"), std::string::npos) << line(78);
     EXPECT_NE(line(79).find("- 2×0.8×150.57×1000000/1/21.45/1000)=16.43mm≤"), std::string::npos)
         << line(79);
-    EXPECT_NE(line(82).find("满足要求"), std::string::npos) << line(82);
+    EXPECT_EQ(line(83), "         人防计算配筋面积不大于该层实配钢筋面积，满足要求。");
     page = daimo::test::pageAfter("Form2", {}, daimo::Edition::Current);
     act({"Option1", "Text25=1", "Command1"});
     EXPECT_EQ(text("Text37"), "1,095");
@@ -141,3 +141,25 @@ TEST_F(Form2CurrentTest, SurchargeQuasiPermanentFactor) {
 }
 
 } // namespace
+
+// GB 50038-2005 4.11.7 on the air-defence storey (2, d2 400) at C60: ρmin 0.35 %, As,min =
+// 0.35 %·1000·400 = 1400 > Φ14@120 = 153.9·1000/120 = 1283, in both editions; the crack width
+// alone (0.20) passes, so the storey's verdict turns on the minimum.
+TEST(Form2AirMinimum, MinimumSteelUnderBlastLoadInBothEditions) {
+    for (const auto edition : {daimo::Edition::Current, daimo::Edition::Code2002}) {
+        const bool now = edition == daimo::Edition::Current;
+        SCOPED_TRACE(now ? "current" : "2002");
+        auto page = daimo::test::pageAfter(
+            "Form2", {"Option1", "Text14=60", "Text20=14", "Text21=120", "Command1"}, edition);
+        const std::string min = daimo::reportLine(textOf(*page, "Text33"), now ? 82 : 75);
+        EXPECT_NE(min.find("ρmin=0.35%(GB 50038-2005第4.11.7条)"), std::string::npos) << min;
+        EXPECT_NE(min.find("0.35%×1000×400=1,400mm\uE010，实配As=1,283mm\uE010<As,min，不满足"),
+                  std::string::npos)
+            << min;
+        if (now) {
+            EXPECT_EQ(textOf(*page, "Text30"), "不满足要求");
+            EXPECT_EQ(daimo::reportLine(textOf(*page, "Text33"), 83),
+                      "         该层实配钢筋面积小于人防最小配筋面积，请加大配筋。");
+        }
+    }
+}

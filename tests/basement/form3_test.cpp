@@ -192,11 +192,12 @@ TEST_F(Form3Page, WrittenDepthIsNotTyped) {
 
 TEST_F(Form3Page, AirDefenceLinesOnlyWithTheOption) {
     act({"Command1"});
-    for (int n = 78; n <= 91; ++n) EXPECT_EQ(line(n), "") << n;
+    for (int n = 78; n <= 92; ++n) EXPECT_EQ(line(n), "") << n;
     act({"Option1", "Command1"});
     EXPECT_EQ(line(78), "      4、人防计算：");
     EXPECT_EQ(line(91), "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
-    EXPECT_EQ(reportLines(text("Text33")).size(), 91u);
+    EXPECT_NE(line(92).find("(GB 50038-2005第4.11.7条)"), std::string::npos) << line(92);
+    EXPECT_EQ(reportLines(text("Text33")).size(), 92u);
     // Back to the ordinary basement: the lines go, the air-defence results stay as they were.
     act({"Option2", "Command1"});
     EXPECT_EQ(line(78), "");
