@@ -119,7 +119,9 @@ void Form1::calculate() {
     requiredAs.setText(formatNumber(out.as, 4));
     providedAs.setText(numText(out.asp));
     ratio.setText(formatNumber(out.ratio, 2));
-    showVerdict(verdict, out.crackOk, VerdictLook().fore(colors::nearBlack, colors::failRed));
+    // The air-defence wall also needs the minimum steel under blast load.
+    showVerdict(verdict, out.crackOk && (!in.air || out.airMin.ok),
+                VerdictLook().fore(colors::nearBlack, colors::failRed));
     crack.setText(formatNumber(out.omega, 4));
     report.setText(form1Report(in, out));
     show(said);

@@ -178,12 +178,14 @@ Form1Results form1Calculate(const Form1Inputs& in, Notices& said) {
         r.fyr = gb50038::dynamicStrength(r.factor, in.fy);
         r.mr = hb::uniformPropped(1, r.qe, r.L);
         r.mt = rules.wartimeMoment(r);
-        const double q = 1000000 * (form1::airMomentFactor * r.mt) * 2 / 1 / r.fcr / 1000;
+        // The wartime support moment is redistributed by the factor typed, as the static one.
+        const double q = 1000000 * (in.mu * r.mt) * 2 / 1 / r.fcr / 1000;
         const auto xr = gb50010_2002::compressionDepth(r.ho, q, gb50010_2002::RootRule::Checked);
         if (!xr) cannotProceed("人防弯矩过大，请加大墙厚");
         r.xr = *xr;
         r.asr = std::max(
             0.0, required(common::stripSteel(r.xr, r.fcr, 1, r.fyr), "人防钢筋强度fyr不能为0"));
+        r.airMin = airMinimum(*gradeNumber, in.d, r.asp);
     }
     return r;
 }

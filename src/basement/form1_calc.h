@@ -5,15 +5,11 @@
 #include "app/notices.h"
 #include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
+#include "pages/wall_code.h"
 
 #include <string>
 
 namespace daimo {
-
-namespace form1 {
-// The air-defence moment enters the compression zone with this fixed factor.
-constexpr double airMomentFactor = 0.8;
-} // namespace form1
 
 struct Form1Inputs {
     double g = 0, gb = 0, k = 0;     // γ, γ′ (kN/m³) and the earth pressure coefficient K
@@ -46,6 +42,7 @@ struct Form1Results {
     common::CrackResult crack{}; // of the edition's clause
     // Air-defence check.
     double qe = 0, gammaC = 0, fcr = 0, factor = 0, fyr = 0, mr = 0, mt = 0, xr = 0, asr = 0;
+    AirMinimum airMin{}; // GB 50038-2005 4.11.7 on the bars provided
     // Current codes: the permanent (earth, water) and variable (surcharge) moments, the
     // quasi-permanent moment, the minimum steel; Es of the bars in both.
     double mG = 0, mQ = 0, mq = 0, es = 0, ft = 0, rhoMin = 0, asMin = 0;

@@ -132,7 +132,7 @@ void airDefence(ReportBuilder& r, const Form1Inputs& in, const Form1Results& v, 
         r.line(a + 6, "         M=", formatNumber(v.mr, 2), "+", formatNumber(v.mk, 2), "=",
                formatNumber(v.mt, 2), "kN.m");
     }
-    const std::string factor = withLeadingZero(numText(form1::airMomentFactor)) + "×";
+    const std::string factor = withLeadingZero(singleText(in.mu)) + "×";
     r.line(a + 7, "         受压区高度x=ho-√(ho" + sup2 + "-2×" + factor + "M/α1/", fcName, "/b)");
     // The 2002 report writes "<" whatever the numbers; the current one compares.
     const bool over = now && v.xr > v.xibHo;
@@ -149,14 +149,18 @@ void airDefence(ReportBuilder& r, const Form1Inputs& in, const Form1Results& v, 
     if (!now) {
         r.line(a + 11, "                     < 按裂缝配筋面积=", formatNumber(v.asp, 0), mm2);
         r.line(a + 12, "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
+        r.line(a + 13, airMinimumLine(v.airMin, in.d, v.asp));
         return;
     }
     const bool enough = v.asr <= v.asp;
     r.line(a + 11,
            enough ? "                     ≤ 实配钢筋面积=" : "                     > 实配钢筋面积=",
            formatNumber(v.asp, 0), mm2);
-    r.line(a + 12, enough ? "         人防计算配筋面积不大于实配钢筋面积，满足要求。"
-                          : "         人防计算配筋面积大于实配钢筋面积，不满足要求，请加大配筋。");
+    r.line(a + 12, airMinimumLine(v.airMin, in.d, v.asp));
+    r.line(a + 13, !enough ? "         人防计算配筋面积大于实配钢筋面积，不满足要求，请加大配筋。"
+                   : !v.airMin.ok
+                       ? "         实配钢筋面积小于人防最小配筋面积，不满足要求，请加大配筋。"
+                       : "         人防计算配筋面积不大于实配钢筋面积，满足要求。");
 }
 
 } // namespace
@@ -169,7 +173,8 @@ std::string form1Report(const Form1Inputs& in, const Form1Results& v) {
     // The current report has two lines of minimum steel before the crack width, and the limit
     // of the width after it.
     const int s = now ? 2 : 0;
-    ReportBuilder r(now ? 54 : 50);
+    // The air-defence check adds the minimum steel of GB 50038-2005 4.11.7.
+    ReportBuilder r((now ? 54 : 50) + (in.air ? 1 : 0));
 
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, now ? currentEditionLine(in.air) : "  ");

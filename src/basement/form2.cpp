@@ -163,8 +163,9 @@ void Form2::calculate() {
     ratio2.setText(formatNumber(out.ratio2, 2));
     crack1.setText(formatNumber(out.omega1, 2));
     crack2.setText(formatNumber(out.omega2, 2));
-    showVerdict(verdict1, out.ok1, verdictLook);
-    showVerdict(verdict2, out.ok2, verdictLook);
+    // The air-defence storey also needs the minimum steel under blast load.
+    showVerdict(verdict1, out.ok1 && !(in.air && out.storey == 1 && !out.airMin.ok), verdictLook);
+    showVerdict(verdict2, out.ok2 && !(in.air && out.storey == 2 && !out.airMin.ok), verdictLook);
     if (in.air) {
         reportCover.setVisible(out.airThin);
         airSteel.setText(formatNumber(out.asr, 0));

@@ -226,7 +226,8 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
             r.mr = hb::uniformPropped(1, r.qe, r.L1);
             r.mr2 = wartime(r.mk1, r.permanent.MB);
         }
-        const double q = 1000000 * r.mr2 * 2 / r.alpha1 / r.fcr / 1000;
+        // The wartime support moment is redistributed by the factor typed, as the static one.
+        const double q = 1000000 * (in.mu * r.mr2) * 2 / r.alpha1 / r.fcr / 1000;
         if (auto x = gb50010_2002::compressionDepth(r.ho, q, gb50010_2002::RootRule::NonNegative)) {
             r.x = *x;
         } else {
@@ -237,6 +238,9 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
         r.asr = std::max(0.0, single(r.x * 1000 * r.fcr / r.fyr));
         const bool section = r.storey == 1 || r.storey == 2;
         r.airRatio = section ? checkedDiv(0.1 * r.asr, r.ho, "人防计算截面有效高度ho不能为0") : 0;
+        if (section)
+            r.airMin =
+                r.storey == 2 ? airMinimum(in.n, in.d2, r.asp2) : airMinimum(in.n, in.d1, r.asp1);
     }
 
     // Elevations last: the report is withdrawn, the result fields stay.

@@ -5,6 +5,7 @@
 #include "app/notices.h"
 #include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
+#include "pages/wall_code.h"
 
 #include <string>
 
@@ -58,6 +59,8 @@ struct Form2Results {
     // Air-defence check.
     double gammaD = 0, fcr = 0, factor = 0, fyr = 0; // gammaD: γd of the concrete, by grade
     double qe = 0, storey = 0, ho = 0, mr = 0, mr1 = 0, mr2 = 0, x = 0, asr = 0, airRatio = 0;
+    // GB 50038-2005 4.11.7 on the bars of the air-defence storey (none for another number).
+    AirMinimum airMin{};
     bool airThin = false;          // the section cannot carry Mr2: the report is covered
     bool badLevels = false;        // a level out of order: the report is withdrawn
     double omega1 = 0, omega2 = 0; // the crack widths shown

@@ -29,6 +29,7 @@ std::string minimumLine(const char* storey, double d, double asMin, double asp, 
 // The 2002 wartime check: Mk + Mr (50038-94 table 4.3.14), lines 63 to 74.
 void airDefence2002(ReportBuilder& r, const Form2Inputs& in, const Form2Results& v) {
     const double qe = v.qe, ho = v.ho, mr = v.mr, mr2 = v.mr2, x = v.x;
+    const std::string factor = withLeadingZero(singleText(in.mu)) + "×";
     std::string hoText = "0";
     if (v.storey == 2) {
         hoText = singleText(v.ho2);
@@ -54,19 +55,23 @@ void airDefence2002(ReportBuilder& r, const Form2Inputs& in, const Form2Results&
            numText(v.fcr), nmm2 + "，钢筋抗拉强度为", numText(v.factor), "×", numText(in.fy), "=",
            numText(v.fyr), nmm2);
     r.line(66, "         按规范要求仅计算侧壁强度，不用验算裂缝及挠度");
-    r.line(70, "         受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fcr/b)");
-    r.line(71, "                    =", hoText, "-√( ", hoText, sup2 + "- 2×", formatNumber(mr2, 2),
-           "×1000000/", numText(v.alpha1), "/", numText(v.fcr), "/1000)=", formatNumber(x, 2),
-           "mm<ξb×ho=", formatNumber(v.xib * ho, 2), "mm");
+    r.line(70, "         受压区高度x=ho-√(ho" + sup2 + "-2×" + factor + "M/α1/fcr/b)");
+    r.line(71, "                    =", hoText, "-√( ", hoText, sup2 + "- 2×" + factor,
+           formatNumber(mr2, 2), "×1000000/", numText(v.alpha1), "/", numText(v.fcr),
+           "/1000)=", formatNumber(x, 2), "mm<ξb×ho=", formatNumber(v.xib * ho, 2), "mm");
     r.line(72, "         受拉钢筋 Asr=α1×fcr×b×x/fyr");
     r.line(73, "                     =", numText(v.alpha1), "×", numText(v.fcr), "×1000×",
            formatNumber(x, 2), "/", numText(v.fyr), "=", formatNumber(v.asr, 0), mm2);
     r.line(74, "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
+    if (v.storey == 1 || v.storey == 2)
+        r.line(75, airMinimumLine(v.airMin, v.storey == 2 ? in.d2 : in.d1,
+                                  v.storey == 2 ? v.asp2 : v.asp1));
 }
 
 // The current wartime check: GB 50038-2005 4.10.2-1 on the permanent moments, lines 70 to 82.
 void airDefenceCurrent(ReportBuilder& r, const Form2Inputs& in, const Form2Results& v) {
     const double qe = v.qe, ho = v.ho, mr = v.mr, mr2 = v.mr2;
+    const std::string factor = withLeadingZero(singleText(in.mu)) + "×";
     const std::string wG = numText(gb50038::gammaG), wQ = numText(gb50038::gammaQ);
     std::string hoText = "0";
     r.line(70, "      5、人防计算：");
@@ -94,17 +99,22 @@ void airDefenceCurrent(ReportBuilder& r, const Form2Inputs& in, const Form2Resul
         r.line(77, "         底端弯距Mr2=" + wG + "×", formatNumber(v.permanent.MB, 2),
                "+" + wQ + "×", formatNumber(mr, 2), "=", formatNumber(mr2, 2), "kN.m");
     }
-    r.line(78, "         受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fcd/b)");
-    r.line(79, "                    =", hoText, "-√( ", hoText, sup2 + "- 2×", formatNumber(mr2, 2),
-           "×1000000/", numText(v.alpha1), "/", numText(v.fcr), "/1000)=", formatNumber(v.x, 2),
+    r.line(78, "         受压区高度x=ho-√(ho" + sup2 + "-2×" + factor + "M/α1/fcd/b)");
+    r.line(79, "                    =", hoText, "-√( ", hoText, sup2 + "- 2×" + factor,
+           formatNumber(mr2, 2), "×1000000/", numText(v.alpha1), "/", numText(v.fcr),
+           "/1000)=", formatNumber(v.x, 2),
            v.airOver ? "mm>ξb×ho=" : "mm≤ξb×ho=", formatNumber(v.xib * ho, 2), "mm",
            v.airOver ? "，超筋，请加大墙厚" : "");
     r.line(80, "         受拉钢筋 Asr=α1×fcd×b×x/fyd");
     r.line(81, "                     =", numText(v.alpha1), "×", numText(v.fcr), "×1000×",
            formatNumber(v.x, 2), "/", numText(v.fyr), "=", formatNumber(v.asr, 0), mm2);
     const double provided = v.storey == 2 ? v.asp2 : v.asp1;
-    r.line(82, v.asr <= provided ? "         人防计算配筋面积不大于该层实配钢筋面积，满足要求。"
-                                 : "         人防计算配筋面积大于该层实配钢筋面积，请加大配筋。");
+    const bool section = v.storey == 1 || v.storey == 2;
+    if (section) r.line(82, airMinimumLine(v.airMin, v.storey == 2 ? in.d2 : in.d1, provided));
+    r.line(section ? 83 : 82,
+           v.asr > provided ? "         人防计算配筋面积大于该层实配钢筋面积，请加大配筋。"
+           : !v.airMin.ok ? "         该层实配钢筋面积小于人防最小配筋面积，请加大配筋。"
+                          : "         人防计算配筋面积不大于该层实配钢筋面积，满足要求。");
 }
 
 } // namespace
@@ -124,7 +134,9 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     const int t = now ? 1 : 0, w = now ? 5 : 0;
     const std::string esText = numText(v.es);
     const std::string unit = now ? "m" : "mm"; // the 2002 report calls the metres mm
-    ReportBuilder r(now ? 82 : 74);
+    // The check of an air-defence storey adds the minimum steel of GB 50038-2005 4.11.7.
+    const bool airSection = in.air && (v.storey == 1 || v.storey == 2);
+    ReportBuilder r((now ? 82 : 74) + (airSection ? 1 : 0));
 
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, now ? currentEditionLine(in.air) : "  ");

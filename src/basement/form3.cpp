@@ -166,7 +166,9 @@ void Form3::calculate() {
         areas[k]->setText(numText(st.asp));
         ratios[k]->setText(formatNumber(st.ratio, 2));
         cracks[k]->setText(formatNumber(st.omega, 2));
-        showVerdict(*verdicts[k], st.crackOk, VerdictLook());
+        // The air-defence storey also needs the minimum steel under blast load.
+        const bool airShort = in.air && out.airStorey == static_cast<int>(k) + 1 && !out.airMin.ok;
+        showVerdict(*verdicts[k], st.crackOk && !airShort, VerdictLook());
     }
     if (in.air) {
         airSteelTop.setText(formatNumber(out.asr1, 0));

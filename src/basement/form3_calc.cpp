@@ -23,9 +23,9 @@
 namespace daimo {
 namespace {
 
-// Compression zone of the air-defence section under the factored moment.
-double airZone(double ho, double m, double fcr) {
-    const double q = 2 * form3::airMomentFactor * m * 1000000 / 1 / fcr / 1000;
+// Compression zone of the air-defence section under the support moment redistributed by mu.
+double airZone(double ho, double m, double mu, double fcr) {
+    const double q = 2 * mu * m * 1000000 / 1 / fcr / 1000;
     const auto x = gb50010_2002::compressionDepth(ho, q, gb50010_2002::RootRule::Checked);
     if (!x) cannotProceed("人防弯矩过大，请加大墙厚");
     return *x;
@@ -294,8 +294,8 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         // Another storey number has no section: moments, x and steel stay 0.
         if (v.airStorey != 0) {
             v.airHo = v.storeys[static_cast<std::size_t>(v.airStorey - 1)].d - 50;
-            v.x1 = airZone(v.airHo, v.mr1, v.fcr);
-            v.x2 = airZone(v.airHo, v.mr2, v.fcr);
+            v.x1 = airZone(v.airHo, v.mr1, in.mu, v.fcr);
+            v.x2 = airZone(v.airHo, v.mr2, in.mu, v.fcr);
             if (!now) v.x2 = single(v.x2);
             v.airOver1 = v.x1 > v.xib * v.airHo;
             v.airOver2 = v.x2 > v.xib * v.airHo;
@@ -309,6 +309,10 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         };
         v.ratioTop = airRatio(v.asr1);
         v.ratioBottom = airRatio(v.asr2);
+        if (v.airStorey != 0) {
+            const Form3Storey& st = v.storeys[static_cast<std::size_t>(v.airStorey - 1)];
+            v.airMin = airMinimum(v.grade, st.d, st.asp);
+        }
     }
     return v;
 }

@@ -5,6 +5,7 @@
 #include "app/notices.h"
 #include "design/common/crack.h"
 #include "design/gb50009_2012/combination.h"
+#include "pages/wall_code.h"
 
 #include <array>
 #include <string>
@@ -12,8 +13,7 @@
 namespace daimo {
 
 namespace form3 {
-constexpr double beta1 = 0.8;           // β1 of C20 to C60 as the page takes it throughout
-constexpr double airMomentFactor = 0.8; // the air-defence moment enters the section with it
+constexpr double beta1 = 0.8; // β1 of C20 to C60 as the page takes it throughout
 } // namespace form3
 
 struct Form3Inputs {
@@ -79,6 +79,8 @@ struct Form3Results {
     double qe = 0, gammaD = 0, fcr = 0, factor = 0, fyr = 0, span = 0; // gammaD of the concrete
     double mr = 0, mr1 = 0, mr2 = 0, airHo = 0, x1 = 0, x2 = 0, asr1 = 0, asr2 = 0;
     double ratioTop = 0, ratioBottom = 0;
+    // GB 50038-2005 4.11.7 on the bars of the air-defence storey (none for another number).
+    AirMinimum airMin{};
     // Current codes: the design (1.3 on earth and water, 1.5 on the surcharge), quasi-permanent
     // and permanent-only cases, α1 and β1 of the grade, Es, ft and ρmin.
     Form3Moments design, quasi, permanent;

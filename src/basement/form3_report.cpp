@@ -120,7 +120,7 @@ void airDefence(ReportBuilder& r, const Form3Inputs& in, const Form3Results& v, 
         r.line(b + 2, bottom2, staticPart(v.mc, g.mc), plus, formatNumber(v.mr, 2), "=",
                formatNumber(v.mr2, 2), "kN.m");
     }
-    const std::string factor = withLeadingZero(numText(form3::airMomentFactor)) + "×";
+    const std::string factor = withLeadingZero(singleText(in.mu)) + "×";
     r.line(b + 3, "         受压区高度x=ho-(ho" + sup2 + "-2×" + factor + "M/α1/", fcName,
            "/b)" + halfPower);
     // The 2002 report writes "<" whatever the numbers; the current one compares.
@@ -143,13 +143,20 @@ void airDefence(ReportBuilder& r, const Form3Inputs& in, const Form3Results& v, 
            numText(v.fyr), "=", formatNumber(v.asr2, 0), mm2);
     if (!now) {
         r.line(b + 9, "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
+        if (v.airStorey != 0) {
+            const Form3Storey& st = v.storeys[static_cast<std::size_t>(v.airStorey - 1)];
+            r.line(b + 10, airMinimumLine(v.airMin, st.d, st.asp));
+        }
     } else if (v.airStorey != 0) {
         // The bottom of the storey is its own support bars, the top those of the storey above.
         const auto k = static_cast<std::size_t>(v.airStorey - 1);
         const bool enough =
             v.asr2 <= v.storeys[k].asp && (k == 0 || v.asr1 <= v.storeys[k - 1].asp);
-        r.line(b + 9, enough ? "         人防计算配筋面积不大于支座实配钢筋面积，满足要求。"
-                             : "         人防计算配筋面积大于支座实配钢筋面积，请加大配筋。");
+        r.line(b + 9, airMinimumLine(v.airMin, v.storeys[k].d, v.storeys[k].asp));
+        r.line(b + 10, !enough ? "         人防计算配筋面积大于支座实配钢筋面积，请加大配筋。"
+                       : !v.airMin.ok
+                           ? "         该层实配钢筋面积小于人防最小配筋面积，请加大配筋。"
+                           : "         人防计算配筋面积不大于支座实配钢筋面积，满足要求。");
     }
 }
 
@@ -168,7 +175,8 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     const int digits = now ? 2 : 0; // the moments as the reports round them
     const std::string esText = numText(v.es);
     const std::string cover = numText(pages::fixedCover);
-    ReportBuilder r(now ? 100 : 91);
+    // The check of an air-defence storey adds the minimum steel of GB 50038-2005 4.11.7.
+    ReportBuilder r((now ? 100 : 91) + (in.air && v.airStorey != 0 ? 1 : 0));
 
     r.line(1, "                地 下 室 侧 壁 计 算 书");
     r.line(2, now ? currentEditionLine(in.air) : "  ");

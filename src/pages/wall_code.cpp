@@ -1,9 +1,13 @@
 #include "pages/wall_code.h"
 
+#include "app/numbers.h"
+#include "app/signs.h"
+#include "design/common/strip.h"
 #include "design/gb50010_2002/crack.h"
 #include "design/gb50010_2002/flexure.h"
 #include "design/gb50010_2010/crack.h"
 #include "design/gb50010_2010/materials.h"
+#include "design/gb50038/roof_slab.h"
 #include "pages/crack_texts.h"
 
 namespace daimo {
@@ -67,6 +71,23 @@ const WallCode codeCurrent{true,
 
 const WallCode& wallCode(Edition edition) {
     return edition == Edition::Current ? codeCurrent : code2002;
+}
+
+AirMinimum airMinimum(double grade, double d, double asp) {
+    AirMinimum m;
+    m.rhoMin = gb50038::minimumBendingRatio(grade);
+    m.asMin = m.rhoMin / 100 * common::stripWidth * d;
+    m.ok = asp >= m.asMin;
+    return m;
+}
+
+std::string airMinimumLine(const AirMinimum& m, double d, double asp) {
+    const std::string rho = formatNumber(m.rhoMin, 2) + "%";
+    return "         人防最小配筋率ρmin=" + rho +
+           "(GB 50038-2005第4.11.7条)，As,min=ρmin×b×h=" + rho + "×1000×" + numText(d) + "=" +
+           formatNumber(m.asMin, 0) + "mm" + sup2 + "，实配As=" + formatNumber(asp, 0) + "mm" +
+           sup2 +
+           (m.ok ? "≥As,min，满足最小配筋率要求" : "<As,min，不满足最小配筋率要求，请加大配筋");
 }
 
 } // namespace daimo

@@ -5,6 +5,8 @@
 #include "app/edition.h"
 #include "design/common/crack.h"
 
+#include <string>
+
 namespace daimo {
 
 struct WallCode {
@@ -28,5 +30,15 @@ struct WallCode {
 };
 
 const WallCode& wallCode(Edition edition);
+
+// GB 50038-2005 4.11.7 on a wall under blast load: the bars provided against ρmin·b·h, ρmin by the
+// concrete grade; both editions check it beside their own minimum.
+struct AirMinimum {
+    double rhoMin = 0, asMin = 0; // %, mm² per metre
+    bool ok = true;
+};
+AirMinimum airMinimum(double grade, double d, double asp);
+// Its report line, d the wall thickness, asp the bars provided (mm²).
+std::string airMinimumLine(const AirMinimum& m, double d, double asp);
 
 } // namespace daimo

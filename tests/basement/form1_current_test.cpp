@@ -74,7 +74,33 @@ TEST_F(Form1CurrentTest, WaterBelowTheRoofWithAirDefence) {
     EXPECT_NE(line(48).find("M=1.2×60.53+1×110.00=182.64kN.m"), std::string::npos) << line(48);
     EXPECT_NE(line(50).find("=23.64mm≤"), std::string::npos) << line(50);
     EXPECT_NE(line(52).find("=1,252mm"), std::string::npos) << line(52);
-    EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
+    EXPECT_EQ(line(55), "         人防计算配筋面积不大于实配钢筋面积，满足要求。");
+}
+
+// The typed redistribution factor, not a fixed 0.8, on the wartime moment: 1.0 gives
+// x = 300 − √(300² − 2·88.36e6/21.45/1000) = 300 − √81761.3 = 14.06,
+// Asr = 21.45·1000·14.06/405 = 745 (593 with a fixed 0.8, −20 %); 0.9 gives x = 300 −
+// √(300² − 2·0.9·88.36e6/21450) = 300 − √82585.1 = 12.624, Asr = 21.45·1000·12.624/405 = 668.6.
+TEST_F(Form1CurrentTest, WartimeMomentTakesTheTypedRedistribution) {
+    const struct {
+        const char* mu;
+        const char* formula;
+        const char* depth;
+        const char* steel;
+    } cases[] = {
+        {"Text22=1", "-2×1×M/α1/fcd/b)", "- 2×1×88.36×1000000/1.0/21.45/1000)=14.06mm",
+         "/405=745mm"},
+        {"Text22=0.9", "-2×0.9×M/α1/fcd/b)", "- 2×0.9×88.36×1000000/1.0/21.45/1000)=12.62mm",
+         "/405=669mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mu);
+        page = daimo::test::pageAfter("Form1", {}, daimo::Edition::Current);
+        act({"Option2", c.mu, "Command1"});
+        EXPECT_NE(line(49).find(c.formula), std::string::npos) << line(49);
+        EXPECT_NE(line(50).find(c.depth), std::string::npos) << line(50);
+        EXPECT_NE(line(52).find(c.steel), std::string::npos) << line(52);
+    }
 }
 
 // The load lines, water above and below the roof (defaults: H2 0.5, H3 2.0, H4 4.5, so h1 = 0.5,
@@ -108,8 +134,8 @@ TEST_F(Form1CurrentTest, LoadLinesOfBothWaterLevels) {
     }
 }
 
-// Wartime with the water above the roof (GB 50038-2005 4.10.2-1, 0.8 of M in the compression
-// zone): Mr = 55·2.5²/8 = 42.97, M = 1.2·37.83 + 42.97 = 88.36;
+// Wartime with the water above the roof (GB 50038-2005 4.10.2-1, the support moment redistributed
+// by the typed 0.8): Mr = 55·2.5²/8 = 42.97, M = 1.2·37.83 + 42.97 = 88.36;
 // x = 300 − √(300² − 2·0.8·88.36e6/21.45/1000) = 300 − √83409 = 11.19,
 // Asr = 21.45·1000·11.19/405 = 593 ≤ 2011. fcd = 1.5·14.3, fyd = 1.35·300 (table 4.2.3).
 TEST_F(Form1CurrentTest, WartimeCombinationWaterAboveTheRoof) {
@@ -121,7 +147,7 @@ TEST_F(Form1CurrentTest, WartimeCombinationWaterAboveTheRoof) {
     EXPECT_NE(line(48).find("M=1.2×37.83+1×42.97=88.36kN.m"), std::string::npos) << line(48);
     EXPECT_NE(line(50).find("=11.19mm≤ξb×ho=165.00mm"), std::string::npos) << line(50);
     EXPECT_NE(line(52).find("=1×21.45×1000×11.19/405=593mm"), std::string::npos) << line(52);
-    EXPECT_NE(line(54).find("满足要求"), std::string::npos) << line(54);
+    EXPECT_EQ(line(55), "         人防计算配筋面积不大于实配钢筋面积，满足要求。");
 }
 
 // C60: α1 = 0.98, fc = 27.5 (GB 50010-2002 7.1.3 and table 4.1.4, the same in GB 50010-2010
@@ -251,3 +277,59 @@ TEST_F(Form1PublishedTest, SlabCrackWidth0077) {
 }
 
 } // namespace
+
+// GB 50038-2005 4.11.7 (table 4.11.7, members in bending): ρmin 0.25 % for C25–C35, 0.30 % for
+// C40–C55, 0.35 % for C60–C80, on b·h, in both editions beside their own minimum. Φ12@150 =
+// 113.1·1000/150 = 754 < 0.25 %·1000·350 = 875; Φ14@150 = 1026 ≥ 875 at C35, < 0.30 %·350000 =
+// 1050 at C40 and C55; Φ16@150 = 1340 ≥ 0.35 %·350000 = 1225 at C60, < 0.35 %·400000 = 1400.
+TEST(Form1AirMinimum, MinimumSteelUnderBlastLoadByGrade) {
+    const struct {
+        const char* grade;
+        const char* bar;
+        const char* d;
+        const char* check; // the figures of the minimum line
+        bool ok;
+    } cases[] = {
+        {"Text11=30", "Text15=12", "Text8=350", "0.25%×1000×350=875mm\uE010，实配As=754mm\uE010<",
+         false},
+        {"Text11=35", "Text15=14", "Text8=350", "0.25%×1000×350=875mm\uE010，实配As=1,026mm\uE010≥",
+         true},
+        {"Text11=40", "Text15=14", "Text8=350",
+         "0.30%×1000×350=1,050mm\uE010，实配As=1,026mm\uE010<", false},
+        {"Text11=55", "Text15=14", "Text8=350",
+         "0.30%×1000×350=1,050mm\uE010，实配As=1,026mm\uE010<", false},
+        {"Text11=60", "Text15=16", "Text8=350",
+         "0.35%×1000×350=1,225mm\uE010，实配As=1,340mm\uE010≥", true},
+        {"Text11=60", "Text15=16", "Text8=400",
+         "0.35%×1000×400=1,400mm\uE010，实配As=1,340mm\uE010<", false},
+    };
+    for (const auto edition : {daimo::Edition::Current, daimo::Edition::Code2002}) {
+        const bool now = edition == daimo::Edition::Current;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.grade) + " " + c.bar + " " + c.d +
+                         (now ? " current" : " 2002"));
+            auto page = daimo::test::pageAfter(
+                "Form1", {"Option2", c.grade, c.bar, "Text16=150", c.d, "Command1"}, edition);
+            const std::string report = textOf(*page, "Text20");
+            const std::string min = daimo::reportLine(report, now ? 54 : 51);
+            EXPECT_NE(min.find("人防最小配筋率ρmin="), std::string::npos) << min;
+            EXPECT_NE(min.find("(GB 50038-2005第4.11.7条)"), std::string::npos) << min;
+            EXPECT_NE(min.find(c.check), std::string::npos) << min;
+            EXPECT_EQ(min.find("不满足") == std::string::npos, c.ok) << min;
+            if (now) {
+                // The crack widths of these cases are all within 0.2 mm: the verdict is the
+                // minimum's.
+                EXPECT_EQ(textOf(*page, "Text21"), c.ok ? "满足要求" : "不满足要求");
+                EXPECT_EQ(
+                    daimo::reportLine(report, 55),
+                    c.ok ? "         人防计算配筋面积不大于实配钢筋面积，满足要求。"
+                         : "         实配钢筋面积小于人防最小配筋面积，不满足要求，请加大配筋。");
+            }
+        }
+    }
+    // Without the air-defence option there is no such line and the crack verdict alone.
+    auto page = daimo::test::pageAfter("Form1", {"Text15=12", "Text16=150", "Command1"},
+                                       daimo::Edition::Current);
+    EXPECT_EQ(textOf(*page, "Text21"), "满足要求");
+    EXPECT_EQ(textOf(*page, "Text20").find("4.11.7"), std::string::npos);
+}

@@ -68,30 +68,39 @@ TEST_F(Form2CurrentTest, WaterInTheSecondStorey) {
 }
 
 // Wartime, storey 2 (qe 30): Mr = 30·3.5²/12 = 30.63; earth and water alone (qC 4.5, qB 55.5,
-// qA 109.75) give MB = 58.66, MA = 99.96; Mr2 = 1.2·99.96 + 30.63 = 150.57, x = 350 −
-// √(350² − 2·150.57e6/21.45/1000) = 20.67, Asr = 21.45·1000·20.67/405 = 1095.
+// qA 109.75) give MB = 58.66, MA = 99.96; Mr2 = 1.2·99.96 + 30.63 = 150.57. The support moment
+// is redistributed by the typed factor as the static one: 0.8 (default) → x = 350 −
+// √(350² − 2·0.8·150.57e6/21.45/1000) = 350 − √111268.7 = 16.43, Asr = 21.45·1000·16.43/405 = 870;
+// 1.0 → x = 350 − √(350² − 2·150.57e6/21.45/1000) = 20.67, Asr = 21.45·1000·20.67/405 = 1095.
 TEST_F(Form2CurrentTest, WartimeCombinationOfTheSecondStorey) {
     act({"Option1", "Command1"});
-    EXPECT_EQ(text("Text37"), "1,095");
+    EXPECT_EQ(text("Text37"), "870");
     EXPECT_NE(line(77).find("Mr2=1.2×99.96+1×30.63=150.57kN.m"), std::string::npos) << line(77);
-    EXPECT_NE(line(79).find("=20.67mm≤"), std::string::npos) << line(79);
-    EXPECT_NE(line(82).find("满足要求"), std::string::npos) << line(82);
+    EXPECT_NE(line(78).find("-2×0.8×M/α1/fcd/b)"), std::string::npos) << line(78);
+    EXPECT_NE(line(79).find("- 2×0.8×150.57×1000000/1/21.45/1000)=16.43mm≤"), std::string::npos)
+        << line(79);
+    EXPECT_EQ(line(83), "         人防计算配筋面积不大于该层实配钢筋面积，满足要求。");
+    page = daimo::test::pageAfter("Form2", {}, daimo::Edition::Current);
+    act({"Option1", "Text25=1", "Command1"});
+    EXPECT_EQ(text("Text37"), "1,095");
+    EXPECT_NE(line(79).find("- 2×1×150.57×1000000/1/21.45/1000)=20.67mm≤"), std::string::npos)
+        << line(79);
 }
 
-// Wartime, storey 1 (hinged at C, fixed at B; no 0.8 on M on this page): Mr = 30·3.5²/8 = 45.94,
-// Mr2 = 1.2·58.66 + 45.94 = 116.33 (58.66 the permanent MB of the storey-2 case);
-// x = 300 − √(300² − 2·116.33e6/21.45/1000) = 300 − √79153 = 18.66,
-// Asr = 21.45·1000·18.66/405 = 988, 988/(1000·300) = 0.33 %.
+// Wartime, storey 1 (hinged at C, fixed at B): Mr = 30·3.5²/8 = 45.94,
+// Mr2 = 1.2·58.66 + 45.94 = 116.33 (58.66 the permanent MB of the storey-2 case), redistributed
+// by 0.8: x = 300 − √(300² − 2·0.8·116.33e6/21.45/1000) = 300 − √81322.7 = 14.83,
+// Asr = 21.45·1000·14.83/405 = 785, 785/(1000·300) = 0.26 %.
 TEST_F(Form2CurrentTest, WartimeCombinationOfTheFirstStorey) {
     act({"Option1", "Text35=1", "Command1"});
-    EXPECT_EQ(text("Text37"), "988");
-    EXPECT_EQ(text("Text38"), "0.33");
+    EXPECT_EQ(text("Text37"), "785");
+    EXPECT_EQ(text("Text38"), "0.26");
     EXPECT_NE(line(71).find("本工程负1层"), std::string::npos) << line(71);
     EXPECT_NE(line(75).find("=45.94kN.m"), std::string::npos) << line(75);
     EXPECT_EQ(line(76), "         顶端弯距Mr1=0");
     EXPECT_NE(line(77).find("Mr2=1.2×58.66+1×45.94=116.33kN.m"), std::string::npos) << line(77);
-    EXPECT_NE(line(79).find("=18.66mm≤ξb×ho=165.00mm"), std::string::npos) << line(79);
-    EXPECT_NE(line(81).find("=1×21.45×1000×18.66/405=988mm"), std::string::npos) << line(81);
+    EXPECT_NE(line(79).find("=14.83mm≤ξb×ho=165.00mm"), std::string::npos) << line(79);
+    EXPECT_NE(line(81).find("=1×21.45×1000×14.83/405=785mm"), std::string::npos) << line(81);
 }
 
 // ψq of the surcharge, typed next to it, in the quasi-permanent pressures (q − q1) + ψq·q1
@@ -132,3 +141,25 @@ TEST_F(Form2CurrentTest, SurchargeQuasiPermanentFactor) {
 }
 
 } // namespace
+
+// GB 50038-2005 4.11.7 on the air-defence storey (2, d2 400) at C60: ρmin 0.35 %, As,min =
+// 0.35 %·1000·400 = 1400 > Φ14@120 = 153.9·1000/120 = 1283, in both editions; the crack width
+// alone (0.20) passes, so the storey's verdict turns on the minimum.
+TEST(Form2AirMinimum, MinimumSteelUnderBlastLoadInBothEditions) {
+    for (const auto edition : {daimo::Edition::Current, daimo::Edition::Code2002}) {
+        const bool now = edition == daimo::Edition::Current;
+        SCOPED_TRACE(now ? "current" : "2002");
+        auto page = daimo::test::pageAfter(
+            "Form2", {"Option1", "Text14=60", "Text20=14", "Text21=120", "Command1"}, edition);
+        const std::string min = daimo::reportLine(textOf(*page, "Text33"), now ? 82 : 75);
+        EXPECT_NE(min.find("ρmin=0.35%(GB 50038-2005第4.11.7条)"), std::string::npos) << min;
+        EXPECT_NE(min.find("0.35%×1000×400=1,400mm\uE010，实配As=1,283mm\uE010<As,min，不满足"),
+                  std::string::npos)
+            << min;
+        if (now) {
+            EXPECT_EQ(textOf(*page, "Text30"), "不满足要求");
+            EXPECT_EQ(daimo::reportLine(textOf(*page, "Text33"), 83),
+                      "         该层实配钢筋面积小于人防最小配筋面积，请加大配筋。");
+        }
+    }
+}

@@ -62,7 +62,7 @@ TEST_F(Form3CurrentTest, WartimeCombinationOfTheThirdStorey) {
     EXPECT_NE(line(92).find("Mr1=1.2×103.96+1×25.60=150.35kN.m"), std::string::npos) << line(92);
     EXPECT_NE(line(93).find("Mr2=1.2×122.36+1×25.60=172.43kN.m"), std::string::npos) << line(93);
     EXPECT_EQ(text("Text39"), "769");
-    EXPECT_NE(line(100).find("满足要求"), std::string::npos) << line(100);
+    EXPECT_EQ(line(101), "         人防计算配筋面积不大于支座实配钢筋面积，满足要求。");
 }
 
 // The storey holding the water level (H1 below ground; Lo 500, L1 3500, L2 3500, L3 3200, so the
@@ -164,3 +164,26 @@ TEST_F(Form3CurrentTest, SurchargeQuasiPermanentFactor) {
 }
 
 } // namespace
+
+// GB 50038-2005 4.11.7 on the air-defence storey (3, d 500) at C60: ρmin 0.35 %, As,min =
+// 0.35 %·1000·500 = 1750 > Φ16@120 = 201.1·1000/120 = 1676, in both editions; the crack width
+// alone passes, so the storey's verdict turns on the minimum.
+TEST(Form3AirMinimum, MinimumSteelUnderBlastLoadInBothEditions) {
+    for (const auto edition : {daimo::Edition::Current, daimo::Edition::Code2002}) {
+        const bool now = edition == daimo::Edition::Current;
+        SCOPED_TRACE(now ? "current" : "2002");
+        auto page = daimo::test::pageAfter(
+            "Form3", {"Option1", "Text14=60", "Text25=120", "Command1"}, edition);
+        const std::string report = textOf(*page, "Text33");
+        const std::string min = daimo::reportLine(report, now ? 100 : 92);
+        EXPECT_NE(min.find("ρmin=0.35%(GB 50038-2005第4.11.7条)"), std::string::npos) << min;
+        EXPECT_NE(min.find("0.35%×1000×500=1,750mm\uE010，实配As=1,676mm\uE010<As,min，不满足"),
+                  std::string::npos)
+            << min;
+        EXPECT_EQ(textOf(*page, "Text32"), "不满足要求");
+        if (now) {
+            EXPECT_EQ(daimo::reportLine(report, 101),
+                      "         该层实配钢筋面积小于人防最小配筋面积，请加大配筋。");
+        }
+    }
+}

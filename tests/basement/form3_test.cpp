@@ -192,11 +192,12 @@ TEST_F(Form3Page, WrittenDepthIsNotTyped) {
 
 TEST_F(Form3Page, AirDefenceLinesOnlyWithTheOption) {
     act({"Command1"});
-    for (int n = 78; n <= 91; ++n) EXPECT_EQ(line(n), "") << n;
+    for (int n = 78; n <= 92; ++n) EXPECT_EQ(line(n), "") << n;
     act({"Option1", "Command1"});
     EXPECT_EQ(line(78), "      4、人防计算：");
     EXPECT_EQ(line(91), "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
-    EXPECT_EQ(reportLines(text("Text33")).size(), 91u);
+    EXPECT_NE(line(92).find("(GB 50038-2005第4.11.7条)"), std::string::npos) << line(92);
+    EXPECT_EQ(reportLines(text("Text33")).size(), 92u);
     // Back to the ordinary basement: the lines go, the air-defence results stay as they were.
     act({"Option2", "Command1"});
     EXPECT_EQ(line(78), "");
@@ -255,15 +256,14 @@ TEST_F(Form3Page, AirDefenceConcreteFactorByGrade) {
 
 } // namespace
 // The report of the third water case: the redistribution factor as entered, Mbc as the uniform
-// qC and the triangle qB - qC at its /20, and the 0.8 the air-defence moment enters the compression
-// zone with.
+// qC and the triangle qB - qC at its /20, and the same factor on the air-defence support moment.
 TEST_F(Form3Page, ReportPrintsWhatIsUsed) {
     act({"Text11=7500", "Text41=0.7", "Option1", "Command1"});
     EXPECT_EQ(line(18), "      2、弯距计算，按多跨梁弯距分配法支座弯距调幅0.70计算，");
     EXPECT_NE(line(23).find("Mbc=1.35×qC×L2\uE010/12+1.35×(qB-qC)×L2\uE010/20="), std::string::npos)
         << line(23);
-    EXPECT_NE(line(85).find("-2×0.8×M/α1/fcr/b)"), std::string::npos) << line(85);
-    EXPECT_NE(line(86).find("- 2×0.8×"), std::string::npos) << line(86);
+    EXPECT_NE(line(85).find("-2×0.7×M/α1/fcr/b)"), std::string::npos) << line(85);
+    EXPECT_NE(line(86).find("- 2×0.7×"), std::string::npos) << line(86);
     // 7.1.4: ξb = 0.8/(1 + 300/(200000·0.0033)) = 0.5500.
     EXPECT_EQ(line(41), "         根据规范公式7.1.4：   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500");
 }
