@@ -125,6 +125,25 @@ TEST_F(Form7Test, SmallEccentricityAndShearFollowTheirClauses) {
     EXPECT_NE(line(42).find("-0.07×1544.4×10"), std::string::npos) << line(42);
 }
 
+// 7.1.3: above C50 the stress block takes α1 (0.94 at C80) in every term of 7.3.4.
+TEST_F(Form7Test, HighGradesTakeTheirStressBlockFactor) {
+    // C80, M 800, N 3000: x = 3e6/(0.94·35.9·600) = 148.17 < 0.4933·560, large eccentricity;
+    // η = 1 + 56.25/(1400·286.67/560) = 1.07849, e = 309.17 + 300 − 40 = 569.17;
+    // As = (3e6·569.17 − 0.94·35.9·600·148.17·485.92)/(300·520) = 2.4976e8/156000 = 1601
+    // (with α1 = 1: x = 139.28, As = 1515).
+    act({"Text6=80", "Text1=800", "Text2=3000", "Command1"});
+    EXPECT_NE(line(10).find("÷(0.94×35.9×600)=148mm"), std::string::npos) << line(10);
+    EXPECT_NE(line(32).find("×569-0.94×35.9×600×148×(560-148/2)]"), std::string::npos) << line(32);
+    EXPECT_EQ(line(33), "            =1,601mm\uE010");
+    // Small eccentricity at C60 (α1 0.98): every α1 of 7.3.4-8 and 7.3.4-7 is printed.
+    page = daimo::test::pageAfter("Form7", {});
+    act({"Text6=60", "Text2=8000", "Command1"});
+    EXPECT_NE(line(31).find("-0.53×0.98×27.5×"), std::string::npos) << line(31);
+    EXPECT_NE(line(31).find("-0.43×0.98×27.5×"), std::string::npos) << line(31);
+    EXPECT_NE(line(31).find(")]+0.98×27.5×"), std::string::npos) << line(31);
+    EXPECT_NE(line(35).find(")×0.98×27.5×"), std::string::npos) << line(35);
+}
+
 TEST_F(Form7Test, KeyRules) {
     auto& cover = static_cast<daimo::TextBox&>(*page->find("Text13"));
     cover.setText("");
