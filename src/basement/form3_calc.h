@@ -12,7 +12,7 @@
 namespace daimo {
 
 namespace form3 {
-constexpr double beta1 = 0.8;           // β1 of C20 to C60 as the page takes it throughout
+constexpr double beta1 = 0.8;           // β1 up to C50
 constexpr double airMomentFactor = 0.8; // the air-defence moment enters the section with it
 } // namespace form3
 
