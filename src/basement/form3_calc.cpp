@@ -23,6 +23,12 @@
 namespace daimo {
 namespace {
 
+// As = α1·fc·b·x/fy of a storey's strip; a negative x (a moment against the wall's bars, from a
+// negative surcharge) needs none.
+double storeySteel(double alpha1, double fc, double x, double fy) {
+    return std::max(0.0, checkedDiv(alpha1 * fc * 1000 * x, fy, "钢筋强度fy不能为0"));
+}
+
 // Compression zone of the air-defence section under the factored moment.
 double airZone(double ho, double m, double fcr) {
     const double q = 2 * form3::airMomentFactor * m * 1000000 / 1 / fcr / 1000;
@@ -203,12 +209,11 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
         st.x = flex->x;
         st.over = st.x > v.xib * st.ho;
-        if (now) st.as = checkedDiv(v.alpha1 * v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+        if (now) st.as = storeySteel(v.alpha1, v.fc, st.x, in.fy);
     }
     if (!now) {
         st3.x = single(st3.x);
-        for (Form3Storey& st : v.storeys)
-            st.as = checkedDiv(v.alpha1 * v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+        for (Form3Storey& st : v.storeys) st.as = storeySteel(v.alpha1, v.fc, st.x, in.fy);
     }
 
     // Bars provided and the crack widths (cover 50): 2002 under Mk = M/γG, current under Mq.

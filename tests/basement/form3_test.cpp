@@ -268,6 +268,22 @@ TEST_F(Form3Page, ReportPrintsWhatIsUsed) {
     EXPECT_EQ(line(41), "         根据规范公式7.1.4：   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500");
 }
 
+// A pasted negative surcharge turns the support moments round: x < 0, so the bars of these faces
+// are not required (As 0, as Form1 and Form2 hold it), in either edition.
+TEST(Form3Steel, MomentAgainstTheBarsNeedsNone) {
+    for (Edition e : {Edition::Code2002, Edition::Current}) {
+        SCOPED_TRACE(static_cast<int>(e));
+        auto page = pageAfter("Form3", {"Text1=-1000", "Command1"}, e);
+        const std::string report = textOf(*page, "Text33");
+        const int first = e == Edition::Current ? 49 : 47;
+        for (int k = 0; k < 3; ++k) {
+            const std::string l = reportLine(report, first + k);
+            EXPECT_NE(l.find("×1000×-"), std::string::npos) << l;
+            EXPECT_NE(l.find("/300=0mm"), std::string::npos) << l;
+        }
+    }
+}
+
 // 7.1.3 above C50: α1 0.99/0.98 and β1 0.79/0.78 at C55/C60, in ξb, x and As alike.
 TEST_F(Form3Page, HighGradesTakeTheirStressBlock) {
     // C60, fy 360: εcu = 0.0033 − 10·10⁻⁵ = 0.0032, ξb = 0.78/(1 + 360/640) = 0.4992
