@@ -67,9 +67,9 @@ Form2Moments moments2002(const Form2Results& r) {
     return m;
 }
 
-// The steel of a storey's section, As of the strip (α1 taken as 1 on this page).
-double storeySteel(double x, double fc, double fy) {
-    return std::max(0.0, required(common::stripSteel(x, fc, 1, fy), "钢筋强度fy不能为0"));
+// The steel of a storey's section, As = α1·fc·b·x/fy of the strip.
+double storeySteel(double x, double alpha1, double fc, double fy) {
+    return std::max(0.0, required(common::stripSteel(x, fc, alpha1, fy), "钢筋强度fy不能为0"));
 }
 
 } // namespace
@@ -153,22 +153,22 @@ Form2Results form2Calculate(const Form2Inputs& in, Notices& said) {
     r.distBC = r.design.distBC, r.distBA = r.design.distBA, r.carryA = r.design.carryA;
     r.MB = r.design.MB, r.MA = r.design.MA;
 
-    // Redistributed moments and the steel of each storey (α1 taken as 1).
+    // Redistributed moments and the steel of each storey (α1 of the grade, 7.1.3).
     r.mb = in.mu * r.MB;
     r.ma = in.mu * r.MA;
     r.es = code.modulusOfFy(in.fy);
     r.xib = code.limitCompressionRatio(r.beta1, in.fy, in.n, r.es);
-    auto flex1 = gb50010_2002::rectFlexure(r.mb, r.ho1, r.fc, 1, common::stripWidth, in.fy);
+    auto flex1 = gb50010_2002::rectFlexure(r.mb, r.ho1, r.fc, r.alpha1, common::stripWidth, in.fy);
     if (!flex1) cannotProceed("负一层侧墙厚度不够，请加大墙厚d1", "侧墙厚度不够");
-    auto flex2 = gb50010_2002::rectFlexure(r.ma, r.ho2, r.fc, 1, common::stripWidth, in.fy);
+    auto flex2 = gb50010_2002::rectFlexure(r.ma, r.ho2, r.fc, r.alpha1, common::stripWidth, in.fy);
     if (!flex2) cannotProceed("负二层侧墙厚度不够，请加大墙厚d2", "侧墙厚度不够");
     r.x1 = flex1->x;
     r.x2 = flex2->x;
     r.over1 = r.x1 > r.xib * r.ho1;
     r.over2 = r.x2 > r.xib * r.ho2;
     // A negative required area (a moment against the wall's bars) means none is required.
-    r.as1 = storeySteel(r.x1, r.fc, in.fy);
-    r.as2 = storeySteel(r.x2, r.fc, in.fy);
+    r.as1 = storeySteel(r.x1, r.alpha1, r.fc, in.fy);
+    r.as2 = storeySteel(r.x2, r.alpha1, r.fc, in.fy);
 
     // The crack-width moments (characteristic 2002, quasi-permanent current) and the bars.
     r.mk1 =

@@ -212,8 +212,9 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
     r.line(25 + t, "                       C点：              B点：                     A点：");
     r.line(26 + t, "         截面：              1000×", numText(d1), "                 1000×",
            numText(d2));
+    // I/L with the storey heights in m: in 10³ mm³.
     r.line(27 + t, "         线刚度i=I/L：       ", formatNumber(v.i1, 2),
-           "   " + sup6Stiffness + "             ", formatNumber(v.i2, 2));
+           "×10" + sup3 + "             ", formatNumber(v.i2, 2), "×10" + sup3);
     r.line(28 + t, "         分配系数μ：                 ", formatNumber(v.muBC, 2), "；",
            formatNumber(v.muBA, 2), "；                  0");
     r.line(29 + t, "         固端弯距：                 -", formatNumber(v.mbc, 2), "；+",
@@ -238,10 +239,11 @@ std::string form2Report(const Form2Inputs& in, const Form2Results& v) {
            "受压区高度x=ho-√(ho" + sup2 + "-2*M/α1/fc/b)");
     // The 2002 report writes "<" whatever the numbers and M to the kN·m; the current one
     // compares (6.2.10-3).
+    const std::string blockText = alpha1 == 1 ? "1.0" : numText(alpha1);
     auto xLine = [&](const char* name, const std::string& ho, double m, double x, double xibHo,
                      bool over) {
         return std::string("         ") + name + "=" + ho + "-√( " + ho + sup2 + "- 2×" +
-               formatNumber(m, now ? 2 : 0) + "×1000000/1.0/" + numText(fc) +
+               formatNumber(m, now ? 2 : 0) + "×1000000/" + blockText + "/" + numText(fc) +
                "/1000)=" + formatNumber(x, 2) +
                (!now   ? "mm<ξb×ho="
                 : over ? "mm>ξb×ho="

@@ -23,6 +23,12 @@
 namespace daimo {
 namespace {
 
+// As = α1·fc·b·x/fy of a storey's strip; a negative x (a moment against the wall's bars, from a
+// negative surcharge) needs none.
+double storeySteel(double alpha1, double fc, double x, double fy) {
+    return std::max(0.0, checkedDiv(alpha1 * fc * 1000 * x, fy, "钢筋强度fy不能为0"));
+}
+
 // Compression zone of the air-defence section under the support moment redistributed by mu.
 double airZone(double ho, double m, double mu, double fcr) {
     const double q = 2 * mu * m * 1000000 / 1 / fcr / 1000;
@@ -87,7 +93,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     const double h2 = v.h2;
     if (in.mu > 1) said.say("弯矩调幅系数输入不对,结果不对", "请输入0~1之间的数字");
 
-    // Concrete, C20 to C60; α1 = 1 and β1 = 0.8 throughout.
+    // Concrete, C20 to C60, with α1 and β1 of the grade (7.1.3: below 1 and 0.8 above C50).
     auto gradeNumber = toNumber(in.gradeText);
     if (!gradeNumber) cannotProceed("混凝土强度等级应为一个数，如30", "混凝土强度等级输入有误");
     auto concrete = gb50010_2002::concreteTable(*gradeNumber);
@@ -96,6 +102,8 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     v.grade = *gradeNumber;
     v.fc = concrete->fc;
     v.ftk = concrete->ftk;
+    v.alpha1 = concrete->alpha1;
+    v.beta1 = concrete->beta1;
     if (v.grade == 30 || v.grade == 35)
         v.minimumRatio = "受弯构件最小配筋率为0.25%";
     else if (v.grade >= 40)
@@ -191,7 +199,7 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
     v.xib = code.limitCompressionRatio(v.beta1, in.fy, v.grade, v.es);
     const char* thin[] = {"负一层侧墙厚度不够，请加大墙厚d1", "负二层侧墙厚度不够，请加大墙厚d2",
                           "负三层侧墙厚度不够，请加大墙厚d3"};
-    // 2002 keeps the page's order: the three sections, then the three areas, As = fc·1000·x/fy;
+    // 2002 keeps the page's order: the three sections, then the three areas, As = α1·fc·1000·x/fy;
     // the current page checks each storey in turn with α1 of the grade.
     for (int k = 0; k < 3; ++k) {
         Form3Storey& st = v.storeys[static_cast<std::size_t>(k)];
@@ -201,12 +209,11 @@ Form3Results form3Calculate(const Form3Inputs& in, Notices& said) {
         if (!flex) cannotProceed(thin[k], "侧墙厚度不够");
         st.x = flex->x;
         st.over = st.x > v.xib * st.ho;
-        if (now) st.as = checkedDiv(v.alpha1 * v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+        if (now) st.as = storeySteel(v.alpha1, v.fc, st.x, in.fy);
     }
     if (!now) {
         st3.x = single(st3.x);
-        for (Form3Storey& st : v.storeys)
-            st.as = checkedDiv(v.fc * 1000 * st.x, in.fy, "钢筋强度fy不能为0");
+        for (Form3Storey& st : v.storeys) st.as = storeySteel(v.alpha1, v.fc, st.x, in.fy);
     }
 
     // Bars provided and the crack widths (cover 50): 2002 under Mk = M/γG, current under Mq.

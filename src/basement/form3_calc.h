@@ -13,7 +13,7 @@
 namespace daimo {
 
 namespace form3 {
-constexpr double beta1 = 0.8; // β1 of C20 to C60 as the page takes it throughout
+constexpr double beta1 = 0.8; // β1 up to C50
 } // namespace form3
 
 struct Form3Inputs {

@@ -279,16 +279,18 @@ std::string form3Report(const Form3Inputs& in, const Form3Results& v) {
     r.line(41 + t,
            now ? "      3、强度计算：GB 50010-2010 式6.2.7-1：   ξb="
                : "         根据规范公式7.1.4：   ξb=",
-           now ? withLeadingZero(numText(v.beta1)) : formatNumber(v.beta1, 1), "÷{1+",
-           numText(in.fy), "÷[", esText, "×", ultimateStrainText(v.grade),
+           now              ? withLeadingZero(numText(v.beta1))
+           : v.beta1 == 0.8 ? formatNumber(v.beta1, 1)
+                            : formatNumber(v.beta1, 2),
+           "÷{1+", numText(in.fy), "÷[", esText, "×", ultimateStrainText(v.grade),
            "]}=", formatNumber(v.xib, 4));
     r.line(42 + t, now ? "         GB 50010-2010 式6.2.10-1：" : "         根据规范公式7.2.1-1：",
            "受压区高度x=ho-(ho" + sup2 + "-2*M/α1/fc/b)" + halfPower);
     const char* const zone[] = {"xc=", "xb=", "xa="};
     const char* const steel[] = {"Asc=", "Asb=", "Asa="};
     const std::string pad = "                            ";
-    // The 2002 report writes α1 as 1.0 and "<" whatever the numbers; the current one compares.
-    const std::string alpha = now ? numText(v.alpha1) : "1.0";
+    // The 2002 report writes α1 = 1 as 1.0 and "<" whatever the numbers; the current one compares.
+    const std::string alpha = now || v.alpha1 != 1 ? numText(v.alpha1) : "1.0";
     for (std::size_t k = 0; k < 3; ++k) {
         const Form3Storey& st = v.storeys[k];
         const int n = static_cast<int>(k);

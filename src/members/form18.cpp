@@ -101,7 +101,11 @@ void Form18::calculate() {
         fullLengthAsv.setText(formatNumber(out.asvMin, 2));
         depthX.setText(formatNumber(out.x, 2));
         steelAs.setText(formatNumber(out.steel, 0));
-        stirrupAsv.setText(out.asv0 < 0 ? "0" : formatNumber(out.asv0, 2));
+        // The current page shows the stirrups its report ends with: the governing one of the
+        // shear, seismic and minimum areas.
+        const bool governing = effectiveEdition() == Edition::Current && out.hasFinal;
+        const double asvResult = governing ? out.finalAsv : out.asv0;
+        stirrupAsv.setText(asvResult < 0 ? "0" : formatNumber(asvResult, 2));
         // A negative area is none required, shown as "0" as Text9 shows it.
         const double asvShown = in.isTransfer ? out.asvMin : out.asvE;
         seismicAsv.setText(asvShown < 0 ? "0" : formatNumber(asvShown, 2));

@@ -129,6 +129,8 @@ void governingStirrups(const Form18Inputs& in, Form18Results& out) {
     out.finalAsv = out.asv0;
     if (out.asvE >= out.finalAsv) out.finalAsv = out.asvE;
     if (out.asvMin >= out.finalAsv) out.finalAsv = out.asvMin;
+    // A section too small for its shear has no stirrup design to give.
+    out.hasFinal = out.shearPasses && out.seismicShearPasses;
     requireShowable(in.isTransfer ? out.asvMin : out.asvE);
 }
 

@@ -47,6 +47,7 @@ struct Form18Results {
     gb50010_2002::BeamDetailing sc{};
     double k = 0, rhoSvt = 0;
     double asSupport = 0, asMidspan = 0, asvMin = 0, finalAsv = 0;
+    bool hasFinal = true; // false when the section fails its shear limit: no stirrups then
     // Bending.
     double xib = 0, xibH0 = 0;
     double x = 0, steel = 0;

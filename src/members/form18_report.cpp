@@ -259,7 +259,8 @@ std::string form18Report(const Form18Inputs& in, const Form18Results& out) {
     r.line(31, "          Asv=ρsv×b×s=", formatNumber(isTransfer ? rhoSvt : sc.rhoSv, 4), "×",
            numText(b), "×", numText(s));
     r.line(32, "             =", formatNumber(asvMin, 0), "mm" + sup2 + "      ");
-    r.line(33, "          最后配箍面积为Asv=", formatNumber(finalAsv, 0), "mm" + sup2);
+    if (out.hasFinal)
+        r.line(33, "          最后配箍面积为Asv=", formatNumber(finalAsv, 0), "mm" + sup2);
 
     return r.text();
 }
@@ -395,7 +396,8 @@ std::string form18ReportCurrent(const Form18Inputs& in, const Form18Results& out
                    formatNumber(out.sc.rhoM, 3), "%", code, "表11.3.6-1");
         r.line(31, "          Asv=ρsv×b×s=", formatNumber(out.asvMin, 0), mm2);
     }
-    r.line(33, "          最后配箍面积为Asv=", formatNumber(out.finalAsv, 0), mm2);
+    if (out.hasFinal)
+        r.line(33, "          最后配箍面积为Asv=", formatNumber(out.finalAsv, 0), mm2);
 
     if (in.withTorsion) {
         r.line(35, "       3、扭曲截面计算：");

@@ -34,8 +34,10 @@ Form20::Form20() : Page("Form20") {
                                       framed(results,
                                              {
                                                  row({"受压区高度x=", depthX, "mm"}),
-                                                 row({"受压钢筋分担弯矩M1=", momentM1, "kN.m"}),
-                                                 row({"受弯钢筋面积As=", steelAs, "mm"}),
+                                                 // M − fy′·As′·(ho − as′): the compression zone's
+                                                 // share, not the bars'.
+                                                 row({"受压区混凝土分担弯矩M1=", momentM1, "kN.m"}),
+                                                 row({"受弯钢筋面积As=", steelAs, "mm" + sup2}),
                                                  row({"配筋率ρ=", ratio, "%"}),
                                              }),
                                       column({stretch(), calc, stretch()}),

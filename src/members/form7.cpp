@@ -4,7 +4,20 @@
 #include "app/numbers.h"
 #include "app/signs.h"
 
+#include <algorithm>
+
 namespace daimo {
+
+namespace {
+
+// An area in a result field: whole mm² rounded as the report rounds it, without grouping.
+std::string areaText(double area) {
+    std::string t = formatNumber(area, 0);
+    t.erase(std::remove(t.begin(), t.end(), ','), t.end());
+    return t;
+}
+
+} // namespace
 
 Form7::Form7() : Page("Form7") {
     report.setBackColor(colors::lightOrange);
@@ -55,15 +68,15 @@ void Form7::calculate() {
     const Form7Inputs in = readInputs();
     if (effectiveEdition() == Edition::Current) {
         const Form7CurrentResults out = form7CalculateCurrent(in);
-        barArea.setText(numText(roundTowardZero(out.as)));
-        stirrupArea.setText(out.asv <= 0 ? "按构造配置" : numText(roundTowardZero(out.asv)));
+        barArea.setText(areaText(out.as));
+        stirrupArea.setText(out.asv <= 0 ? "按构造配置" : areaText(out.asv));
         report.setText(form7ReportCurrent(in, out));
         return;
     }
     const Form7Results out = form7Calculate(in);
     // No steel or stirrups needed by the section is the detailing case, zero included.
-    barArea.setText(out.as <= 0 ? "按构造配置" : numText(roundTowardZero(out.as)));
-    stirrupArea.setText(out.asv <= 0 ? "按构造配置" : numText(roundTowardZero(out.asv)));
+    barArea.setText(out.as <= 0 ? "按构造配置" : areaText(out.as));
+    stirrupArea.setText(out.asv <= 0 ? "按构造配置" : areaText(out.asv));
     report.setText(form7Report(in, out));
 }
 

@@ -27,14 +27,15 @@ Form7Results form7Calculate(const Form7Inputs& in) {
     out.fc = concrete->fc, out.fck = concrete->fck, out.ft = concrete->ft;
     const double fc = out.fc;
     out.beta1 = single(concrete->beta1);
-    const double beta1 = out.beta1;
+    out.alpha1 = concrete->alpha1;
+    const double beta1 = out.beta1, alpha1 = out.alpha1;
 
     // Compression zone of the symmetric section and its limit.
     if (b == 0) cannotProceed("柱宽b不能为0", "输入有误");
     if (h == 0) cannotProceed("柱高h不能为0", "输入有误");
     if (n == 0) cannotProceed("轴力N不能为0", "输入有误");
     if (h0 == 0) cannotProceed("有效高度ho为0，请检查柱高与保护层厚度", "输入有误");
-    const auto chi = code::symmetricCompressionDepth(n, fc, b);
+    const auto chi = code::symmetricCompressionDepth(n, alpha1, fc, b);
     if (!chi) cannotProceed("fc×b为0，无法计算受压区高度");
     out.chi = *chi;
     out.xi0 = out.chi / h0;
@@ -62,20 +63,22 @@ Form7Results form7Calculate(const Form7Inputs& in) {
     out.xi = out.xi0;
     if (out.large) {
         out.e = code::eccentricity(out.eta, out.ei, h, out.as0);
-        const auto as = code::largeEccentricSteel(n, out.e, fc, b, out.chi, h0, out.as0, in.fy);
+        const auto as =
+            code::largeEccentricSteel(n, out.e, alpha1, fc, b, out.chi, h0, out.as0, in.fy);
         if (!as) cannotProceed("fy×(ho-αs)为0，无法计算纵筋面积");
         out.as = *as;
     } else {
         // a′ is the steel centroid of the large case.
         const double a = out.as0;
         out.e = code::eccentricity(out.eta, out.ei, h, a);
-        const code::SmallXi xi = code::smallEccentricXi(n, out.e, fc, b, h0, beta1, out.xib, a);
+        const code::SmallXi xi =
+            code::smallEccentricXi(n, out.e, alpha1, fc, b, h0, beta1, out.xib, a);
         if (xi.failure == code::SmallXiFailure::ZeroLever)
             cannotProceed("ho-αs为0，无法计算小偏心受压", "输入有误");
         if (xi.failure == code::SmallXiFailure::NoQuotient)
             cannotProceed("小偏心受压ξ的分母为0，无法计算");
         out.xi = xi.xi;
-        const auto as = code::smallEccentricSteel(n, out.e, out.xi, fc, b, h0, a, in.fy);
+        const auto as = code::smallEccentricSteel(n, out.e, out.xi, alpha1, fc, b, h0, a, in.fy);
         if (!as) cannotProceed("fy×(ho-αs)为0，无法计算纵筋面积");
         out.as = *as;
     }

@@ -19,7 +19,7 @@ struct Form7Inputs {
 };
 
 struct Form7Results {
-    double fc = 0, fck = 0, ft = 0, beta1 = 0;
+    double fc = 0, fck = 0, ft = 0, beta1 = 0, alpha1 = 1;
     double h0 = 0, as0 = 0; // effective depth and steel centroid from the face, mm
     double chi = 0, xi0 = 0, xib = 0;
     bool large = false; // large eccentricity

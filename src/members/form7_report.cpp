@@ -22,6 +22,9 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     const double asv = out.asv;
     const bool large = out.large, slenderSmall = out.slenderSmall, stocky = out.stocky;
     const std::string A = numText(as0), B1 = formatNumber(out.beta1, 2);
+    // α1 of 7.1.3: 1 up to C50, printed as the page always has.
+    const bool unitBlock = out.alpha1 == 1;
+    const std::string A1 = unitBlock ? "1" : formatNumber(out.alpha1, 2);
     const std::string ES = numText(code::barEs);
     const std::string N = numText(n), M = numText(m), V = singleText(v), H0 = numText(h0),
                       FC = numText(out.fc);
@@ -40,7 +43,7 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     r.line(7, "计算  1、正截面计算：");
     r.line(8, "         根据规范公式7.3.4-1，按对称截面配筋方式");
     r.line(9, "         N =α" + sub1 + "fc b χ");
-    r.line(10, "         χ=N÷(α" + sub1 + "fc b)=", N, "×10" + sup3 + "÷(1×", FC, "×", B,
+    r.line(10, "         χ=N÷(α" + sub1 + "fc b)=", N, "×10" + sup3 + "÷(" + A1 + "×", FC, "×", B,
            ")=", formatNumber(chi, 0), "mm");
     r.line(11, "         ξ=χ/ho =", formatNumber(chi, 2, true), "÷", H0, "=", formatNumber(xi0, 4));
     r.line(12, "         根据规范公式7.1.4");
@@ -93,26 +96,27 @@ std::string form7Report(const Form7Inputs& in, const Form7Results& out) {
     if (large) {
         r.line(30, "         根据规范公式7.3.4-2得");
         r.line(31, "         As = Ne- α" + sub1 + "fc b χ( ho - χ/2 ) ÷ [fy ( ho - αs`)]");
-        r.line(32, "            =[", N, "×10" + sup3 + "×", formatNumber(e, 0), "-1.0×", FC, "×", B,
-               "×", formatNumber(chi, 0), "×(", H0, "-", formatNumber(chi, 0), "/2)]÷[",
-               numText(fy), "×(", H0, "-", numText(as0), ")]");
+        r.line(32, "            =[", N, "×10" + sup3 + "×", formatNumber(e, 0),
+               "-" + (unitBlock ? "1.0" : A1) + "×", FC, "×", B, "×", formatNumber(chi, 0), "×(",
+               H0, "-", formatNumber(chi, 0), "/2)]÷[", numText(fy), "×(", H0, "-", numText(as0),
+               ")]");
         r.line(33, "            =", formatNumber(as, 0), "mm" + sup2);
     } else {
         r.line(30, "         ξ=(N-ξb α1fc bho)/{(N e-" + formatNumber(code::smallXiFactor, 2) +
                        "α1 fc b ho" + sup2 +
                        ")/[(β1-ξb)(ho-αs`)]+α1 "
                        "fc b ho}+ξb ");
-        r.line(31, "           =(", N, "×10" + sup3 + "-", formatNumber(xib, 2), "×1×", FC, "×", B,
-               "×", H0, ")/{(", N, "×10" + sup3 + "×", formatNumber(e, 0),
-               "-" + formatNumber(code::smallXiFactor, 2) + "×1×", FC, "×", B, "×", H0,
-               sup2 + ")/[(", B1, "-", formatNumber(xib, 2), ")×(", H0, "-" + A + ")]+1×", FC, "×",
-               B, "×", H0, "}+", formatNumber(xib, 2));
+        r.line(31, "           =(", N, "×10" + sup3 + "-", formatNumber(xib, 2), "×" + A1 + "×", FC,
+               "×", B, "×", H0, ")/{(", N, "×10" + sup3 + "×", formatNumber(e, 0),
+               "-" + formatNumber(code::smallXiFactor, 2) + "×" + A1 + "×", FC, "×", B, "×", H0,
+               sup2 + ")/[(", B1, "-", formatNumber(xib, 2), ")×(", H0, "-" + A + ")]+" + A1 + "×",
+               FC, "×", B, "×", H0, "}+", formatNumber(xib, 2));
         r.line(32, "           =", formatNumber(xi, 2));
         r.line(33, "         根据规范公式7.3.4-7");
         r.line(34, "         As = [Ne - ξ(1-0.5ξ)α1 fc b ho" + sup2 + "]/[fy(ho-αs`)]");
         r.line(35, "            = [", N, "×10" + sup3 + "×", formatNumber(e, 0), "-",
-               formatNumber(xi, 2), "×(1-0.5×", formatNumber(xi, 2), ")×1×", FC, "×", B, "×", H0,
-               sup2 + "]/[", numText(fy), "×(", H0, "-" + A + ")]");
+               formatNumber(xi, 2), "×(1-0.5×", formatNumber(xi, 2), ")×" + A1 + "×", FC, "×", B,
+               "×", H0, sup2 + "]/[", numText(fy), "×(", H0, "-" + A + ")]");
         r.line(36, "            = ", formatNumber(as, 0), "mm" + sup2);
     }
     r.line(37, "      2、斜截面计算：");

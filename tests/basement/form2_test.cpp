@@ -289,5 +289,28 @@ TEST_F(Form2Page, AirDefenceConcreteFactorByGrade) {
     }
 }
 
+// 7.1.3 at C60: α1 = 0.98 in x as in As. mb = 70.70: x1 = 300 − √(300² −
+// 2·70.70·10⁶/(0.98·27.5·1000)) = 8.88 (8.70 with α1 = 1); As1 = 0.98·27.5·1000·8.876/300 = 797.
+TEST_F(Form2Page, HighGradeStressBlockInXAndAs) {
+    act({"Text14=60", "Command1"});
+    ASSERT_NE(line(34).find("mb=0.80×88.38=70.70 kN.m"), std::string::npos) << line(34);
+    EXPECT_EQ(line(37),
+              "         x1=300-√( 300\uE010- 2×71×1000000/.98/27.5/1000)=8.88mm<ξb×ho=159.32mm");
+    EXPECT_EQ(line(40), "         As1=.98 ×27.5×1000×8.88/300=797mm\uE010");
+}
+
+// I/L of the 1000 mm strip with the storey heights in m: 1000·350³/12/3500 = 1.0208·10⁶ mm³,
+// printed as 1,020.83×10³; 1000·400³/12/3500 = 1,523.81×10³.
+TEST(Form2Stiffness, LineStiffnessCarriesItsPower) {
+    for (Edition e : {Edition::Code2002, Edition::Current}) {
+        SCOPED_TRACE(editionName(e));
+        auto page = pageAfter("Form2", {"Command1"}, e);
+        const std::string report = textOf(*page, "Text33");
+        const int n = e == Edition::Current ? 28 : 27;
+        EXPECT_EQ(reportLine(report, n),
+                  "         线刚度i=I/L：       1,020.83×10\uE011             1,523.81×10\uE011");
+    }
+}
+
 } // namespace
 } // namespace daimo

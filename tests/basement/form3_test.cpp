@@ -268,4 +268,45 @@ TEST_F(Form3Page, ReportPrintsWhatIsUsed) {
     EXPECT_EQ(line(41), "         根据规范公式7.1.4：   ξb=0.8÷{1+300÷[200000×0.0033]}=0.5500");
 }
 
+// A pasted negative surcharge turns the support moments round: x < 0, so the bars of these faces
+// are not required (As 0, as Form1 and Form2 hold it), in either edition.
+TEST(Form3Steel, MomentAgainstTheBarsNeedsNone) {
+    for (Edition e : {Edition::Code2002, Edition::Current}) {
+        SCOPED_TRACE(static_cast<int>(e));
+        auto page = pageAfter("Form3", {"Text1=-1000", "Command1"}, e);
+        const std::string report = textOf(*page, "Text33");
+        const int first = e == Edition::Current ? 49 : 47;
+        for (int k = 0; k < 3; ++k) {
+            const std::string l = reportLine(report, first + k);
+            EXPECT_NE(l.find("×1000×-"), std::string::npos) << l;
+            EXPECT_NE(l.find("/300=0mm"), std::string::npos) << l;
+        }
+    }
+}
+
+// 7.1.3 above C50: α1 0.99/0.98 and β1 0.79/0.78 at C55/C60, in ξb, x and As alike.
+TEST_F(Form3Page, HighGradesTakeTheirStressBlock) {
+    // C60, fy 360: εcu = 0.0033 − 10·10⁻⁵ = 0.0032, ξb = 0.78/(1 + 360/640) = 0.4992
+    // (0.5120 with β1 0.8); ξb·ho = 0.4992·300 = 149.76.
+    act({"Text14=60", "Text15=360", "Command1"});
+    EXPECT_NE(line(41).find("ξb=0.78÷{1+360÷[200000×(0.0033-<60-50>×0.00001)]}=0.4992"),
+              std::string::npos)
+        << line(41);
+    EXPECT_NE(line(43).find("/.98/27.5/1000)"), std::string::npos) << line(43);
+    EXPECT_NE(line(43).find("<ξb×ho=149.76mm"), std::string::npos) << line(43);
+    // As = α1·fc·b·x/fy with the x of α1: Mc = 67.61 kN·m gives x = 8.48 (8.31 with α1 = 1).
+    const std::regex area(R"(Asc=\.98×27\.5×1000×(8\.4[89])/360=(\d+)mm.*)");
+    std::smatch m;
+    const std::string asc = line(47);
+    ASSERT_TRUE(std::regex_search(asc, m, area)) << asc;
+    EXPECT_NEAR(std::stod(m[2]), 0.98 * 27.5 * 1000 * std::stod(m[1]) / 360, 1.5);
+    // C55, fy 360: εcu = 0.00325, ξb = 0.79/(1 + 360/650) = 0.5084.
+    page = createPage("Form3");
+    act({"Text14=55", "Text15=360", "Command1"});
+    EXPECT_NE(line(41).find("ξb=0.79÷{1+360÷[200000×(0.0033-<55-50>×0.00001)]}=0.5084"),
+              std::string::npos)
+        << line(41);
+    EXPECT_NE(line(43).find("/.99/25.3/1000)"), std::string::npos) << line(43);
+}
+
 } // namespace daimo

@@ -94,5 +94,17 @@ TEST(Fields, AliasesActAsTheControlsTheyName) {
                                              "b,M,");
 }
 
+// The doubly reinforced section's results: M1 = M − fy′·As′·(ho − as′) is what the compression
+// zone of the concrete carries, and As is an area.
+TEST(Fields, DoublyReinforcedResultsNameWhatTheyShow) {
+    std::string m1, asUnit;
+    for (const Field& f : pageFields("Form20")) {
+        if (std::string(f.name) == "Text10") m1 = f.caption;
+        if (std::string(f.name) == "Text11") asUnit = f.unit;
+    }
+    EXPECT_EQ(m1, "受压区混凝土分担弯矩M1");
+    EXPECT_EQ(asUnit, "mm²");
+}
+
 } // namespace
 } // namespace daimo

@@ -35,7 +35,9 @@ TEST(Eccentric, AmplificationFactors) {
     };
     const Case cases[] = {
         // 7.3.4-1: x = 3000·10³/(14.3·600).
-        {*symmetricCompressionDepth(3000, 14.3, 600), 3e6 / 8580, "7.3.4-1 x"},
+        {*symmetricCompressionDepth(3000, 1, 14.3, 600), 3e6 / 8580, "7.3.4-1 x"},
+        // 7.3.4-1 with α1 = 0.94 of C80 (7.1.3): x = 3000·10³/(0.94·35.9·600).
+        {*symmetricCompressionDepth(3000, 0.94, 35.9, 600), 3e6 / 20247.6, "7.3.4-1 x, α1 0.94"},
         // 7.3.10-2: ζ1 = 0.5·14.3·600·600/(3000·10³) = 2574000/3e6.
         {zeta1(14.3, 600, 600, 3000), 0.858, "7.3.10-2 ζ1"},
         // 7.3.10-3: ζ2 = 1.15 − 0.01·4500/600 = 1.075; 1.15 − 0.01·12000/600 = 0.95.
@@ -52,9 +54,9 @@ TEST(Eccentric, AmplificationFactors) {
         SCOPED_TRACE(c.clause);
         EXPECT_NEAR(c.value, c.expected, 1e-9 * std::fabs(c.expected));
     }
-    EXPECT_FALSE(symmetricCompressionDepth(3000, 14.3, 0)); // fc·b = 0
-    EXPECT_FALSE(eta(4500, 600, 560, 0, 0.858, 1));         // ei = 0: 1400·ei/h0 = 0
-    EXPECT_FALSE(eta(4500, 600, 0, 100, 0.858, 1));         // h0 = 0
+    EXPECT_FALSE(symmetricCompressionDepth(3000, 1, 14.3, 0)); // fc·b = 0
+    EXPECT_FALSE(eta(4500, 600, 560, 0, 0.858, 1));            // ei = 0: 1400·ei/h0 = 0
+    EXPECT_FALSE(eta(4500, 600, 0, 100, 0.858, 1));            // h0 = 0
 }
 
 TEST(Eccentric, LongitudinalSteel) {
@@ -66,35 +68,46 @@ TEST(Eccentric, LongitudinalSteel) {
     const double fcbh0 = 4804800;
     const Case cases[] = {
         // 7.3.4-2: [1000·10³·500 − 14.3·400·150·(560 − 75)]/[300·(560 − 40)] = 83.87e6/156000.
-        {*largeEccentricSteel(1000, 500, 14.3, 400, 150, 560, 40, 300), 83.87e6 / 156000,
+        {*largeEccentricSteel(1000, 500, 1, 14.3, 400, 150, 560, 40, 300), 83.87e6 / 156000,
          "7.3.4-2 large eccentricity"},
+        // 7.3.4-2 with α1 = 0.96: the block term 14.3·400·150·485 = 416.13e6 takes 0.96 of it.
+        {*largeEccentricSteel(1000, 500, 0.96, 14.3, 400, 150, 560, 40, 300),
+         (5e8 - 0.96 * 416.13e6) / 156000, "7.3.4-2, α1 0.96"},
+        // 7.3.4-8 with α1 = 0.94, β1 = 0.74 of C80: every fc·b·h0 term takes α1.
+        {smallEccentricXi(3000, 300, 0.94, 14.3, 600, 560, 0.74, 0.5, 40).xi,
+         (3e6 - 0.5 * 0.94 * fcbh0) / ((9e8 - 0.43 * 0.94 * fcbh0 * 560) / 124.8 + 0.94 * fcbh0) +
+             0.5,
+         "7.3.4-8 ξ, α1 0.94"},
+        // 7.3.4-7 with α1 = 0.94.
+        {*smallEccentricSteel(3000, 300, 0.65, 0.94, 14.3, 600, 560, 35, 300),
+         (9e8 - 0.65 * 0.675 * 0.94 * fcbh0 * 560) / 157500, "7.3.4-7, α1 0.94"},
         // 7.3.4-8, β1 = 0.8 of C30, a′ = 40:
         // (3e6 − 0.55·fcbh0)/{(3e6·300 − 0.43·fcbh0·560)/[(0.8 − 0.55)·(560 − 40)] + fcbh0} + 0.55.
-        {smallEccentricXi(3000, 300, 14.3, 600, 560, 0.8, 0.55, 40).xi,
+        {smallEccentricXi(3000, 300, 1, 14.3, 600, 560, 0.8, 0.55, 40).xi,
          (3e6 - 0.55 * fcbh0) / ((9e8 - 0.43 * fcbh0 * 560) / (0.25 * 520) + fcbh0) + 0.55,
          "7.3.4-8 ξ with β1 − ξb"},
         // 7.3.4-8, β1 = 0.74 of C80: the lever is (0.74 − 0.5)·(560 − 40) = 124.8.
-        {smallEccentricXi(3000, 300, 14.3, 600, 560, 0.74, 0.5, 40).xi,
+        {smallEccentricXi(3000, 300, 1, 14.3, 600, 560, 0.74, 0.5, 40).xi,
          (3e6 - 0.5 * fcbh0) / ((9e8 - 0.43 * fcbh0 * 560) / 124.8 + fcbh0) + 0.5,
          "7.3.4-8 ξ, β1 below 0.8"},
         // 7.3.4-7: [3e6·300 − 0.65·(1 − 0.325)·fcbh0·560]/[300·525].
-        {*smallEccentricSteel(3000, 300, 0.65, 14.3, 600, 560, 35, 300),
+        {*smallEccentricSteel(3000, 300, 0.65, 1, 14.3, 600, 560, 35, 300),
          (9e8 - 0.65 * 0.675 * fcbh0 * 560) / 157500, "7.3.4-7 small eccentricity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clause);
         EXPECT_NEAR(c.value, c.expected, 1e-9 * std::fabs(c.expected));
     }
-    EXPECT_FALSE(largeEccentricSteel(1000, 500, 14.3, 400, 150, 560, 40, 0));   // fy = 0
-    EXPECT_FALSE(largeEccentricSteel(1000, 500, 14.3, 400, 150, 40, 40, 300));  // h0 = a′
-    EXPECT_FALSE(smallEccentricSteel(3000, 300, 0.65, 14.3, 600, 35, 35, 300)); // h0 = a′
-    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 560, 0.8, 0.55, 40).failure,
+    EXPECT_FALSE(largeEccentricSteel(1000, 500, 1, 14.3, 400, 150, 560, 40, 0));   // fy = 0
+    EXPECT_FALSE(largeEccentricSteel(1000, 500, 1, 14.3, 400, 150, 40, 40, 300));  // h0 = a′
+    EXPECT_FALSE(smallEccentricSteel(3000, 300, 0.65, 1, 14.3, 600, 35, 35, 300)); // h0 = a′
+    EXPECT_EQ(smallEccentricXi(3000, 300, 1, 14.3, 600, 560, 0.8, 0.55, 40).failure,
               SmallXiFailure::None);
-    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 40, 0.8, 0.55, 40).failure,
+    EXPECT_EQ(smallEccentricXi(3000, 300, 1, 14.3, 600, 40, 0.8, 0.55, 40).failure,
               SmallXiFailure::ZeroLever); // h0 − a′ = 0
-    EXPECT_EQ(smallEccentricXi(3000, 300, 14.3, 600, 560, 0.8, 0.8, 40).failure,
+    EXPECT_EQ(smallEccentricXi(3000, 300, 1, 14.3, 600, 560, 0.8, 0.8, 40).failure,
               SmallXiFailure::ZeroLever); // β1 − ξb = 0
-    EXPECT_EQ(smallEccentricXi(inf, 300, 14.3, 600, 560, 0.8, 0.55, 40).failure,
+    EXPECT_EQ(smallEccentricXi(inf, 300, 1, 14.3, 600, 560, 0.8, 0.55, 40).failure,
               SmallXiFailure::NoQuotient);
 }
 

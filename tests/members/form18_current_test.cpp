@@ -80,19 +80,33 @@ TEST(Form18Current, StirrupsByTheCurrentFormulas) {
     const struct {
         const char* what;
         const char* fyv;
-        const char* asv0; // Text9: 100·(300000 − 0.7·1.27·300·565)/(fyv·565)
+        const char* asv0; // line 25: 100·(300000 − 0.7·1.27·300·565)/(fyv·565)
         const char* asvE; // Text16: 100·(0.85·300000 − 0.6·0.7·1.27·300·565)/(fyv·565)
     } cases[] = {
-        {"fyv 210", "210", "125.84", "138.72"},
-        {"fyv 435 taken as 360", "435", "73.41", "80.92"},
+        {"fyv 210", "210", "=126mm", "138.72"},            // 125.84
+        {"fyv 435 taken as 360", "435", "=73mm", "80.92"}, // 73.41
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto page = currentPageAfter({std::string("Text12=") + c.fyv, "Text10=300", "Command1"});
         EXPECT_TRUE(page->messages().empty());
-        EXPECT_EQ(textOf(*page, "Text9"), c.asv0);
+        const std::string report = textOf(*page, "Text18");
+        EXPECT_EQ(daimo::reportLine(report, 25).rfind(std::string("             ") + c.asv0, 0), 0u)
+            << daimo::reportLine(report, 25);
         EXPECT_EQ(textOf(*page, "Text16"), c.asvE);
+        // Text9 is the area the report ends with: here the seismic one governs.
+        EXPECT_EQ(textOf(*page, "Text9"), c.asvE);
     }
+}
+
+// Defaults: Asv0 and AsvE are below 0, the minimum 0.0017·300·100 = 50.80 governs; Text9 shows
+// it as line 33 does (51), Text16 keeps AsvE (none required, "0").
+TEST(Form18Current, ResultFieldIsTheGoverningStirrupArea) {
+    auto page = currentPageAfter({"Command1"});
+    EXPECT_EQ(textOf(*page, "Text9"), "50.80");
+    EXPECT_EQ(textOf(*page, "Text16"), "0");
+    EXPECT_EQ(daimo::reportLine(textOf(*page, "Text18"), 33),
+              "          最后配箍面积为Asv=51mm\uE010");
 }
 
 // The report names its codes first, cites current clauses, and the minimum ratio of 8.5.1:

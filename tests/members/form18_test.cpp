@@ -24,6 +24,28 @@ protected:
     std::unique_ptr<Page> page = test::pageAfter("Form18", {});
 };
 
+// Defaults (C25, b 300, h0 565, 二级): 11.3.3 allows 0.20·1·11.9·300·565/0.85 = 474.6 kN and
+// 7.5.1/6.3.1 0.25·1·11.9·300·565 = 504.26 kN. A section above its limit gets no final stirrup
+// area, in either edition; at the limit it still does.
+TEST(Form18Section, FailingShearSectionHasNoStirrupResult) {
+    struct Case {
+        const char* v;
+        bool final;
+    };
+    const Case cases[] = {{"474", true}, {"500", false}, {"550", false}};
+    for (Edition e : {Edition::Code2002, Edition::Current}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(editionName(e)) + " V=" + c.v);
+            auto page = test::pageAfter("Form18", {std::string("Text10=") + c.v, "Command1"}, e);
+            const std::string l = daimo::reportLine(textOf(*page, "Text18"), 33);
+            if (c.final)
+                EXPECT_EQ(l.rfind("          最后配箍面积为Asv=", 0), 0u) << l;
+            else
+                EXPECT_EQ(l, "");
+        }
+    }
+}
+
 TEST_F(Form18Test, SectionTypeSwitchesDrawingAndFlangeFields) {
     const char* flange[] = {"Label5", "Text17", "Label6", "Text11", "Label7"};
     auto expectTee = [&](bool tee) {

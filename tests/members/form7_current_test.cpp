@@ -99,9 +99,9 @@ TEST_F(Form7CurrentTest, MinimumSteelAndDetailingStirrups) {
     // − 0.07·1544400)·100/(300·560) = 271472·100/168000 = 161.6 mm²; fyv 435 is taken as 360
     // (4.2.3): 271472·100/201600 = 134.7 mm².
     act({"Text10=800", "Text11=300", "Command1"});
-    EXPECT_EQ(text("Text9"), "161");
+    EXPECT_EQ(text("Text9"), "162");
     act({"Text11=435", "Command1"});
-    EXPECT_EQ(text("Text9"), "134");
+    EXPECT_EQ(text("Text9"), "135");
 }
 
 TEST_F(Form7CurrentTest, InputsWithoutResultLeaveThePageAsItWas) {

@@ -36,14 +36,14 @@ TEST_F(Form7Test, XiEqualToXibTakesTheLargeEccentricityBranch) {
 
 TEST_F(Form7Test, StirrupAreaOfExactlyZeroIsDetailing) {
     act({"Text1=20", "Text10=800", "Command1"});
-    ASSERT_EQ(text("Text9"), "230");
+    ASSERT_EQ(text("Text9"), "231");
     act({"Text12=0", "Command1"}); // s = 0 makes Asv exactly 0
     EXPECT_EQ(text("Text9"), "按构造配置");
     EXPECT_EQ(line(43), "             =0mm\uE010");
     EXPECT_EQ(line(44), "         根据规范公式7.5.13,无需考虑斜截面计算");
 }
 
-TEST_F(Form7Test, ResultFieldsShowTruncatedAreasAndNoneAsDetailing) {
+TEST_F(Form7Test, ResultFieldsShowRoundedAreasAndNoneAsDetailing) {
     struct Case {
         std::vector<std::string> inputs;
         const char* as;
@@ -56,9 +56,12 @@ TEST_F(Form7Test, ResultFieldsShowTruncatedAreasAndNoneAsDetailing) {
         // As = (1.0979e9 − 0.4323·2.6907e9)/156000 = −419 < 0: none needed; Asv < 0.
         {{}, "按构造配置", "按构造配置"},
         {{"Text1=600", "Text2=1000"}, "2569", "按构造配置"}, // large eccentricity
+        // Large, M 560, N 1000: x = 1e6/8580 = 116.55, η·ei = ei + 56.25·560/1400 = 602.5,
+        // e = 862.5; As = (8.625e8 − 1e6·(560 − 58.275))/156000 = 2312.66, rounded as the report.
+        {{"Text1=560", "Text2=1000"}, "2313", "按构造配置"},
         // As = (9.179e8 − 0.4457·2.6907e9)/156000 = −1804 < 0; 7.5.12 with N = 1544.4:
         // Asv = (800000 − 0.875·1.43·600·560 − 0.07·1544400)·100/(210·560) = 230.8.
-        {{"Text1=20", "Text10=800"}, "按构造配置", "230"},
+        {{"Text1=20", "Text10=800"}, "按构造配置", "231"},
     };
     for (const Case& c : cases) {
         page = daimo::test::pageAfter("Form7", {});
@@ -67,6 +70,7 @@ TEST_F(Form7Test, ResultFieldsShowTruncatedAreasAndNoneAsDetailing) {
         EXPECT_EQ(text("Text8"), c.as);
         EXPECT_EQ(text("Text9"), c.asv);
     }
+    EXPECT_EQ(line(44), "         所需箍筋面积Asv=231mm\uE010");
 }
 
 TEST_F(Form7Test, InputsWithoutResultLeaveThePageAsItWas) {
@@ -120,9 +124,28 @@ TEST_F(Form7Test, SmallEccentricityAndShearFollowTheirClauses) {
     // Asv = (800000 − 420420 − 108108)·100/117600 = 230.8.
     page = daimo::test::pageAfter("Form7", {});
     act({"Text10=800", "Command1"});
-    EXPECT_EQ(text("Text9"), "230");
+    EXPECT_EQ(text("Text9"), "231");
     EXPECT_EQ(line(40), "         λ < 1取λ= 1；N > 0.3fc A=1,544.4kN，取N=0.3fc A");
     EXPECT_NE(line(42).find("-0.07×1544.4×10"), std::string::npos) << line(42);
+}
+
+// 7.1.3: above C50 the stress block takes α1 (0.94 at C80) in every term of 7.3.4.
+TEST_F(Form7Test, HighGradesTakeTheirStressBlockFactor) {
+    // C80, M 800, N 3000: x = 3e6/(0.94·35.9·600) = 148.17 < 0.4933·560, large eccentricity;
+    // η = 1 + 56.25/(1400·286.67/560) = 1.07849, e = 309.17 + 300 − 40 = 569.17;
+    // As = (3e6·569.17 − 0.94·35.9·600·148.17·485.92)/(300·520) = 2.4976e8/156000 = 1601
+    // (with α1 = 1: x = 139.28, As = 1515).
+    act({"Text6=80", "Text1=800", "Text2=3000", "Command1"});
+    EXPECT_NE(line(10).find("÷(0.94×35.9×600)=148mm"), std::string::npos) << line(10);
+    EXPECT_NE(line(32).find("×569-0.94×35.9×600×148×(560-148/2)]"), std::string::npos) << line(32);
+    EXPECT_EQ(line(33), "            =1,601mm\uE010");
+    // Small eccentricity at C60 (α1 0.98): every α1 of 7.3.4-8 and 7.3.4-7 is printed.
+    page = daimo::test::pageAfter("Form7", {});
+    act({"Text6=60", "Text2=8000", "Command1"});
+    EXPECT_NE(line(31).find("-0.53×0.98×27.5×"), std::string::npos) << line(31);
+    EXPECT_NE(line(31).find("-0.43×0.98×27.5×"), std::string::npos) << line(31);
+    EXPECT_NE(line(31).find(")]+0.98×27.5×"), std::string::npos) << line(31);
+    EXPECT_NE(line(35).find(")×0.98×27.5×"), std::string::npos) << line(35);
 }
 
 TEST_F(Form7Test, KeyRules) {

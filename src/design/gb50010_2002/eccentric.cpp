@@ -11,8 +11,8 @@ double accidentalEccentricity(double h) {
     return h / eaDivisor < eaMin ? eaMin : h / eaDivisor;
 }
 
-std::optional<double> symmetricCompressionDepth(double n, double fc, double b) {
-    return quotient(1000 * n, fc * b);
+std::optional<double> symmetricCompressionDepth(double n, double alpha1, double fc, double b) {
+    return quotient(1000 * n, alpha1 * fc * b);
 }
 
 double zeta1(double fc, double b, double h, double n) {
@@ -39,25 +39,25 @@ double eccentricity(double eta, double ei, double h, double a) {
     return eta * ei + h / 2 - a;
 }
 
-std::optional<double> largeEccentricSteel(double n, double e, double fc, double b, double x,
-                                          double h0, double a, double fy) {
-    return quotient(1000 * n * e - fc * b * x * (h0 - x / 2), fy * (h0 - a));
+std::optional<double> largeEccentricSteel(double n, double e, double alpha1, double fc, double b,
+                                          double x, double h0, double a, double fy) {
+    return quotient(1000 * n * e - alpha1 * fc * b * x * (h0 - x / 2), fy * (h0 - a));
 }
 
-SmallXi smallEccentricXi(double n, double e, double fc, double b, double h0, double beta1,
-                         double xib, double a) {
+SmallXi smallEccentricXi(double n, double e, double alpha1, double fc, double b, double h0,
+                         double beta1, double xib, double a) {
     const double lever = (beta1 - xib) * (h0 - a);
     if (lever == 0) return {0, SmallXiFailure::ZeroLever};
-    const auto q =
-        quotient(1000 * n - xib * fc * b * h0,
-                 (1000 * n * e - smallXiFactor * fc * b * h0 * h0) / lever + fc * b * h0);
+    const double block = alpha1 * fc * b * h0;
+    const auto q = quotient(1000 * n - xib * block,
+                            (1000 * n * e - smallXiFactor * block * h0) / lever + block);
     if (!q) return {0, SmallXiFailure::NoQuotient};
     return {*q + xib, SmallXiFailure::None};
 }
 
-std::optional<double> smallEccentricSteel(double n, double e, double xi, double fc, double b,
-                                          double h0, double a, double fy) {
-    return quotient(1000 * n * e - xi * (1 - 0.5 * xi) * fc * b * h0 * h0, fy * (h0 - a));
+std::optional<double> smallEccentricSteel(double n, double e, double xi, double alpha1, double fc,
+                                          double b, double h0, double a, double fy) {
+    return quotient(1000 * n * e - xi * (1 - 0.5 * xi) * alpha1 * fc * b * h0 * h0, fy * (h0 - a));
 }
 
 std::optional<double> shearSpanRatio(double m, double v, double h0) {

@@ -26,8 +26,8 @@ constexpr double shearAxialCap = 0.3;        // 7.5.12: N taken no larger than 0
 // 7.3.3: ea = max(20, h/30), mm.
 double accidentalEccentricity(double h);
 
-// 7.3.4-1 with α1 = 1 and symmetric steel: x = N·10³/(fc·b), mm.
-std::optional<double> symmetricCompressionDepth(double n, double fc, double b);
+// 7.3.4-1 with symmetric steel: x = N·10³/(α1·fc·b), mm.
+std::optional<double> symmetricCompressionDepth(double n, double alpha1, double fc, double b);
 
 // 7.3.10-2: ζ1 = 0.5·fc·b·h/(N·10³), not yet bounded to 1.
 double zeta1(double fc, double b, double h, double n);
@@ -44,9 +44,9 @@ double radiusOfGyration(double b, double h);
 // 7.3.4-3: e = η·ei + h/2 − a, mm; a is the steel centroid from the face.
 double eccentricity(double eta, double ei, double h, double a);
 
-// 7.3.4-2 with x from 7.3.4-1: As = [N·10³·e − fc·b·x·(h0 − x/2)]/[fy·(h0 − a′)], mm².
-std::optional<double> largeEccentricSteel(double n, double e, double fc, double b, double x,
-                                          double h0, double a, double fy);
+// 7.3.4-2 with x from 7.3.4-1: As = [N·10³·e − α1·fc·b·x·(h0 − x/2)]/[fy·(h0 − a′)], mm².
+std::optional<double> largeEccentricSteel(double n, double e, double alpha1, double fc, double b,
+                                          double x, double h0, double a, double fy);
 
 enum class SmallXiFailure { None, ZeroLever, NoQuotient };
 
@@ -55,15 +55,14 @@ struct SmallXi {
     SmallXiFailure failure = SmallXiFailure::None;
 };
 
-// 7.3.4-8 with α1 = 1:
-// ξ = (N·10³ − ξb·fc·b·h0)/{(N·10³·e − 0.43·fc·b·h0²)/[(β1 − ξb)(h0 − a′)] + fc·b·h0} + ξb.
-// ZeroLever when (β1 − ξb)(h0 − a′) = 0.
-SmallXi smallEccentricXi(double n, double e, double fc, double b, double h0, double beta1,
-                         double xib, double a);
+// 7.3.4-8: ξ = (N·10³ − ξb·α1·fc·b·h0)/{(N·10³·e − 0.43·α1·fc·b·h0²)/[(β1 − ξb)(h0 − a′)]
+// + α1·fc·b·h0} + ξb. ZeroLever when (β1 − ξb)(h0 − a′) = 0.
+SmallXi smallEccentricXi(double n, double e, double alpha1, double fc, double b, double h0,
+                         double beta1, double xib, double a);
 
-// 7.3.4-7 (symmetric steel): As = [N·10³·e − ξ(1 − 0.5ξ)·fc·b·h0²]/[fy·(h0 − a′)], mm².
-std::optional<double> smallEccentricSteel(double n, double e, double xi, double fc, double b,
-                                          double h0, double a, double fy);
+// 7.3.4-7 (symmetric steel): As = [N·10³·e − ξ(1 − 0.5ξ)·α1·fc·b·h0²]/[fy·(h0 − a′)], mm².
+std::optional<double> smallEccentricSteel(double n, double e, double xi, double alpha1, double fc,
+                                          double b, double h0, double a, double fy);
 
 // 7.5.12: shear span ratio λ = M/(V·h0) with V in kN, M in kN·m, not yet bounded.
 std::optional<double> shearSpanRatio(double m, double v, double h0);
