@@ -275,6 +275,11 @@ public:
     void setChecked(bool c) { state_.value = c; }
 };
 
+// A multi-line text box: a page's report.
+inline bool isReportBox(const Control& c) {
+    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
+}
+
 class ListBox : public Control {
 public:
     ListBox(Page& page, std::string name, std::string text, std::vector<std::string> items);

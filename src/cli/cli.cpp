@@ -38,10 +38,6 @@ const char* usage =
     "FILE.csv|FILE.xlsx] [--edition 2002|current] PAGE | daimo-cli --compare [--json] [--export "
     "FILE] PAGE [ACTION ...] | daimo-cli --list | daimo-cli --fields PAGE | daimo-cli --version";
 
-bool isReportBox(const Control& c) {
-    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
-}
-
 // Why a user could not get at the control: it, or a frame around it, is hidden or disabled.
 std::optional<std::string> outOfReach(const Control& control) {
     const std::string where = "'" + control.name() + "' on " + control.page().name();

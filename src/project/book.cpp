@@ -13,10 +13,6 @@ namespace daimo::project {
 
 namespace {
 
-bool isReportBox(const Control& c) {
-    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
-}
-
 // Lines of a report box: CR LF as the model keeps them, a lone LF as a user may type.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;

@@ -17,10 +17,6 @@
 namespace daimo::project {
 namespace {
 
-bool isReportBox(const Control& c) {
-    return c.kind() == Kind::Text && static_cast<const TextBox&>(c).multiLine();
-}
-
 bool isResultField(const Page& page, const Control& c) {
     return c.kind() == Kind::Text && static_cast<const TextBox&>(c).isResult() && page.onPage(c);
 }

@@ -87,29 +87,6 @@ private:
     std::vector<Entry> entries_;
 };
 
-std::string xmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 // Text as ODF keeps it: runs of blanks counted (a leading one too), tabs as tabs.
 std::string odfText(const std::string& text) {
     std::string out;
@@ -132,7 +109,8 @@ std::string odfText(const std::string& text) {
             continue;
         }
         const std::size_t next = text.find_first_of(" \t", i);
-        out += xmlEscaped(text.substr(i, next == std::string::npos ? std::string::npos : next - i));
+        out += project::markupEscaped(
+            text.substr(i, next == std::string::npos ? std::string::npos : next - i));
         i = next == std::string::npos ? text.size() : next;
     }
     return out;
@@ -372,8 +350,8 @@ std::string odtDocument(const project::Book& book) {
                 namespaces +
                 " xmlns:meta=\"urn:oasis:names:tc:opendocument:xmlns:meta:1.0\""
                 " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><office:meta><meta:generator>" +
-                xmlEscaped(book.program) + "</meta:generator><dc:title>" +
-                xmlEscaped(project::plainSigns(book.caption)) +
+                project::markupEscaped(book.program) + "</meta:generator><dc:title>" +
+                project::markupEscaped(project::plainSigns(book.caption)) +
                 "</dc:title><dc:language>zh-CN</dc:language></office:meta>"
                 "</office:document-meta>\n");
     zip.add("styles.xml", stylesXml(book));

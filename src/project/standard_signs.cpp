@@ -87,6 +87,13 @@ std::string plainSigns(std::string_view text) {
     return out;
 }
 
+std::string markupEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) appendEscaped(out, c);
+    return out;
+}
+
 std::string htmlSigns(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);

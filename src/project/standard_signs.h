@@ -29,6 +29,9 @@ std::string plainSigns(std::string_view text);
 // text escaped for HTML, signs as <sup>/<sub> runs.
 std::string htmlSigns(std::string_view text);
 
+// text with & < > " escaped, as HTML and XML take it.
+std::string markupEscaped(std::string_view text);
+
 // Splits UTF-8 text into runs of normal text and the rich runs of the signs, in order.
 struct Run {
     std::string text;
